@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <vector>
+
+namespace velvane::cli {
+
+// posterctl's exit codes.
+enum Exit : int { kDone = 0, kFailed = 1, kUsage = 2, kDeclined = 3 };
+
+// What every command gets: the application folder, the streams, and the download folder
+// as the command line gives it or as it is found.
+struct Context {
+  QString appFolder;
+  QString downloadsOption;  // --downloads, empty when not given
+  QTextStream& out;
+  QTextStream& err;
+  // The download folder to work on; prints why and gives an empty text when there is none.
+  QString DownloadFolder() const;
+};
+
+struct Command {
+  const char* name;
+  const char* summary;
+  // Adds the command's own options and positional arguments to the parser.
+  void (*declare)(QCommandLineParser& parser);
+  int (*run)(const Context& context, const QCommandLineParser& parser);
+};
+
+// The commands, each defined in the file of its subject.
+std::vector<Command> ImportCommands();  // import, list, delete
+
+int Run(const QStringList& arguments);
+
+}  // namespace velvane::cli

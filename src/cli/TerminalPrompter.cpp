@@ -1,0 +1,44 @@
+#include "TerminalPrompter.h"
+
+#include <cstdio>
+
+#include "platform/Terminal.h"
+
+namespace velvane::cli {
+namespace {
+
+// The window's texts break lines with CR LF; a terminal wants LF.
+QString ForTerminal(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+}  // namespace
+
+TerminalPrompter::TerminalPrompter(QTextStream& out, QTextStream& err, bool assumeYes)
+    : out_(out), err_(err), assumeYes_(assumeYes) {}
+
+void TerminalPrompter::Inform(const QString& text, Icon icon) {
+  QTextStream& stream = icon == Icon::Stop ? err_ : out_;
+  stream << ForTerminal(text) << '\n';
+  stream.flush();
+}
+
+bool TerminalPrompter::Confirm(const QString& text, DefaultAnswer /*defaultAnswer*/) {
+  out_ << ForTerminal(text);
+  if (assumeYes_) {
+    out_ << " [y/N] y (--yes)\n";
+    out_.flush();
+    return true;
+  }
+  if (!platform::StdinIsTerminal()) {
+    out_ << " [y/N] n (no terminal to answer on; --yes answers yes)\n";
+    out_.flush();
+    return false;
+  }
+  // Deleting a poster cannot be undone: only an explicit yes counts.
+  out_ << " [y/N] ";
+  out_.flush();
+  QTextStream in(stdin);
+  const QString answer = in.readLine().trimmed().toLower();
+  return answer == QLatin1String("y") || answer == QLatin1String("yes");
+}
+
+}  // namespace velvane::cli

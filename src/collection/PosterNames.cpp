@@ -1,0 +1,109 @@
+#include "collection/PosterNames.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+
+#include "platform/DirectoryListing.h"
+
+namespace velvane {
+namespace {
+
+const QString kEnabledExtension = QStringLiteral(".package");
+const QString kDisabledExtension = QStringLiteral(".disabled");
+const QString kSlotMarker = QStringLiteral(".slot");
+const QString kListItemPrefix = QStringLiteral("Slot-");
+const QString kListItemGap = QStringLiteral("  ");
+const QString kPostersFolderName = QStringLiteral("Velvane Posters");
+
+// Position of the slot inside a list entry: after "Slot-".
+constexpr int kListItemSlotStart = 5;
+constexpr int kSlotLength = 2;
+// The slot starts 9 characters before the end of an enabled file name: 2 + ".package".
+constexpr int kSlotFromEnd = 10;
+
+}  // namespace
+
+QString PostersFolder(const QString& downloadFolder) {
+  const QChar sep = QDir::separator();
+  return downloadFolder + sep + kPostersFolderName + sep;
+}
+
+QString PosterFileName(const QString& posterName, const QString& slot) {
+  return posterName + kSlotMarker + slot + kEnabledExtension;
+}
+
+QString DisabledFileName(const QString& enabledFileName) {
+  return enabledFileName.left(enabledFileName.size() - kEnabledExtension.size()) +
+         kDisabledExtension;
+}
+
+QString EnabledFileName(const QString& disabledFileName) {
+  return disabledFileName.left(disabledFileName.size() - kDisabledExtension.size()) +
+         kEnabledExtension;
+}
+
+bool CanTakeApart(const QString& enabledFileName) {
+  return enabledFileName.size() >= kEnabledTailLength;
+}
+
+QString SlotFromFileName(const QString& enabledFileName) {
+  if (!CanTakeApart(enabledFileName)) return {};
+  return enabledFileName.mid(enabledFileName.size() - kSlotFromEnd, kSlotLength);
+}
+
+QString NameFromFileName(const QString& enabledFileName) {
+  if (!CanTakeApart(enabledFileName)) return {};
+  return enabledFileName.left(enabledFileName.size() - kEnabledTailLength);
+}
+
+QString SlotListItem(const QString& slot, const QString& posterName) {
+  return kListItemPrefix + slot + kListItemGap + posterName;
+}
+
+QString SlotFromListItem(const QString& listItem) {
+  return listItem.mid(kListItemSlotStart, kSlotLength);
+}
+
+QString NameFromListItem(const QString& listItem) { return listItem.mid(kListItemHeadLength); }
+
+QStringList ScanPosters(const QString& downloadFolder, PosterKind kind) {
+  const QString pattern =
+      QLatin1Char('*') + (kind == PosterKind::Enabled ? kEnabledExtension : kDisabledExtension);
+  return platform::ListOrdinaryFiles(PostersFolder(downloadFolder), {pattern});
+}
+
+}  // namespace velvane
+
+namespace velvane {
+
+QString RefusedFileNameReason(const QString& fileName) {
+  static const QString kForbidden = QStringLiteral("\\/:*?\"<>|");
+  for (QChar c : fileName) {
+    if (kForbidden.contains(c)) {
+      return QCoreApplication::translate("PosterNames",
+                                         "A poster name cannot contain the character %1.")
+          .arg(c);
+    }
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+      return QCoreApplication::translate("PosterNames",
+                                         "A poster name cannot contain control characters.");
+    }
+  }
+  if (fileName.endsWith(u'.') || fileName.endsWith(u' ')) {
+    return QCoreApplication::translate("PosterNames",
+                                       "A poster name cannot end with a dot or a space.");
+  }
+  // Windows takes "CON", "CON.txt" and "con .x" alike for the device.
+  const QString stem = fileName.section(u'.', 0, 0).trimmed().toUpper();
+  static const QRegularExpression kDevice(
+      QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"));
+  if (kDevice.match(stem).hasMatch()) {
+    return QCoreApplication::translate("PosterNames",
+                                       "%1 is a device name on Windows and cannot name a poster.")
+        .arg(fileName.section(u'.', 0, 0));
+  }
+  return {};
+}
+
+}  // namespace velvane

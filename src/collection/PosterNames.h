@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace velvane {
+
+// The posters folder is the catalogue of imported posters: one file per poster, its name
+// carrying the poster's name and its slot. An enabled file is "<name>.slot<NN>.package"
+// (the game loads it); a switched-off one is "<name>.slot<NN>.disabled" (the game ignores
+// it). A slot is the two characters "01" to "10". Names are taken apart from their end, so
+// dots and spaces inside the poster name do no harm.
+
+// The fixed tail ".slotNN.package" of an enabled file name: anything shorter cannot be
+// taken apart into a name and a slot, so the import and the manager skip it.
+inline constexpr int kEnabledTailLength = 15;
+
+// The manager's list entry starts with "Slot-NN" and two spaces: 9 characters.
+inline constexpr int kListItemHeadLength = 9;
+
+// download folder + separator + "Velvane Posters" + separator (the platform's separator).
+QString PostersFolder(const QString& downloadFolder);
+
+// poster name + ".slot" + slot + ".package"
+QString PosterFileName(const QString& posterName, const QString& slot);
+
+// The first Len - 8 characters + ".disabled"; the extension itself is not looked at.
+QString DisabledFileName(const QString& enabledFileName);
+
+// The first Len - 9 characters + ".package".
+QString EnabledFileName(const QString& disabledFileName);
+
+// True when an enabled file name is long enough to hold the tail, and so can be taken apart.
+bool CanTakeApart(const QString& enabledFileName);
+
+// The two characters that end 9 characters before the end: "Sunset.slot03.package" -> "03".
+// Only meaningful when CanTakeApart(); gives an empty text otherwise.
+QString SlotFromFileName(const QString& enabledFileName);
+
+// Everything before the 15-character tail: "Sunset.slot03.package" -> "Sunset".
+QString NameFromFileName(const QString& enabledFileName);
+
+// "Slot-" + slot + two spaces + poster name.
+QString SlotListItem(const QString& slot, const QString& posterName);
+
+// The characters at positions 6 and 7 (1-based) of a list entry.
+QString SlotFromListItem(const QString& listItem);
+
+// Everything from position 10 (1-based) on: the entry "Slot-03   Sunset" (three spaces)
+// gives " Sunset".
+QString NameFromListItem(const QString& listItem);
+
+enum class PosterKind { Enabled, Disabled };
+
+// The bare names of the poster files of one kind ("*.package" or "*.disabled", letter case
+// ignored; ordinary files only), taken when the scan starts, in the file system's order
+// and unsorted. The caller may rename or delete each file as it goes. A missing folder
+// gives an empty list. Names too short to take apart are included: the switch renames them,
+// the users that take names apart skip them (CanTakeApart).
+QStringList ScanPosters(const QString& downloadFolder, PosterKind kind);
+
+}  // namespace velvane
+
+namespace velvane {
+
+// Why a poster file name cannot be used, or an empty text when it can. A name is refused
+// when it would leave the posters folder or when Windows would refuse it (the game's own
+// platform, and the same folder may be shared with it through Wine): the characters
+// \ / : * ? " < > |, control characters, a trailing dot or space, and the device names
+// CON, PRN, AUX, NUL, COM1-9 and LPT1-9 (with any extension).
+QString RefusedFileNameReason(const QString& fileName);
+
+}  // namespace velvane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace velvane::platform {
+
+// The outcome of a file operation: ok, or a message that names the file and says why,
+// in words the player can act on.
+struct FileResult {
+  bool ok = true;
+  QString error;
+  static FileResult Ok() { return {}; }
+  static FileResult Fail(const QString& message) { return {false, message}; }
+};
+
+// Reads a whole file. Fails (and never creates the file) when it is missing or unreadable.
+FileResult ReadWholeFile(const QString& path, QByteArray* bytes);
+
+// Writes `bytes` under a temporary name in the target's folder and renames it into place,
+// so readers see either the old file or the whole new one, never a part.
+FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Copies `source` over `target` byte for byte through WriteFileAtomically.
+FileResult CopyFileReplacing(const QString& source, const QString& target);
+
+// Deletes a file. A file that is already gone counts as deleted.
+FileResult RemoveFile(const QString& path);
+
+// The platform's own spelling of a path (backslashes on Windows).
+QString NativePath(const QString& path);
+
+}  // namespace velvane::platform

@@ -1,0 +1,36 @@
+#include "poster/ConverterRunner.h"
+
+#include <QEventLoop>
+#include <QProcess>
+
+namespace velvane {
+
+ConverterRun ejecutar(const QString& program, const QStringList& arguments,
+                      const QString& workingFolder) {
+  ConverterRun run;
+  QProcess process;
+  process.setProgram(program);
+  process.setArguments(arguments);
+  process.setWorkingDirectory(workingFolder);
+  process.setProcessChannelMode(QProcess::SeparateChannels);
+  process.setStandardInputFile(QProcess::nullDevice());
+
+  QEventLoop loop;
+  QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) loop.quit();
+  });
+  process.start();
+  if (process.state() != QProcess::NotRunning) loop.exec();
+  if (process.error() == QProcess::FailedToStart) {
+    run.errorOutput = process.errorString();
+    return run;
+  }
+  run.started = true;
+  run.crashed = process.exitStatus() == QProcess::CrashExit;
+  run.exitCode = process.exitCode();
+  run.errorOutput = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+  return run;
+}
+
+}  // namespace velvane

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+#include "poster/TemplatePatch.h"
+
+namespace velvane {
+
+class Prompter;
+
+enum class ImportOutcome {
+  Imported,         // the poster file is in place
+  NoWorkingBitmap,  // "Load a Poster First"
+  Declined,         // the player answered No to a replace question
+  Failed,           // told the player why; nothing was written and nothing deleted
+  Busy,             // another import is waiting for the converter
+};
+
+struct ImportResult {
+  ImportOutcome outcome = ImportOutcome::Failed;
+  QString message;     // what went wrong, as the player was told
+  QString posterPath;  // the poster file written, when imported
+};
+
+// The import: turns the working bitmap and the typed values into a poster file in the
+// posters folder. One object lives as long as the main window; it keeps the last texture
+// and package buffers, and refuses a second import while one waits for the converter.
+//
+// The posters that the player agrees to replace are deleted only after the new poster is
+// in place, and nothing is deleted or written when any step fails.
+class ImportCommand {
+ public:
+  struct Places {
+    QString appFolder;       // holds patcher4, the template and the working files
+    QString downloadFolder;  // the game's Downloads folder
+  };
+
+  explicit ImportCommand(Prompter& prompter);
+
+  // Runs one import with the values read when it starts. `sourceBitmapPath` is the picture
+  // the player chose; it is copied over the working bitmap again first, so edits made to it
+  // since are imported.
+  ImportResult Command2_Click(const Places& places, const PosterValues& values,
+                              const QString& sourceBitmapPath);
+
+  bool isBusy() const { return busy_; }
+
+  // Called when the working bitmap has been refreshed, so a window can show it.
+  std::function<void(const QString& workingBitmapPath)> onWorkingBitmapRefreshed;
+
+  QByteArray TextureBytes;
+  QByteArray PackageBytes;
+
+ private:
+  ImportResult Run(const Places& places, const PosterValues& values,
+                   const QString& sourceBitmapPath);
+  ImportResult Fail(const QString& message);
+
+  Prompter& prompter_;
+  bool busy_ = false;
+};
+
+// The texts the import shows.
+namespace importtext {
+inline const QString kLoadPosterFirst = QStringLiteral("Load a Poster First");
+inline const QString kImported = QStringLiteral("Poster Imported! Enjoy");
+// The replace question: three lines, the second one naming the poster in the slot.
+QString ReplaceQuestion(const QString& posterName);
+}  // namespace importtext
+
+}  // namespace velvane

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace velvane {
+
+// The texts the player typed for one poster, as the window's controls hold them.
+struct PosterValues {
+  QString name = QStringLiteral("Poster Name");
+  QString author = QStringLiteral("Author Name");
+  QString price = QStringLiteral("1000");
+  QString funRating = QStringLiteral("1");
+  QString roomRating = QStringLiteral("1");
+  QString slot = QStringLiteral("01");
+};
+
+// Overwrites the fixed fields of `packageBytes` (a copy of the template) in place: the
+// texture's top level from `textureBytes` (a DDS file), the slot identity, name, author,
+// price and the two ratings. Each byte is written on its own; a write that falls outside
+// either buffer, or whose value cannot be formed or does not fit in a byte, is skipped and
+// that byte keeps the template's value.
+void PatchTemplate(QByteArray& packageBytes, const QByteArray& textureBytes,
+                   const PosterValues& values);
+
+// The Windows-1252 byte of a character, or nothing when that code page lacks it.
+std::optional<char> Windows1252Byte(QChar c);
+
+}  // namespace velvane

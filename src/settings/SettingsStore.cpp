@@ -1,0 +1,50 @@
+#include "settings/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+namespace velvane {
+
+SettingsStore::SettingsStore() = default;
+SettingsStore::SettingsStore(const QString& folder) : folder_(folder) {}
+SettingsStore::~SettingsStore() = default;
+
+std::unique_ptr<QSettings> SettingsStore::Open(const QString& application) const {
+  if (!folder_.isEmpty()) {
+    return std::make_unique<QSettings>(QDir(folder_).filePath(application + QStringLiteral(".ini")),
+                                       QSettings::IniFormat);
+  }
+#ifdef Q_OS_WIN
+  // The classic per-user settings functions keep values here, as plain strings.
+  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                     QStringLiteral("VB and VBA Program Settings"), application);
+#else
+  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, application,
+                                     application);
+#endif
+}
+
+QString SettingsStore::GetSetting(const QString& application, const QString& section,
+                                  const QString& key, const QString& defaultValue) const {
+  auto settings = Open(application);
+  const QVariant value = settings->value(section + QLatin1Char('/') + key);
+  return value.isValid() ? value.toString() : defaultValue;
+}
+
+bool SettingsStore::SaveSetting(const QString& application, const QString& section,
+                                const QString& key, const QString& value, QString* error) {
+  auto settings = Open(application);
+  settings->setValue(section + QLatin1Char('/') + key, value);
+  settings->sync();
+  if (settings->status() != QSettings::NoError) {
+    if (error) {
+      *error = QCoreApplication::translate("SettingsStore", "Cannot store the setting %1 in %2.")
+                   .arg(key, QDir::toNativeSeparators(settings->fileName()));
+    }
+    return false;
+  }
+  return true;
+}
+
+}  // namespace velvane

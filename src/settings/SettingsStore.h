@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QSettings;
+
+namespace velvane {
+
+// The two values kept between runs: the last accepted source bitmap and the posters-enabled
+// flag. Values are always text. Application, section and keys are spelled as below.
+namespace setting {
+inline const QString kApplication = QStringLiteral("KELDORWICK");
+inline const QString kSection = QStringLiteral("OPTION");
+inline const QString kSourceBitmapPath = QStringLiteral("WFXMP1PATH");
+inline const QString kPostersEnabled = QStringLiteral("CHECK");
+}  // namespace setting
+
+// A per-user store looked up by application, section and key. On Windows it is the
+// registry branch HKEY_CURRENT_USER\Software\VB and VBA Program Settings\<application>, where
+// values a player already has are kept; elsewhere one INI file per application in the
+// user's configuration folder. Tests point it at a folder of their own.
+class SettingsStore {
+ public:
+  // The player's own store.
+  SettingsStore();
+  // A store of INI files under `folder`, whatever the platform.
+  explicit SettingsStore(const QString& folder);
+  ~SettingsStore();
+
+  QString GetSetting(const QString& application, const QString& section, const QString& key,
+                     const QString& defaultValue) const;
+  // False, with `error` set, when the value could not be stored.
+  bool SaveSetting(const QString& application, const QString& section, const QString& key,
+                   const QString& value, QString* error = nullptr);
+
+ private:
+  std::unique_ptr<QSettings> Open(const QString& application) const;
+  QString folder_;  // empty: the platform's own store
+};
+
+}  // namespace velvane
