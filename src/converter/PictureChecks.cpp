@@ -245,6 +245,22 @@ bool JpegIsComplete(const QByteArray& d) {
   return false;
 }
 
+bool PngIsComplete(const QByteArray& d) {
+  constexpr qint64 kSignatureBytes = 8;
+  const qint64 size = d.size();
+  qint64 at = kSignatureBytes;
+  // Chunks: a 4-byte big-endian length, the 4-byte type, the data, a 4-byte CRC.
+  while (at + 8 <= size) {
+    const qint64 length = (qint64{Byte(d, at)} << 24) | (Byte(d, at + 1) << 16) |
+                          (Byte(d, at + 2) << 8) | Byte(d, at + 3);
+    const bool end = d.mid(at + 4, 4) == "IEND";
+    at += 12 + length;
+    if (at > size) return false;
+    if (end) return true;
+  }
+  return false;
+}
+
 bool GifIsComplete(const QByteArray& d) {
   const qint64 size = d.size();
   constexpr qint64 kScreenDescriptorEnd = 13;

@@ -47,6 +47,10 @@ QImage DecodeBitFields(const QByteArray& file, const BmpLayout& layout);
 // rows with grey and reports success.
 bool JpegIsComplete(const QByteArray& file);
 
+// A PNG whose chunks end before the closing IEND chunk. Qt refuses these as well, but
+// libpng says so on stderr first, in a line of its own.
+bool PngIsComplete(const QByteArray& file);
+
 // A GIF whose first image's data ends early: Qt fills the rest with black.
 bool GifIsComplete(const QByteArray& file);
 

@@ -43,6 +43,8 @@ Picture LoadPicture(const QString& path) {
     }
   } else if (kind == "jpeg" && !JpegIsComplete(bytes)) {
     return Refuse(QStringLiteral("the JPEG data ends early"));
+  } else if (kind == "png" && !PngIsComplete(bytes)) {
+    return Refuse(QStringLiteral("the PNG data ends early"));
   } else if (kind == "gif" && !GifIsComplete(bytes)) {
     return Refuse(QStringLiteral("the GIF data ends early"));
   }
