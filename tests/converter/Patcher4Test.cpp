@@ -245,7 +245,9 @@ TEST_P(CommandLines, EndWithTheirExitCodeAndNoStrayFile) {
   QDir(folder.path()).mkdir(QStringLiteral("taken.dds"));
   const Outcome run = Start(GetParam().arguments);
   EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err.toStdString();
-  if (run.exitCode != 0) EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1);
+  if (run.exitCode != 0) {
+    EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1);
+  }
   const QStringList left =
       QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
   EXPECT_EQ(left, (QStringList{QStringLiteral("in.bmp"), QStringLiteral("taken.dds")}));

@@ -32,9 +32,11 @@ void Set(QImage& image, int x, int y, int r, int g, int b, int a = 255) {
 }
 
 struct BmpSpec {
-  int width = 0, height = 0, bitsPerPixel = 24, compression = 0;
-  int infoBytes = 40;  // 12 (OS/2), 40, 108 (V4) or 124 (V5)
-  bool topDown = false;
+  BmpSpec(int w, int h, int bpp, int comp, int info, bool down = false)
+      : width(w), height(h), bitsPerPixel(bpp), compression(comp), infoBytes(info), topDown(down) {}
+  int width, height, bitsPerPixel, compression;
+  int infoBytes;  // 12 (OS/2), 40, 108 (V4) or 124 (V5)
+  bool topDown;
   std::vector<QRgb> palette;
   std::uint32_t masks[4] = {0, 0, 0, 0};
   bool masksAfterHeader = false;  // the 12 bytes of masks that follow a 40-byte header
