@@ -6,6 +6,7 @@
 #include <QImageReader>
 
 #include "PictureChecks.h"
+#include "QuietStderr.h"
 
 namespace velvane::patcher4 {
 namespace {
@@ -15,6 +16,8 @@ Picture Refuse(const QString& why) { return {QImage(), why}; }
 }  // namespace
 
 Picture LoadPicture(const QString& path) {
+  // Qt's readers and the libraries under them may write to stderr on the way.
+  const QuietStderr quiet;
   const QFileInfo info(path);
   if (!info.exists()) return Refuse(QStringLiteral("the file does not exist"));
   if (info.isDir()) return Refuse(QStringLiteral("it is a folder, not a picture"));
