@@ -116,17 +116,21 @@ BmpLayout InspectBmp(const QByteArray& d, int maxSide) {
   // The masks follow a 40-byte header, or lie inside the larger ones.
   qint64 after = infoAt + infoBytes;
   if (bitFields) {
-    const int maskCount = comp == bmp::kAlphaBitFields ? 4 : 3;
-    qint64 masksAt = infoAt + 40;
     if (infoBytes == 40) {
-      after += 4 * maskCount;
-      if (after > size) {
+      const int maskCount = comp == bmp::kAlphaBitFields ? 4 : 3;
+      if (after + 4 * maskCount > size) {
         layout.problem = kShort;
         return layout;
       }
+      for (int k = 0; k < maskCount; ++k) layout.masks[k] = U32(d, after + 4 * k);
+      after += 4 * maskCount;
+    } else if (infoBytes >= 52) {
+      for (int k = 0; k < 3; ++k) layout.masks[k] = U32(d, infoAt + 40 + 4 * k);
+      if (infoBytes >= 56) layout.masks[3] = U32(d, infoAt + 52);
+    } else {
+      layout.problem = QStringLiteral("the BMP header is of an unknown kind");
+      return layout;
     }
-    for (int k = 0; k < maskCount; ++k) layout.masks[k] = U32(d, masksAt + 4 * k);
-    if (infoBytes >= 56) layout.masks[3] = U32(d, infoAt + 52);
   } else if (bpp == 16) {
     layout.masks[0] = 0x7C00;  // 5:5:5, the default of 16-bit BMP
     layout.masks[1] = 0x03E0;

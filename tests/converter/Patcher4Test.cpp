@@ -209,6 +209,13 @@ TEST_P(DamagedInput, IsRefusedWithoutOutput) {
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);  // no temporary left
 }
 
+// The header chunk's checksum spoilt: libpng complains on stderr before Qt gives up.
+QByteArray PngWithBadChecksum() {
+  QByteArray bytes = QtFile("PNG");
+  bytes[29] = static_cast<char>(bytes[29] ^ 0xff);
+  return bytes;
+}
+
 QByteArray AbsurdBmp() {
   QByteArray bytes = Bmp24(SmoothPicture(4, 4));
   qToLittleEndian<qint32>(100000, bytes.data() + 18);  // width
@@ -226,6 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"absurd_dimensions", AbsurdBmp()},
                       Damage{"text_named_bmp", QByteArray("This is not a picture.\n")},
                       Damage{"truncated_png", WithoutTail(QtFile("PNG"), 40)},
+                      Damage{"png_bad_checksum", PngWithBadChecksum()},
                       Damage{"truncated_jpeg", WithoutTail(QtFile("JPEG"), 200)},
                       Damage{"truncated_gif", WithoutTail(FormFile("gif"), 40)}),
     [](const auto& info) { return std::string(info.param.name); });
