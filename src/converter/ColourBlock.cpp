@@ -9,7 +9,7 @@
 #include <vector>
 
 // The split search is the hot loop; where the toolchain can pick code by processor at
-// load time, an AVX2 copy of it runs about half as long again as fast.
+// load time, an AVX2 copy of it is chosen, about 1.4 times as fast as plain SSE2.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
 #define VELVANE_VECTOR_CLONES __attribute__((target_clones("avx2,fma", "default")))
 #else
@@ -204,10 +204,10 @@ bool Relabel(const Pixels& px, Fit& fit) {
   Fit best = fit;
   // Every increasing choice of usedCount positions out of 4.
   for (int choice = 0; choice < 16; ++choice) {
-    if (__builtin_popcount(choice) != usedCount) continue;
     int positions[4], n = 0;
     for (int r = 0; r < 4; ++r)
       if (choice & (1 << r)) positions[n++] = r;
+    if (n != usedCount) continue;
     int remap[4] = {0, 0, 0, 0};
     bool same = true;
     for (int u = 0; u < usedCount; ++u) {
@@ -580,7 +580,8 @@ void EncodeColourBlock(const std::uint8_t* rgba, int mask, bool dxt1, Effort eff
   const int packedB = colour[2] | (colour[3] << 8);
   fit.a = Unpack(packedA);
   fit.b = Unpack(packedB);
-  fit.threeColour = dxt1 && packedA <= packedB;
+  // Transparent pixels exist only in the 3-colour mode, whatever the start chose.
+  fit.threeColour = dxt1 && (packedA <= packedB || px.transparentMask != 0);
   Evaluate(px, fit);
   Polish(px, fit);
 
