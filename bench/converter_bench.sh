@@ -2,7 +2,8 @@
 # Compares patcher4 with other DXT5 encoders on 256 x 512 crops of three photographs and
 # prints a table: RGB PSNR of each top level (every file decoded by libsquish) and the
 # best wall time of a few runs. Then times a whole `posterctl import` against patcher4
-# alone. Not a test: nothing here runs in ctest or CI.
+# alone. Not a test: nothing here runs in ctest or CI. patcher4, nvcompress and
+# ImageMagick also write every smaller level; the others write the top level only.
 #
 # Usage: bench/converter_bench.sh [RUNS]       (after scripts/build.sh)
 # The photographs, the npm encoder and the helper land in $BENCH_DIR (default
