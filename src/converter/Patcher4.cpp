@@ -60,15 +60,19 @@ int RunPatcher4(const QStringList& arguments, QTextStream& out, QTextStream& err
     return kBadInput;
   }
   const QImage& image = picture.image;
-  // RGBA8888 rows are whole pixels with no padding at these widths only when
-  // bytesPerLine says so; copy row by row otherwise.
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(image.width()) * image.height() * 4);
-  for (int y = 0; y < image.height(); ++y) {
-    std::copy_n(image.constScanLine(y), static_cast<std::size_t>(image.width()) * 4,
-                pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width() * 4);
+  // The encoder takes rows without padding; 4-byte pixels need none, but say so.
+  std::vector<std::uint8_t> packed;
+  const std::uint8_t* pixels = image.constBits();
+  const qsizetype rowBytes = static_cast<qsizetype>(image.width()) * 4;
+  if (image.bytesPerLine() != rowBytes) {
+    packed.resize(static_cast<std::size_t>(rowBytes) * image.height());
+    for (int y = 0; y < image.height(); ++y) {
+      std::copy_n(image.constScanLine(y), rowBytes, packed.begin() + y * rowBytes);
+    }
+    pixels = packed.data();
   }
   const std::vector<std::uint8_t> texture =
-      dxt::MakeDdsFile(pixels.data(), image.width(), image.height(), format);
+      dxt::MakeDdsFile(pixels, image.width(), image.height(), format);
 
   QSaveFile file(output);
   if (!file.open(QIODevice::WriteOnly) ||
