@@ -2,6 +2,7 @@
 
 #include <QSaveFile>
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "DdsFile.h"
@@ -71,8 +72,13 @@ int RunPatcher4(const QStringList& arguments, QTextStream& out, QTextStream& err
     }
     pixels = packed.data();
   }
-  const std::vector<std::uint8_t> texture =
-      dxt::MakeDdsFile(pixels, image.width(), image.height(), format);
+  std::vector<std::uint8_t> texture;
+  try {
+    texture = dxt::MakeDdsFile(pixels, image.width(), image.height(), format);
+  } catch (const std::bad_alloc&) {
+    err << "patcher4: cannot convert " << input << ": there is not enough memory for it\n";
+    return kBadInput;
+  }
 
   QSaveFile file(output);
   if (!file.open(QIODevice::WriteOnly) ||
