@@ -54,8 +54,8 @@ TEST_F(ImportCommandTest, FreeSlotWritesThePatchedTemplate) {
   ASSERT_EQ(result.outcome, ImportOutcome::Imported) << result.message.toStdString();
   EXPECT_EQ(prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
   EXPECT_EQ(ReadFile(box.postersFolder() + "Sunset.slot03.package"), ExpectedPoster());
-  EXPECT_EQ(box.ConverterRuns(), QStringList{"wfx1.bmp dxt5 wfx1.dds in " +
-                                             QDir(box.appFolder()).canonicalPath()});
+  EXPECT_EQ(box.ConverterRuns(),
+            QStringList{"wfx1.bmp dxt5 wfx1.dds in " + QDir(box.appFolder()).canonicalPath()});
   EXPECT_TRUE(QFile::exists(box.appFile("wfx1.dds")));
   EXPECT_FALSE(QFile::exists(box.appFile("templateposternuevo.package")));
   EXPECT_EQ(ReadFile(box.appFile("templateposter.package")), templ);
@@ -83,8 +83,8 @@ TEST_F(ImportCommandTest, AsksAboutEachPosterInTheSlotAndReplacesOnYes) {
             QStringList({"There is a poster already imported in that slot \r\nName : Old\r\n"
                          "Do you want to replace it?",
                          "Poster Imported! Enjoy"}));
-  EXPECT_EQ(box.PosterFiles(), QStringList({"Off.slot03.disabled", "Other.slot04.package",
-                                            "Sunset.slot03.package"}));
+  EXPECT_EQ(box.PosterFiles(),
+            QStringList({"Off.slot03.disabled", "Other.slot04.package", "Sunset.slot03.package"}));
 }
 
 TEST_F(ImportCommandTest, NoToAnyQuestionChangesNothing) {
@@ -161,16 +161,16 @@ TEST_P(ImportFailureTest, KeepsThePlayersPosters) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ImportFailureTest,
     ::testing::Values(
-        FailureCase{"converter fails",
-                    [](ImportCommandTest& t) { t.box.SetConverter("echo 'bad input' >&2; exit 3"); },
-                    "bad input"},
+        FailureCase{
+            "converter fails",
+            [](ImportCommandTest& t) { t.box.SetConverter("echo 'bad input' >&2; exit 3"); },
+            "bad input"},
         FailureCase{"converter crashes",
                     [](ImportCommandTest& t) { t.box.SetConverter("kill -SEGV $$"); }, "crashed"},
-        FailureCase{"converter writes garbage",
-                    [](ImportCommandTest& t) {
-                      t.box.SetConverter("head -c 200000 /dev/zero > wfx1.dds");
-                    },
-                    "not a DDS"},
+        FailureCase{
+            "converter writes garbage",
+            [](ImportCommandTest& t) { t.box.SetConverter("head -c 200000 /dev/zero > wfx1.dds"); },
+            "not a DDS"},
         FailureCase{"converter writes a DXT1 texture",
                     [](ImportCommandTest& t) {
                       QByteArray dds = test::ValidDds(3);
@@ -178,11 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
                       t.box.SetConverterWriting(dds);
                     },
                     "DXT5"},
-        FailureCase{"converter writes a short texture",
-                    [](ImportCommandTest& t) {
-                      t.box.SetConverterWriting(test::ValidDds(3).left(131199));
-                    },
-                    "too short"},
+        FailureCase{
+            "converter writes a short texture",
+            [](ImportCommandTest& t) { t.box.SetConverterWriting(test::ValidDds(3).left(131199)); },
+            "too short"},
         // The texture of the previous import must not go into this poster.
         FailureCase{"converter writes nothing",
                     [](ImportCommandTest& t) {
@@ -193,11 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"converter missing",
                     [](ImportCommandTest& t) { QFile::remove(t.box.appFile("patcher4")); },
                     "could not be started"},
-        FailureCase{"template missing",
-                    [](ImportCommandTest& t) {
-                      QFile::remove(t.box.appFile("templateposter.package"));
-                    },
-                    "templateposter.package"},
+        FailureCase{
+            "template missing",
+            [](ImportCommandTest& t) { QFile::remove(t.box.appFile("templateposter.package")); },
+            "templateposter.package"},
         FailureCase{"template short",
                     [](ImportCommandTest& t) {
                       WriteFile(t.box.appFile("templateposter.package"), t.templ.left(144590));
@@ -247,8 +245,7 @@ TEST_F(ImportCommandTest, MissingFolders) {
   // A missing Downloads folder is named to the player and not made.
   const QString missing = box.downloadFolder() + "/nowhere";
   prompter.shown.clear();
-  const ImportResult result =
-      command.Command2_Click({box.appFolder(), missing}, values, source);
+  const ImportResult result = command.Command2_Click({box.appFolder(), missing}, values, source);
   EXPECT_EQ(result.outcome, ImportOutcome::Failed);
   EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(missing)));
   EXPECT_FALSE(QFile::exists(missing));
