@@ -72,9 +72,14 @@ void Form2::Listing() {
 }
 
 void Form2::List1_Click() {
+  // A selection that changes while the question is open (its event loop runs queued calls)
+  // starts no second delete: the one question answers for the entry selected when it closes.
+  if (asking_ || List1->selectedItems().isEmpty()) return;
+  asking_ = true;
+  const bool yes = prompter_.Confirm(managertext::kConfirmDelete, Prompter::DefaultAnswer::Yes);
+  asking_ = false;
   const QList<QListWidgetItem*> selected = List1->selectedItems();
-  if (selected.isEmpty()) return;  // the list was cleared or rebuilt
-  if (!prompter_.Confirm(managertext::kConfirmDelete, Prompter::DefaultAnswer::Yes)) return;
+  if (!yes || selected.isEmpty()) return;
 
   const platform::FileResult deleted =
       DeletePosterOfEntry(downloadFolder_(), selected.first()->text());

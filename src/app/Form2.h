@@ -39,6 +39,7 @@ class Form2 : public QWidget {
   QPixmap background_;
   QListWidget* List1 = nullptr;
   ImageBox* Image5 = nullptr;
+  bool asking_ = false;
 };
 
 }  // namespace velvane

@@ -55,6 +55,7 @@ class Form2Test : public QObject {
   void deleteFlow_data();
   void deleteFlow();
   void keyboardSelectionStartsTheDelete();
+  void selectionDuringTheQuestionStartsNoSecondDelete();
 };
 
 void Form2Test::layout() {
@@ -200,6 +201,26 @@ void Form2Test::keyboardSelectionStartsTheDelete() {
   QTest::keyClick(list, Qt::Key_Down);
   QTRY_COMPARE(bench.prompter.asked.size(), 2);
   QCOMPARE(bench.PosterFiles().size(), 5);
+}
+
+void Form2Test::selectionDuringTheQuestionStartsNoSecondDelete() {
+  Workbench bench;
+  FillPostersFolder(bench);
+  Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  auto* list = Control<QListWidget>(form, "List1");
+
+  bench.prompter.answers = {true};
+  bench.prompter.whileAsking = [&] {
+    list->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+    QCoreApplication::processEvents();
+  };
+  list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+  QTRY_COMPARE(bench.prompter.asked.size(), 2);
+  QCoreApplication::processEvents();
+  QCOMPARE(bench.prompter.asked.size(), 2);
+  QCOMPARE(bench.prompter.asked[1].text, QStringLiteral("Poster Deleted"));
+  QCOMPARE(bench.PosterFiles().size(), 4);  // one poster gone: the entry selected at the answer
+  QCOMPARE(list->count(), 2);
 }
 
 QTEST_MAIN(Form2Test)

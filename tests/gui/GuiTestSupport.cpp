@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QtEndian>
+#include <utility>
 
 #include "collection/PosterNames.h"
 #include "picture/PictureReader.h"
@@ -17,6 +18,7 @@ void ScriptedPrompter::Inform(const QString& text, Icon icon) {
 
 bool ScriptedPrompter::Confirm(const QString& text, DefaultAnswer defaultAnswer) {
   asked.append({text, true, Icon::None, defaultAnswer});
+  if (whileAsking) std::exchange(whileAsking, nullptr)();
   return answers.isEmpty() ? false : answers.takeFirst();
 }
 

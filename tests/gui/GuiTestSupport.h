@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 #include "app/Form1.h"
@@ -31,6 +32,8 @@ class ScriptedPrompter : public Prompter {
   bool Confirm(const QString& text, DefaultAnswer defaultAnswer) override;
 
   QList<bool> answers;  // in order; a question beyond the script is answered No
+  // Runs while a question is open, as the player's events would under a modal box.
+  std::function<void()> whileAsking;
   QList<Asked> asked;
   QStringList Texts() const;
 };
