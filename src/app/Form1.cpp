@@ -191,18 +191,31 @@ void Form1::paintEvent(QPaintEvent* event) {
   painter.drawPixmap(0, 0, background_);
 }
 
-void Form1::mouseMoveEvent(QMouseEvent* event) {
-  Form_MouseMove(event->buttons());
+void Form1::mousePressEvent(QMouseEvent* event) {
+  dragOffset_ = event->globalPosition().toPoint() - pos();
+  moveAsked_ = false;
+  moveHandedOver_ = false;
   event->accept();
 }
 
-void Form1::Form_MouseMove(Qt::MouseButtons buttons) {
-  if (buttons != Qt::LeftButton) return;
-  StartSystemMove();
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+  Form_MouseMove(event->buttons(), event->globalPosition().toPoint());
+  event->accept();
 }
 
-void Form1::StartSystemMove() {
-  if (QWindow* window = windowHandle()) window->startSystemMove();
+void Form1::Form_MouseMove(Qt::MouseButtons buttons, const QPoint& globalPosition) {
+  if (buttons != Qt::LeftButton) return;
+  if (!moveAsked_) {
+    moveAsked_ = true;
+    moveHandedOver_ = StartSystemMove();
+  }
+  // Without a window manager that takes the move, the window follows the mouse itself.
+  if (!moveHandedOver_) move(globalPosition - dragOffset_);
+}
+
+bool Form1::StartSystemMove() {
+  QWindow* window = windowHandle();
+  return window && window->startSystemMove();
 }
 
 void Form1::Image4_Click() { showMinimized(); }

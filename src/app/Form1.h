@@ -72,15 +72,16 @@ class Form1 : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   // Hands the window to the window manager, which moves it with the mouse until the button
-  // is released.
-  virtual void StartSystemMove();
+  // is released; false when the window manager does not take it.
+  virtual bool StartSystemMove();
 
  private:
   void BuildLayout();
   void Form_Load();
-  void Form_MouseMove(Qt::MouseButtons buttons);
+  void Form_MouseMove(Qt::MouseButtons buttons, const QPoint& globalPosition);
   void Image4_Click();
   void Image5_Click();
   void Image6_Click();
@@ -97,6 +98,9 @@ class Form1 : public QWidget {
   ImportCommand import_;
   QPointer<Form2> manager_;
   QPixmap background_;
+  QPoint dragOffset_;            // where the press grabbed the window
+  bool moveHandedOver_ = false;  // the window manager moves the window until the release
+  bool moveAsked_ = false;
 
   QPushButton* Command1 = nullptr;
   QPushButton* Command2 = nullptr;

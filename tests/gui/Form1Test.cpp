@@ -45,10 +45,14 @@ QSize PictureOf(QWidget* widget) {
 class DragProbe : public Form1 {
  public:
   using Form1::Form1;
+  bool windowManagerTakesMoves = true;
   int moves = 0;
 
  protected:
-  void StartSystemMove() override { ++moves; }
+  bool StartSystemMove() override {
+    ++moves;
+    return windowManagerTakesMoves;
+  }
 };
 
 void Show(QWidget& window) {
@@ -250,31 +254,42 @@ void Form1Test::priceLimit() {
 void Form1Test::drag_data() {
   QTest::addColumn<QString>("pressedOn");  // empty: the bare surface
   QTest::addColumn<QList<Qt::MouseButton>>("buttons");
-  QTest::addColumn<int>("moves");
+  QTest::addColumn<bool>("windowManagerTakesMoves");
+  QTest::addColumn<int>("moves");          // moves handed to the window manager
+  QTest::addColumn<bool>("followsMouse");  // the window moved itself
   using Buttons = QList<Qt::MouseButton>;
-  QTest::newRow("left on the surface") << "" << Buttons{Qt::LeftButton} << 1;
-  QTest::newRow("right on the surface") << "" << Buttons{Qt::RightButton} << 0;
-  QTest::newRow("left and right") << "" << Buttons{Qt::LeftButton, Qt::RightButton} << 0;
-  QTest::newRow("left on a label") << "Label3" << Buttons{Qt::LeftButton} << 0;
-  QTest::newRow("left on an image") << "Image6" << Buttons{Qt::LeftButton} << 0;
-  QTest::newRow("left on a text box") << "Text1" << Buttons{Qt::LeftButton} << 0;
+  QTest::newRow("left on the surface") << "" << Buttons{Qt::LeftButton} << true << 1 << false;
+  QTest::newRow("left, no window manager") << "" << Buttons{Qt::LeftButton} << false << 1 << true;
+  QTest::newRow("right on the surface") << "" << Buttons{Qt::RightButton} << true << 0 << false;
+  QTest::newRow("left and right") << "" << Buttons{Qt::LeftButton, Qt::RightButton} << true << 0
+                                  << false;
+  QTest::newRow("left on a label") << "Label3" << Buttons{Qt::LeftButton} << false << 0 << false;
+  QTest::newRow("left on an image") << "Image6" << Buttons{Qt::LeftButton} << false << 0 << false;
+  QTest::newRow("left on a text box") << "Text1" << Buttons{Qt::LeftButton} << false << 0 << false;
 }
 
 void Form1Test::drag() {
   QFETCH(QString, pressedOn);
   QFETCH(QList<Qt::MouseButton>, buttons);
+  QFETCH(bool, windowManagerTakesMoves);
   QFETCH(int, moves);
+  QFETCH(bool, followsMouse);
   Workbench bench;
   DragProbe form(bench.Context());
+  form.windowManagerTakesMoves = windowManagerTakesMoves;
   Show(form);
+  const QPoint before = form.pos();
 
   // (100, 100) is bare background: the emblem of the field column.
   QWidget* target = pressedOn.isEmpty() ? &form : Control(form, pressedOn);
   const QPoint start = pressedOn.isEmpty() ? QPoint(100, 100) : QPoint(5, 5);
-  QVERIFY(pressedOn.isEmpty() ? form.childAt(start) == nullptr : true);
+  if (pressedOn.isEmpty()) QVERIFY(!form.childAt(start));
   for (Qt::MouseButton button : buttons) QTest::mousePress(target, button, {}, start);
+  // Positions are local: take off what the window has moved itself, so the mouse travels on.
   QTest::mouseMove(target, start + QPoint(10, 6));
+  QTest::mouseMove(target, start + QPoint(20, 12) - (form.pos() - before));
   QCOMPARE(form.moves, moves);
+  QCOMPARE(form.pos(), followsMouse ? before + QPoint(20, 12) : before);
   for (Qt::MouseButton button : buttons) QTest::mouseRelease(target, button, {}, start);
 }
 
