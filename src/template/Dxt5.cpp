@@ -76,8 +76,9 @@ void EncodeColour(const quint32 (&block)[16], ByteWriter& w) {
     }
   }
   quint16 c0 = To565(a), c1 = To565(b);
-  // The first end point must be the larger number, or decoders read the block as having
-  // three colours and transparent black.
+  // DXT5 blocks always have four colours, but in DXT1 the larger first end point is what
+  // chooses four colours over three and transparent black; keeping that order makes the block
+  // read the same by a decoder that does not tell the two apart.
   if (c0 < c1) qSwap(c0, c1);
   quint32 indices = 0;
   if (c0 != c1) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <squish.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QMap>
 #include <QtEndian>
@@ -29,6 +30,13 @@ TEST(TemplatePackage, TheBuildShipsTheGeneratedBytesAndEveryRunMakesTheSame) {
   const QByteArray first = Generated();
   EXPECT_EQ(shipped.readAll(), first);
   EXPECT_EQ(Generated(), first);
+}
+
+// The same bytes on every machine and compiler: a change to the template's description
+// changes this digest, and then it is updated on purpose.
+TEST(TemplatePackage, HasTheRecordedDigest) {
+  EXPECT_EQ(QCryptographicHash::hash(Generated(), QCryptographicHash::Sha256).toHex(),
+            "dc01c87145a107921cffd76d91ad520d80a763ccdefec64288134d719340a029");
 }
 
 TEST(TemplatePackage, EveryFieldLandsInTheResourceItChanges) {
@@ -117,8 +125,8 @@ void PrintTo(const Picture& c, std::ostream* os) { *os << c.name; }
 
 class Dxt5RoundTrip : public testing::TestWithParam<Picture> {};
 
-// Flat-coloured pictures come back exactly from another decoder: end points in the right order
-// (four-colour mode), indices in the right bit positions, blocks in the right order.
+// Flat-coloured pictures come back exactly from another decoder: 5:6:5 end points, indices in
+// the right bit positions, blocks in the right order, alpha steps.
 TEST_P(Dxt5RoundTrip, DecodesBackToThePicture) {
   const Picture& p = GetParam();
   const QByteArray blocks = EncodeDxt5(p.argb, p.width, p.height);
@@ -138,12 +146,11 @@ QVector<quint32> TwoColours(int width, int height, quint32 a, quint32 b) {
   return argb;
 }
 
-// 0xFF0000FF and 0xFFFF0000 are exact in 5:6:5; the first is the smaller 5:6:5 number, so the
-// encoder has to swap the end points.
+// Pure red and blue are exact in 5:6:5.
 INSTANTIATE_TEST_SUITE_P(
     Pictures, Dxt5RoundTrip,
     testing::Values(Picture{"placeholder", 256, 512, PlaceholderPicture()},
-                    Picture{"swapped_end_points", 8, 4, TwoColours(8, 4, 0xFF0000FF, 0xFFFF0000)},
+                    Picture{"red_and_blue", 8, 4, TwoColours(8, 4, 0xFF0000FF, 0xFFFF0000)},
                     Picture{"two_alphas", 4, 8, TwoColours(4, 8, 0x000000FF, 0xFF0000FF)},
                     Picture{"one_colour", 4, 4, TwoColours(4, 4, 0x80FFFFFF, 0x80FFFFFF)}),
     [](const testing::TestParamInfo<Picture>& info) { return std::string(info.param.name); });
