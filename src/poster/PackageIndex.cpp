@@ -97,9 +97,7 @@ QString ByteRange(qint64 offset, qint64 end) {
 PackageIndex ReadPackageIndex(const QByteArray& bytes) {
   PackageIndex index;
   if (bytes.size() < dbpf::kHeaderSize || !bytes.startsWith(dbpf::kMagic)) {
-    index.problems << Tr(
-        "The file is not a game package: it does not begin with a DBPF "
-        "header.");
+    index.problems << Tr("The file is not a game package: it does not begin with a DBPF header.");
     return index;
   }
   index.majorVersion = U32At(bytes, dbpf::kMajorVersionAt);
@@ -125,7 +123,13 @@ PackageIndex ReadPackageIndex(const QByteArray& bytes) {
   index.indexOffset = U32At(bytes, dbpf::kIndexOffsetAt);
   index.indexSize = U32At(bytes, dbpf::kIndexSizeAt);
   const qint64 listed = count * index.entrySize;
-  if (index.indexOffset < dbpf::kHeaderSize || index.indexOffset + listed > bytes.size()) {
+  if (index.indexOffset < dbpf::kHeaderSize && listed > 0) {
+    index.problems << Tr("The package's index of %1 entries (%2) overlaps the package header.")
+                          .arg(count)
+                          .arg(ByteRange(index.indexOffset, index.indexOffset + listed));
+    return index;
+  }
+  if (index.indexOffset + listed > bytes.size()) {
     index.problems << Tr("The package's index of %1 entries (%2) lies outside the file, which "
                          "has %3 bytes.")
                           .arg(count)
