@@ -8,7 +8,7 @@ namespace {
 
 std::vector<Command> AllCommands() {
   std::vector<Command> commands;
-  for (auto group : {ImportCommands}) {
+  for (auto group : {ImportCommands, TemplateCommands}) {
     for (const Command& command : group()) commands.push_back(command);
   }
   return commands;
