@@ -69,8 +69,7 @@ Workbench::Workbench() : settings(root_.filePath(QStringLiteral("settings"))) {
                            "cp texture.fixture \"$3\"\n"));
   QFile::setPermissions(converter, QFile::permissions(converter) | QFile::ExeOwner);
   WriteFile(AppFile(QStringLiteral("texture.fixture")), StandInTexture());
-  WriteFile(AppFile(QStringLiteral("templateposter.package")),
-            QByteArray(layout::kMinTemplateSize, '\x01'));
+  QFile::copy(QStringLiteral(TEMPLATE_PACKAGE), AppFile(QStringLiteral("templateposter.package")));
 
   loaded.downloadFolder = downloadFolder();
   for (int n = 1; n <= 10; ++n) {

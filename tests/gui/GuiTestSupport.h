@@ -51,8 +51,8 @@ class RecordingShell : public ShellOpener {
   QList<QUrl> opened;
 };
 
-// A temporary application folder with a stand-in converter and template, a Downloads folder
-// and a settings folder, and the fakes a main window needs.
+// A temporary application folder with a stand-in converter and the built template, a Downloads
+// folder and a settings folder, and the fakes a main window needs.
 class Workbench {
   QTemporaryDir root_;  // first: the members below live inside it
 
