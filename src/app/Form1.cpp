@@ -145,6 +145,15 @@ void Form1::BuildLayout() {
   Text4->setVisible(false);
   Text4->setFocusPolicy(Qt::NoFocus);
 
+  // The picture buttons have no caption of their own to read out.
+  Command4->setAccessibleName(QStringLiteral("Choose the poster's bitmap"));
+  Command2->setAccessibleName(QStringLiteral("Import the poster"));
+  Command1->setAccessibleName(QStringLiteral("Poster manager"));
+  Image4->setAccessibleName(QStringLiteral("Minimize"));
+  Image5->setAccessibleName(QStringLiteral("Close"));
+  Image6->setAccessibleName(QStringLiteral("Web site"));
+  Image1->setAccessibleName(QStringLiteral("Poster preview"));
+
   const QList<QWidget*> tabOrder = {Command2, Command4, Text1,  Text2,    Text3,   Combo1,
                                     Combo2,   Check1,   Combo3, Command1, Command3};
   for (int i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
