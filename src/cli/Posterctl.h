@@ -32,6 +32,7 @@ struct Command {
 
 // The commands, each defined in the file of its subject.
 std::vector<Command> ImportCommands();  // import, list, delete
+std::vector<Command> SwitchCommands();  // disable, enable, status, where
 
 int Run(const QStringList& arguments);
 
