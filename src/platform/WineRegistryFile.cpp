@@ -1,5 +1,6 @@
 #include "platform/WineRegistryFile.h"
 
+#include <QByteArrayView>
 #include <QStringList>
 #include <QStringView>
 #include <optional>
@@ -10,30 +11,43 @@ namespace {
 const QLatin1String kFileHeader("WINE REGISTRY Version 2");
 
 // Hands out the file's lines one at a time, without their line ends (CRLF is accepted).
+// Lines stay bytes until one is needed as text: a prefix's system.reg runs to megabytes, and
+// most of its lines belong to other keys.
 class Lines {
  public:
-  explicit Lines(const QByteArray& fileText) : text_(QString::fromUtf8(fileText)) {}
+  explicit Lines(const QByteArray& fileText) : bytes_(fileText) {}
 
-  bool Next(QStringView& line) {
-    if (pos_ >= text_.size()) return false;
-    qsizetype end = text_.indexOf(QLatin1Char('\n'), pos_);
-    if (end < 0) end = text_.size();
-    line = QStringView(text_).mid(pos_, end - pos_);
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+  bool Next(QByteArrayView& line) {
+    if (pos_ >= bytes_.size()) return false;
+    qsizetype end = bytes_.indexOf('\n', pos_);
+    if (end < 0) end = bytes_.size();
+    line = QByteArrayView(bytes_).sliced(pos_, end - pos_);
+    if (line.endsWith('\r')) line.chop(1);
     pos_ = end + 1;
     return true;
   }
 
  private:
-  QString text_;
+  const QByteArray& bytes_;
   qsizetype pos_ = 0;
 };
+
+// The first character of a line after its leading blanks, or 0 for a blank line.
+char FirstCharacter(QByteArrayView line) {
+  for (char c : line) {
+    if (c != ' ' && c != '\t') return c;
+  }
+  return 0;
+}
 
 QStringView TrimmedLeft(QStringView text) {
   qsizetype i = 0;
   while (i < text.size() && text[i].isSpace()) ++i;
   return text.mid(i);
 }
+
+// A line as text, without its leading blanks.
+QString LineText(QByteArrayView line) { return TrimmedLeft(QString::fromUtf8(line)).toString(); }
 
 int HexValue(QChar c) {
   const char16_t u = c.unicode();
@@ -43,85 +57,114 @@ int HexValue(QChar c) {
   return -1;
 }
 
-// Decodes the escaped text that starts at `pos` and ends at the first unescaped `end`, and
-// moves `pos` past `end`. Key names, value names and string data share these escapes:
-// \\ and \" (and any other escaped character) stand for themselves, \a \b \t \n \v \f \r \e
-// for control characters, \ with up to 3 octal digits and \x with up to 4 hex digits for
-// one UTF-16 code unit each (so a character beyond the BMP is two escapes).
+// Decodes one character of an escaped text at `pos` and moves past it. Key names, value
+// names and string data share these escapes: \\ and \" (and any other escaped character)
+// stand for themselves, \a \b \t \n \v \f \r \e for control characters, \ with up to 3
+// octal digits and \x with up to 4 hex digits for one UTF-16 code unit each (so a
+// character beyond the BMP is two escapes).
+char16_t DecodeOne(QStringView text, qsizetype& pos) {
+  const char16_t c = text[pos++].unicode();
+  if (c != u'\\' || pos >= text.size()) return c;
+  const char16_t e = text[pos++].unicode();
+  switch (e) {
+    case u'a':
+      return 0x07;
+    case u'b':
+      return 0x08;
+    case u't':
+      return 0x09;
+    case u'n':
+      return 0x0A;
+    case u'v':
+      return 0x0B;
+    case u'f':
+      return 0x0C;
+    case u'r':
+      return 0x0D;
+    case u'e':
+      return 0x1B;
+    case u'x': {
+      int value = 0;
+      int digits = 0;
+      while (digits < 4 && pos < text.size() && HexValue(text[pos]) >= 0) {
+        value = value * 16 + HexValue(text[pos++]);
+        ++digits;
+      }
+      return digits > 0 ? char16_t(value) : e;
+    }
+    default: {
+      if (e < u'0' || e > u'7') return e;
+      int value = e - u'0';
+      for (int digits = 1; digits < 3 && pos < text.size() && text[pos] >= QLatin1Char('0') &&
+                           text[pos] <= QLatin1Char('7');
+           ++digits) {
+        value = value * 8 + (text[pos++].unicode() - u'0');
+      }
+      return char16_t(value);
+    }
+  }
+}
+
+// The escaped text from `pos` to the first unescaped `end`; `pos` moves past `end`.
 std::optional<QString> Unescape(QStringView text, qsizetype& pos, QChar end) {
   QString out;
   while (pos < text.size()) {
-    const QChar c = text[pos++];
-    if (c == end) return out;
-    if (c != QLatin1Char('\\')) {
-      out += c;
-      continue;
+    if (text[pos] == end) {
+      ++pos;
+      return out;
     }
-    if (pos >= text.size()) break;
-    const QChar e = text[pos++];
-    switch (e.unicode()) {
-      case u'a':
-        out += QChar(0x07);
-        break;
-      case u'b':
-        out += QChar(0x08);
-        break;
-      case u't':
-        out += QChar(0x09);
-        break;
-      case u'n':
-        out += QChar(0x0A);
-        break;
-      case u'v':
-        out += QChar(0x0B);
-        break;
-      case u'f':
-        out += QChar(0x0C);
-        break;
-      case u'r':
-        out += QChar(0x0D);
-        break;
-      case u'e':
-        out += QChar(0x1B);
-        break;
-      case u'x': {
-        int value = 0;
-        int digits = 0;
-        while (digits < 4 && pos < text.size() && HexValue(text[pos]) >= 0) {
-          value = value * 16 + HexValue(text[pos++]);
-          ++digits;
-        }
-        out += digits > 0 ? QChar(char16_t(value)) : e;
-        break;
-      }
-      default:
-        if (e >= QLatin1Char('0') && e <= QLatin1Char('7')) {
-          int value = e.unicode() - u'0';
-          for (int digits = 1; digits < 3 && pos < text.size() && text[pos] >= QLatin1Char('0') &&
-                               text[pos] <= QLatin1Char('7');
-               ++digits) {
-            value = value * 8 + (text[pos++].unicode() - u'0');
-          }
-          out += QChar(char16_t(value));
-        } else {
-          out += e;
-        }
-    }
+    out += QChar(DecodeOne(text, pos));
   }
   return std::nullopt;
 }
 
-// A key path compared the registry's way: letter case ignored, empty components dropped.
-QString FoldedPath(const QString& path) {
-  return path.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\')).toCaseFolded();
+// Letter case is ignored one UTF-16 code unit at a time, as Wine compares names.
+char16_t Folded(char16_t c) {
+  if (c < 0x80) return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+  return QChar(c).toCaseFolded().unicode();
 }
 
-// The path of a key line "[Software\\EA GAMES\\The Sims 2] 1700000000", folded.
-std::optional<QString> FoldedKeyOfLine(QStringView line) {
-  qsizetype pos = 1;
-  const std::optional<QString> path = Unescape(line, pos, QLatin1Char(']'));
-  if (!path) return std::nullopt;
-  return FoldedPath(*path);
+QString Folded(const QString& text) {
+  QString folded = text;
+  for (QChar& c : folded) c = QChar(Folded(c.unicode()));
+  return folded;
+}
+
+// A key path compared the registry's way: letter case ignored, empty components dropped.
+QString FoldedPath(const QString& path) {
+  return Folded(path.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\')));
+}
+
+enum class KeyMatch { Same, Below, Other };
+
+// Compares the key of a line "[Software\\EA GAMES\\The Sims 2] 1700000000" with a folded
+// path, decoding only as far as they agree: a registry file has tens of thousands of keys.
+KeyMatch MatchKeyLine(QStringView line, const QString& wanted) {
+  qsizetype pos = 1;  // after "["
+  qsizetype matched = 0;
+  bool afterSeparator = true;  // leading and doubled separators count for nothing
+  bool separatorDue = false;
+  while (pos < line.size()) {
+    if (line[pos] == QLatin1Char(']')) {
+      return matched == wanted.size() ? KeyMatch::Same : KeyMatch::Other;
+    }
+    const char16_t c = Folded(DecodeOne(line, pos));
+    if (c == u'\\') {
+      if (!afterSeparator) separatorDue = true;
+      afterSeparator = true;
+      continue;
+    }
+    if (separatorDue) {
+      if (matched == wanted.size()) return KeyMatch::Below;
+      if (wanted[matched] != QLatin1Char('\\')) return KeyMatch::Other;
+      ++matched;
+      separatorDue = false;
+    }
+    afterSeparator = false;
+    if (matched >= wanted.size() || wanted[matched].unicode() != c) return KeyMatch::Other;
+    ++matched;
+  }
+  return KeyMatch::Other;  // no closing bracket
 }
 
 // "01,02,\" continued on the next lines: comma-separated hex bytes.
@@ -188,8 +231,8 @@ std::optional<QString> DecodeData(QStringView data) {
 }
 
 bool HasFileHeader(Lines& lines) {
-  QStringView line;
-  return lines.Next(line) && line.trimmed() == kFileHeader;
+  QByteArrayView line;
+  return lines.Next(line) && line.trimmed() == QByteArrayView(kFileHeader);
 }
 
 }  // namespace
@@ -200,46 +243,42 @@ RegistryLookup LookUpRegistryValue(const QByteArray& fileText, const QString& ke
   Lines lines(fileText);
   if (!HasFileHeader(lines)) return result;
   const QString wantedKey = FoldedPath(keyPath);
-  const QString wantedValue = valueName.toCaseFolded();
+  const QString wantedValue = Folded(valueName);
 
   bool inKey = false;
-  QStringView line;
-  while (lines.Next(line)) {
-    line = TrimmedLeft(line);
-    if (line.isEmpty()) continue;
-    if (line.front() == QLatin1Char('[')) {
+  QByteArrayView raw;
+  while (lines.Next(raw)) {
+    const char first = FirstCharacter(raw);
+    if (first == '[') {
       // A key may appear in several sections; they add up.
-      const std::optional<QString> key = FoldedKeyOfLine(line);
-      inKey = key && *key == wantedKey;
+      inKey = MatchKeyLine(LineText(raw), wantedKey) == KeyMatch::Same;
       result.keyFound = result.keyFound || inKey;
       continue;
     }
     // Comments (;), options (#time, #class, #link), and values of other keys.
-    if (!inKey) continue;
+    if (!inKey || (first != '"' && first != '@')) continue;
+    const QString line = LineText(raw);
     qsizetype pos = 1;
     QString name;
-    if (line.front() == QLatin1Char('"')) {
+    if (first == '"') {
       const std::optional<QString> quoted = Unescape(line, pos, QLatin1Char('"'));
       if (!quoted) continue;
       name = *quoted;
-    } else if (line.front() != QLatin1Char('@')) {
-      continue;
     }
-    QStringView rest = TrimmedLeft(line.mid(pos));
+    QStringView rest = TrimmedLeft(QStringView(line).mid(pos));
     if (!rest.startsWith(QLatin1Char('='))) continue;
     rest = TrimmedLeft(rest.mid(1));
 
     // Long hex data goes on over several lines, each but the last ending in a backslash.
     QString data = rest.toString();
     if (rest.startsWith(QLatin1String("hex"))) {
-      QStringView next;
-      while (data.trimmed().endsWith(QLatin1Char('\\')) && lines.Next(next)) {
+      while (data.trimmed().endsWith(QLatin1Char('\\')) && lines.Next(raw)) {
         data = data.trimmed();
         data.chop(1);
-        data += next.trimmed();
+        data += LineText(raw).trimmed();
       }
     }
-    if (name.toCaseFolded() != wantedValue) continue;
+    if (Folded(name) != wantedValue) continue;
     if (const std::optional<QString> decoded = DecodeData(data)) {
       result.valueFound = true;
       result.data = *decoded;
@@ -252,13 +291,11 @@ bool RegistryHasKey(const QByteArray& fileText, const QString& keyPath) {
   Lines lines(fileText);
   if (!HasFileHeader(lines)) return false;
   const QString wanted = FoldedPath(keyPath);
-  const QString below = wanted + QLatin1Char('\\');
-  QStringView line;
-  while (lines.Next(line)) {
-    line = TrimmedLeft(line);
-    if (!line.startsWith(QLatin1Char('['))) continue;
-    const std::optional<QString> key = FoldedKeyOfLine(line);
-    if (key && (*key == wanted || key->startsWith(below))) return true;
+  QByteArrayView raw;
+  while (lines.Next(raw)) {
+    if (FirstCharacter(raw) == '[' && MatchKeyLine(LineText(raw), wanted) != KeyMatch::Other) {
+      return true;
+    }
   }
   return false;
 }
