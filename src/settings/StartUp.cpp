@@ -34,13 +34,13 @@ StartUpResult Form_Load(const StartUpEnvironment& env) {
   result.sourceBitmapPath = env.settings.GetSetting(setting::kApplication, setting::kSection,
                                                     setting::kSourceBitmapPath, QString());
 
-  DownloadFolderFound found = FindDownloadFolder(env.game);
+  const DownloadFolderFound found = FindDownloadFolder(env.game);
   result.downloadFolder = found.downloadFolder;
   result.account = found.account;
 
-  // The posters folder without its trailing separator.
   CreateFolder(result.downloadFolder, result.account);
   if (!result.downloadFolder.isEmpty()) {
+    // The posters folder, without its trailing separator.
     CreateFolder(QDir::cleanPath(PostersFolder(result.downloadFolder)), result.account);
   }
 
