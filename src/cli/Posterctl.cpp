@@ -12,7 +12,7 @@ namespace {
 
 std::vector<Command> AllCommands() {
   std::vector<Command> commands;
-  for (auto group : {ImportCommands, SwitchCommands}) {
+  for (auto group : {ImportCommands, SwitchCommands, TemplateCommands}) {
     for (const Command& command : group()) commands.push_back(command);
   }
   return commands;
