@@ -43,8 +43,10 @@ class PosterctlTest : public ::testing::Test {
   void SetUp() override {
     QDir().mkpath(app(""));
     ASSERT_TRUE(QFile::copy(QStringLiteral(POSTERCTL_PATH), app("posterctl")));
-    templ = Pattern(144591 + 64, 7);
-    Write(app("templateposter.package"), templ);
+    // The shipped template.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TEMPLATE_PATH), app("templateposter.package")));
+    templ = Read(app("templateposter.package"));
+    ASSERT_GE(templ.size(), 144591);
     // The converter stand-in writes a DDS whose top level is recognisable.
     dds = Pattern(174928, 9);
     dds.replace(0, 4, "DDS ");

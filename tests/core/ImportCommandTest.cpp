@@ -9,6 +9,7 @@
 #include "collection/PosterNames.h"
 #include "poster/ImportCommand.h"
 #include "poster/TemplateLayout.h"
+#include "template/TemplatePackage.h"
 
 namespace velvane {
 namespace {
@@ -19,7 +20,7 @@ using test::WriteFile;
 class ImportCommandTest : public ::testing::Test {
  public:
   void SetUp() override {
-    templ = test::PatternBytes(layout::kMinTemplateSize + 100, 1);
+    templ = templategen::BuildTemplatePackage().bytes;
     WriteFile(box.appFile("templateposter.package"), templ);
     WriteFile(box.appFile("wfx1.bmp"), "working bitmap");
     box.SetConverterWriting(dds);
@@ -196,6 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
             "template missing",
             [](ImportCommandTest& t) { QFile::remove(t.box.appFile("templateposter.package")); },
             "templateposter.package"},
+        FailureCase{"template damaged",
+                    [](ImportCommandTest& t) {
+                      QByteArray damaged = t.templ;
+                      damaged[930] = '\0';  // a NUL inside the title field
+                      WriteFile(t.box.appFile("templateposter.package"), damaged);
+                    },
+                    "templateposter.package"},
         FailureCase{"template short",
                     [](ImportCommandTest& t) {
                       WriteFile(t.box.appFile("templateposter.package"), t.templ.left(144590));
