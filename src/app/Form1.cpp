@@ -16,9 +16,11 @@
 #include "app/Form2.h"
 #include "app/OpenFileDialog.h"
 #include "app/ShellOpener.h"
+#include "collection/EnableSwitch.h"
 #include "common/AppFiles.h"
 #include "common/PriceLimit.h"
 #include "poster/Prompter.h"
+#include "settings/StartUp.h"
 
 namespace velvane {
 namespace {
@@ -176,7 +178,8 @@ void Form1::BuildLayout() {
 }
 
 void Form1::Form_Load() {
-  const LoadedState state = context_.startUp ? context_.startUp() : LoadedState{};
+  const StartUpResult state =
+      velvane::Form_Load({context_.appFolder, *context_.settings, *context_.game});
   SourceBitmapPath = state.sourceBitmapPath;
   Text4->setText(state.downloadFolder);
   if (!state.previewPath.isEmpty()) ShowPreview(state.previewPath);
@@ -191,7 +194,7 @@ void Form1::Form_Load() {
   Combo1->setCurrentIndex(0);
   Combo2->setCurrentIndex(0);
   Combo3->setCurrentIndex(0);
-  ShowSwitchFailures(state.switchFailures);
+  if (state.switchResult) ShowSwitchFailures(state.switchResult->failures);
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
@@ -290,9 +293,9 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Check1_Click() {
-  if (!context_.switchPosters) return;
   ShowSwitchFailures(
-      context_.switchPosters(ValueFromCheckState(Check1->checkState()), Text4->text()));
+      SwitchPosters(ValueFromCheckState(Check1->checkState()), Text4->text(), *context_.settings)
+          .failures);
 }
 
 void Form1::ShowPreview(const QString& picturePath) {

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <functional>
 
 #include "poster/BitmapSelection.h"
 #include "poster/ImportCommand.h"
@@ -19,36 +18,25 @@ class QPushButton;
 namespace velvane {
 
 class Form2;
+class GameSystem;
 class ImageBox;
 class OpenFileDialog;
 class Prompter;
 class SettingsStore;
 class ShellOpener;
 
-// What start-up hands the window before it is first shown.
-struct LoadedState {
-  QString sourceBitmapPath;
-  QString downloadFolder;
-  QString previewPath;  // the working bitmap to show, empty for an empty preview
-  int checkState = 1;   // 0 off, 1 on, 2 grayed; the switch pass has already run
-  QStringList switchFailures;
-  QStringList funItems, roomItems, slotItems;
-};
-
-// Everything the main window works with. The program hands it the player's settings, the
-// desktop's dialogs and message boxes; tests hand it fakes and temporary folders.
+// Everything the main window works with. The program hands it the player's settings and
+// game system and the desktop's dialogs and message boxes; tests hand it fakes and
+// temporary folders.
 struct Form1Context {
   QString appFolder;
   SettingsStore* settings = nullptr;
+  const GameSystem* game = nullptr;  // where start-up finds the game's Downloads folder
   Prompter* prompter = nullptr;
   OpenFileDialog* fileDialog = nullptr;
   ShellOpener* shell = nullptr;
   PictureMeasurer measure;
   QString webSite;
-  std::function<LoadedState()> startUp;
-  // Runs the switch pass for a new state of Check1 over the download folder; the messages
-  // of what could not be switched.
-  std::function<QStringList(int checkState, const QString& downloadFolder)> switchPosters;
 };
 
 // The main window: a frameless 426 x 537 surface with the poster fields, the preview, the
@@ -57,7 +45,8 @@ struct Form1Context {
 class Form1 : public QWidget {
   Q_OBJECT
  public:
-  // Builds the window and runs Form_Load; the caller then shows it.
+  // Builds the window and runs its load handler (the core's start-up); the caller then
+  // shows it.
   explicit Form1(const Form1Context& context, QWidget* parent = nullptr);
   ~Form1() override;
 

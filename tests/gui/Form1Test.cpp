@@ -78,7 +78,7 @@ class Form1Test : public QObject {
   void helpPageAndWebLink_data();
   void helpPageAndWebLink();
   void startUpStateIsApplied();
-  void switchFailuresAreShown();
+  void switchPassesAndTheirFailures();
   void bitmapChoice_data();
   void bitmapChoice();
   void importEndToEnd();
@@ -209,13 +209,14 @@ void Form1Test::tabOrderReachesTheUnseenSwitch() {
   }
   QCOMPARE(visited, expected);
 
-  // From Combo2, Tab and the space bar switch the posters without the box being seen.
+  // From Combo2, Tab and the space bar switch the posters off without the box being seen.
+  bench.WriteFile(bench.PosterFile("Sunset.slot03.package"), "poster");
   Control(form, "Combo2")->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), Control(form, "Check1"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   QCOMPARE(Control<QCheckBox>(form, "Check1")->checkState(), Qt::Unchecked);
-  QCOMPARE(bench.switchCalls, (QList<QPair<int, QString>>{{0, bench.downloadFolder()}}));
+  QCOMPARE(bench.PosterFiles(), QStringList{"Sunset.slot03.disabled"});
 }
 
 void Form1Test::priceLimit_data() {
@@ -324,18 +325,27 @@ void Form1Test::helpPageAndWebLink() {
 
 void Form1Test::startUpStateIsApplied() {
   Workbench bench;
-  const QString working = bench.WritePicture("app/wfx1.bmp", 256, 512, Qt::red);
-  bench.loaded.sourceBitmapPath = "/pictures/sunset.bmp";
-  bench.loaded.previewPath = working;
-  bench.loaded.checkState = 0;
+  bench.WritePicture("app/wfx1.bmp", 256, 512, Qt::red);
+  bench.Store("WFXMP1PATH", "/pictures/sunset.bmp");
+  bench.Store("CHECK", "0");
+  // Posters left on by an import while they were off; one of them cannot be switched off,
+  // as its switched-off name is taken.
+  for (const char* name : {"A.slot01.package", "B.slot02.package", "B.slot02.disabled"}) {
+    bench.WriteFile(bench.PosterFile(name), name);
+  }
   Form1 form(bench.Context());
 
   QCOMPARE(form.SourceBitmapPath, QStringLiteral("/pictures/sunset.bmp"));
-  QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), bench.downloadFolder());
-  QCOMPARE(Control<QLabel>(form, "Image1")->pixmap().size(), QSize(256, 512));
-  // Start-up ran the pass already: setting the box must not run it a second time.
+  QCOMPARE(QFileInfo(Control<QLineEdit>(form, "Text4")->text()).canonicalFilePath(),
+           QFileInfo(bench.downloadFolder()).canonicalFilePath());
+  QCOMPARE(Control<QLabel>(form, "Image1")->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
   QCOMPARE(Control<QCheckBox>(form, "Check1")->checkState(), Qt::Unchecked);
-  QVERIFY(bench.switchCalls.isEmpty());
+  QCOMPARE(bench.PosterFiles(),
+           (QStringList{"A.slot01.disabled", "B.slot02.disabled", "B.slot02.package"}));
+  // The pass ran once, inside start-up: setting the box must not run it a second time.
+  QCOMPARE(bench.prompter.asked.size(), 1);
+  QCOMPARE(bench.prompter.asked[0].icon, Prompter::Icon::Stop);
+  QVERIFY(bench.prompter.asked[0].text.contains("B.slot02.package"));
   for (const char* name : {"Combo1", "Combo2", "Combo3"}) {
     QCOMPARE(Control<QComboBox>(form, name)->count(), 10);
   }
@@ -344,17 +354,28 @@ void Form1Test::startUpStateIsApplied() {
   QCOMPARE(Control<QComboBox>(form, "Combo3")->currentText(), QStringLiteral("01"));
 }
 
-void Form1Test::switchFailuresAreShown() {
+void Form1Test::switchPassesAndTheirFailures() {
   Workbench bench;
   Form1 form(bench.Context());
   Show(form);
-  bench.switchFailures = {"Cannot rename A.slot01.package."};
+  for (const char* name : {"A.slot01.package", "B.slot02.package", "B.slot02.disabled"}) {
+    bench.WriteFile(bench.PosterFile(name), name);
+  }
+  auto stored = [&] { return bench.settings.GetSetting("KELDORWICK", "OPTION", "CHECK", ""); };
+
   QTest::mouseClick(Control(form, "Check1"), Qt::LeftButton, {}, QPoint(4, 4));
-  QCOMPARE(bench.switchCalls.value(0).first, 0);
-  QCOMPARE(bench.prompter.Texts(), QStringList{"Cannot rename A.slot01.package."});
+  QCOMPARE(bench.PosterFiles(),
+           (QStringList{"A.slot01.disabled", "B.slot02.disabled", "B.slot02.package"}));
+  QCOMPARE(stored(), QStringLiteral("0"));
+  QCOMPARE(bench.prompter.asked.size(), 1);  // B could not be switched off: the player is told
   QCOMPARE(bench.prompter.asked[0].icon, Prompter::Icon::Stop);
+
+  bench.prompter.asked.clear();
+  QFile::remove(bench.PosterFile("B.slot02.package"));
   QTest::mouseClick(Control(form, "Check1"), Qt::LeftButton, {}, QPoint(4, 4));
-  QCOMPARE(bench.switchCalls.value(1).first, 1);
+  QCOMPARE(bench.PosterFiles(), (QStringList{"A.slot01.package", "B.slot02.package"}));
+  QCOMPARE(stored(), QStringLiteral("1"));
+  QVERIFY(bench.prompter.asked.isEmpty());
 }
 
 void Form1Test::bitmapChoice_data() {

@@ -53,11 +53,36 @@ QByteArray ReadAll(const QString& path) {
   return file.readAll();
 }
 
-Workbench::Workbench() : settings(root_.filePath(QStringLiteral("settings"))) {
+namespace {
+
+const QString kDocuments = QStringLiteral("prefix/drive_c/users/player/Documents");
+const QString kGameFolder = QStringLiteral("EA Games/The Sims 2");
+
+}  // namespace
+
+Workbench::Workbench()
+    : settings(root_.filePath(QStringLiteral("settings"))),
+      game(WinePrefixGameSystem(root_.filePath(QStringLiteral("prefix")), {})) {
   QDir root(root_.path());
   root.mkpath(QStringLiteral("app"));
-  root.mkpath(QStringLiteral("downloads"));
   root.mkpath(QStringLiteral("settings"));
+  // The game's own folder exists, as after its first start; its Downloads folder does not.
+  root.mkpath(kDocuments + QLatin1Char('/') + kGameFolder);
+  root.mkpath(QStringLiteral("prefix/dosdevices"));
+  QFile::link(QStringLiteral("../drive_c"), root_.filePath(QStringLiteral("prefix/dosdevices/c:")));
+  // Wine's registry files, backslashes escaped as Wine writes them.
+  WriteFile(root_.filePath(QStringLiteral("prefix/user.reg")), R"(WINE REGISTRY Version 2
+#arch=win64
+
+[Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]
+"Personal"="C:\\users\\player\\Documents"
+)");
+  WriteFile(root_.filePath(QStringLiteral("prefix/system.reg")), R"(WINE REGISTRY Version 2
+#arch=win64
+
+[Software\\Wow6432Node\\EA GAMES\\The Sims 2]
+"DisplayName"="The Sims 2"
+)");
 
   // The converter's command line is "patcher4 wfx1.bmp dxt5 wfx1.dds", run in the
   // application folder; this one copies a prepared texture to its third argument.
@@ -70,13 +95,14 @@ Workbench::Workbench() : settings(root_.filePath(QStringLiteral("settings"))) {
   QFile::setPermissions(converter, QFile::permissions(converter) | QFile::ExeOwner);
   WriteFile(AppFile(QStringLiteral("texture.fixture")), StandInTexture());
   QFile::copy(QStringLiteral(TEMPLATE_PACKAGE), AppFile(QStringLiteral("templateposter.package")));
+}
 
-  loaded.downloadFolder = downloadFolder();
-  for (int n = 1; n <= 10; ++n) {
-    loaded.funItems << QString::number(n);
-    loaded.roomItems << QString::number(n);
-    loaded.slotItems << QString::number(n).rightJustified(2, QLatin1Char('0'));
-  }
+QString Workbench::downloadFolder() const {
+  return root_.filePath(kDocuments + QLatin1Char('/') + kGameFolder + QStringLiteral("/Downloads"));
+}
+
+void Workbench::Store(const QString& key, const QString& value) {
+  settings.SaveSetting(setting::kApplication, setting::kSection, key, value);
 }
 
 QString Workbench::postersFolder() const { return PostersFolder(downloadFolder()); }
@@ -119,16 +145,12 @@ Form1Context Workbench::Context() {
   Form1Context context;
   context.appFolder = appFolder();
   context.settings = &settings;
+  context.game = game.get();
   context.prompter = &prompter;
   context.fileDialog = &fileDialog;
   context.shell = &shell;
   context.measure = MeasurePicture;
   context.webSite = QStringLiteral("http://velvane.example/");
-  context.startUp = [this] { return loaded; };
-  context.switchPosters = [this](int state, const QString& folder) {
-    switchCalls.append({state, folder});
-    return switchFailures;
-  };
   return context;
 }
 

@@ -14,6 +14,7 @@
 #include "app/OpenFileDialog.h"
 #include "app/ShellOpener.h"
 #include "poster/Prompter.h"
+#include "settings/GameSystem.h"
 #include "settings/SettingsStore.h"
 
 namespace velvane::test {
@@ -51,8 +52,9 @@ class RecordingShell : public ShellOpener {
   QList<QUrl> opened;
 };
 
-// A temporary application folder with a stand-in converter and the built template, a Downloads
-// folder and a settings folder, and the fakes a main window needs.
+// A temporary application folder with a stand-in converter and the built template, a Wine
+// prefix in which the game is installed (start-up finds its Downloads folder there and
+// makes it), a settings folder, and the fakes a main window needs.
 class Workbench {
   QTemporaryDir root_;  // first: the members below live inside it
 
@@ -60,7 +62,7 @@ class Workbench {
   Workbench();
 
   QString appFolder() const { return root_.filePath(QStringLiteral("app")); }
-  QString downloadFolder() const { return root_.filePath(QStringLiteral("downloads")); }
+  QString downloadFolder() const;
   QString postersFolder() const;
   QString AppFile(const QString& name) const;
   QString PosterFile(const QString& name) const;
@@ -73,14 +75,14 @@ class Workbench {
   void HoldConverter(bool hold) const;
 
   Form1Context Context();
+  // Stores a setting as an earlier run would have left it.
+  void Store(const QString& key, const QString& value);
 
   SettingsStore settings;
+  std::unique_ptr<GameSystem> game;
   ScriptedPrompter prompter;
   FakeFileDialog fileDialog;
   RecordingShell shell;
-  LoadedState loaded;  // what start-up hands the window
-  QList<QPair<int, QString>> switchCalls;
-  QStringList switchFailures;
 };
 
 // A stand-in DDS texture: the header fields the import checks, then a 256 x 512 top level.
