@@ -7,6 +7,7 @@ packages=(
   libgtest-dev
   libsquish-dev
   xvfb xauth
+  fonts-liberation2 python3-pil fonts-dejavu-core xdotool
 )
 missing=()
 for p in "${packages[@]}"; do
