@@ -117,6 +117,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& values
     return Fail(Tr("The converter %1 could not be started: %2")
                     .arg(AppFilePath(places.appFolder, appfile::kConverter), run.errorOutput));
   }
+  if (run.interrupted) return Fail(Tr("The conversion of the picture was interrupted."));
   if (run.crashed) return Fail(Tr("The converter crashed while converting the picture."));
   if (run.exitCode != 0) {
     QString message =

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -257,6 +258,19 @@ TEST_F(ImportCommandTest, MissingFolders) {
   EXPECT_EQ(result.outcome, ImportOutcome::Failed);
   EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(missing)));
   EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST_F(ImportCommandTest, QuittingDuringTheConversionWritesNothing) {
+  // The player closes the program while the converter runs: the wait ends early, and the
+  // half-written texture must not become a poster.
+  box.SetConverter("sleep 2; cp fixture.dds wfx1.dds");
+  ImportResult result;
+  QTimer::singleShot(0, [&] { result = Import(); });
+  QTimer::singleShot(300, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+  EXPECT_EQ(result.outcome, ImportOutcome::Failed);
+  EXPECT_TRUE(result.message.contains("interrupted")) << result.message.toStdString();
+  EXPECT_TRUE(box.PosterFiles().isEmpty());
 }
 
 TEST_F(ImportCommandTest, SecondImportWaitsItsTurn) {
