@@ -21,13 +21,6 @@ using namespace velvane::test;
 
 namespace {
 
-template <typename T = QWidget>
-T* Control(QWidget& window, const QString& name) {
-  T* widget = window.findChild<T*>(name);
-  if (!widget) qFatal("no control %s", qPrintable(name));
-  return widget;
-}
-
 QString TextOf(QWidget* widget) {
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();

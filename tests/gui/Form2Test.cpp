@@ -14,13 +14,6 @@ using namespace velvane::test;
 
 namespace {
 
-template <typename T = QWidget>
-T* Control(QWidget& window, const QString& name) {
-  T* widget = window.findChild<T*>(name);
-  if (!widget) qFatal("no control %s", qPrintable(name));
-  return widget;
-}
-
 QStringList Entries(QListWidget* list) {
   QStringList entries;
   for (int i = 0; i < list->count(); ++i) entries << list->item(i)->text();

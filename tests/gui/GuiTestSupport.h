@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,14 @@
 #include "settings/SettingsStore.h"
 
 namespace velvane::test {
+
+// The widget of a window by its control name; a missing control ends the test run.
+template <typename T = QWidget>
+T* Control(QWidget& window, const QString& name) {
+  T* widget = window.findChild<T*>(name);
+  if (!widget) qFatal("no control %s", qPrintable(name));
+  return widget;
+}
 
 // Answers questions from a script and records everything it was asked or told.
 class ScriptedPrompter : public Prompter {
