@@ -25,14 +25,12 @@ const QCommandLineOption kName(QStringLiteral("name"), QStringLiteral("The poste
                                QStringLiteral("TEXT"), kDefaults.name);
 const QCommandLineOption kAuthor(QStringLiteral("author"), QStringLiteral("The author's name."),
                                  QStringLiteral("TEXT"), kDefaults.author);
-const QCommandLineOption kPrice(QStringLiteral("price"),
-                                QStringLiteral("The price, 0 to 65535."),
+const QCommandLineOption kPrice(QStringLiteral("price"), QStringLiteral("The price, 0 to 65535."),
                                 QStringLiteral("N"), kDefaults.price);
 const QCommandLineOption kFun(QStringLiteral("fun"), QStringLiteral("The fun rating, 1 to 10."),
                               QStringLiteral("N"), kDefaults.funRating);
-const QCommandLineOption kRoom(QStringLiteral("room"),
-                               QStringLiteral("The room rating, 1 to 10."), QStringLiteral("N"),
-                               kDefaults.roomRating);
+const QCommandLineOption kRoom(QStringLiteral("room"), QStringLiteral("The room rating, 1 to 10."),
+                               QStringLiteral("N"), kDefaults.roomRating);
 const QCommandLineOption kSlot(QStringLiteral("slot"), QStringLiteral("The slot, 01 to 10."),
                                QStringLiteral("NN"), kDefaults.slot);
 
@@ -59,8 +57,8 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   SettingsStore settings;
   QString sourceBitmapPath;
   const QString image = QFileInfo(parser.value(kImage)).absoluteFilePath();
-  const BitmapOutcome chosen = AcceptBitmap(image, context.appFolder, MeasurePicture, settings,
-                                            prompter, sourceBitmapPath);
+  const BitmapOutcome chosen =
+      AcceptBitmap(image, context.appFolder, MeasurePicture, settings, prompter, sourceBitmapPath);
   if (chosen != BitmapOutcome::Accepted) return kFailed;
 
   PosterValues values;
@@ -72,8 +70,8 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   values.slot = slot;
 
   ImportCommand command(prompter);
-  const ImportResult result = command.Command2_Click({context.appFolder, downloadFolder}, values,
-                                                     sourceBitmapPath);
+  const ImportResult result =
+      command.Command2_Click({context.appFolder, downloadFolder}, values, sourceBitmapPath);
   switch (result.outcome) {
     case ImportOutcome::Imported:
       context.out << QDir::toNativeSeparators(result.posterPath) << '\n';
@@ -106,8 +104,7 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
                 << QDir::toNativeSeparators(PostersFolder(downloadFolder)) << ".\n";
     return kFailed;
   }
-  if (!prompter.Confirm(managertext::kConfirmDelete,
-                        Prompter::DefaultAnswer::Yes)) {
+  if (!prompter.Confirm(managertext::kConfirmDelete, Prompter::DefaultAnswer::Yes)) {
     return kDeclined;
   }
   const auto deleted = DeletePosterOfEntry(downloadFolder, args.first());

@@ -3,12 +3,16 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "platform/FolderMatch.h"
+#include "settings/DownloadFolder.h"
+#include "settings/PrefixSearch.h"
+
 namespace velvane::cli {
 namespace {
 
 std::vector<Command> AllCommands() {
   std::vector<Command> commands;
-  for (auto group : {ImportCommands}) {
+  for (auto group : {ImportCommands, SwitchCommands, TemplateCommands}) {
     for (const Command& command : group()) commands.push_back(command);
   }
   return commands;
@@ -32,9 +36,16 @@ QString Usage(const std::vector<Command>& commands) {
 
 QString Context::DownloadFolder() const {
   if (!downloadsOption.isEmpty()) return QDir::cleanPath(QDir(downloadsOption).absolutePath());
+  // As the window finds it at start-up, and made when the game's folder is there.
+  const DownloadFolderFound found = FindDownloadFolder(*FindPlayersGameSystem());
+  if (!found.downloadFolder.isEmpty() && platform::CreateFolderLevel(found.downloadFolder)) {
+    return found.downloadFolder;
+  }
   err << QCoreApplication::translate("posterctl",
-                                     "posterctl: give the game's Downloads folder with "
-                                     "--downloads DIR.\n");
+                                     "posterctl: the game's Downloads folder %1 is not there "
+                                     "(see 'posterctl where'); give it with --downloads DIR.\n")
+             .arg(found.downloadFolder.isEmpty() ? found.composedPath
+                                                 : QDir::toNativeSeparators(found.downloadFolder));
   err.flush();
   return {};
 }

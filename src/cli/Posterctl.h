@@ -31,7 +31,9 @@ struct Command {
 };
 
 // The commands, each defined in the file of its subject.
-std::vector<Command> ImportCommands();  // import, list, delete
+std::vector<Command> ImportCommands();    // import, list, delete
+std::vector<Command> SwitchCommands();    // disable, enable, status, where
+std::vector<Command> TemplateCommands();  // check-template
 
 int Run(const QStringList& arguments);
 

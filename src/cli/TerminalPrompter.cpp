@@ -8,7 +8,9 @@ namespace velvane::cli {
 namespace {
 
 // The window's texts break lines with CR LF; a terminal wants LF.
-QString ForTerminal(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString ForTerminal(QString text) {
+  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 }  // namespace
 

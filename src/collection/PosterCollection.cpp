@@ -23,8 +23,7 @@ platform::FileResult DeletePosterOfEntry(const QString& downloadFolder, const QS
   const QStringList listed = ScanPosters(downloadFolder, PosterKind::Enabled);
   if (entry.size() < kListItemHeadLength || !listed.contains(fileName, Qt::CaseSensitive)) {
     return platform::FileResult::Fail(
-        QCoreApplication::translate("PosterCollection",
-                                    "There is no poster \"%1\" in %2 any more.")
+        QCoreApplication::translate("PosterCollection", "There is no poster \"%1\" in %2 any more.")
             .arg(entry, platform::NativePath(PostersFolder(downloadFolder))));
   }
   return platform::RemoveFile(PostersFolder(downloadFolder) + fileName);

@@ -9,7 +9,8 @@ namespace velvane {
 
 // The texts the manager shows.
 namespace managertext {
-inline const QString kConfirmDelete = QStringLiteral("Are you sure you want to delete this poster?");
+inline const QString kConfirmDelete =
+    QStringLiteral("Are you sure you want to delete this poster?");
 inline const QString kDeleted = QStringLiteral("Poster Deleted");
 }  // namespace managertext
 

@@ -96,8 +96,7 @@ QString RefusedFileNameReason(const QString& fileName) {
   }
   // Windows takes "CON", "CON.txt" and "con .x" alike for the device.
   const QString stem = fileName.section(u'.', 0, 0).trimmed().toUpper();
-  static const QRegularExpression kDevice(
-      QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"));
+  static const QRegularExpression kDevice(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"));
   if (kDevice.match(stem).hasMatch()) {
     return QCoreApplication::translate("PosterNames",
                                        "%1 is a device name on Windows and cannot name a poster.")

@@ -27,6 +27,14 @@ ConverterRun ejecutar(const QString& program, const QStringList& arguments,
     return run;
   }
   run.started = true;
+  if (process.state() != QProcess::NotRunning) {
+    // The loop was left before the converter ended: the program is quitting. Its texture
+    // would be half-written, so the run counts as failed.
+    process.kill();
+    process.waitForFinished(3000);
+    run.interrupted = true;
+    return run;
+  }
   run.crashed = process.exitStatus() == QProcess::CrashExit;
   run.exitCode = process.exitCode();
   run.errorOutput = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();

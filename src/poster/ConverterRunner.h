@@ -9,9 +9,10 @@ namespace velvane {
 struct ConverterRun {
   bool started = false;
   bool crashed = false;
+  bool interrupted = false;  // the wait ended before the converter did
   int exitCode = -1;
   QString errorOutput;  // what the converter wrote on stderr, for the player's message
-  bool succeeded() const { return started && !crashed && exitCode == 0; }
+  bool succeeded() const { return started && !interrupted && !crashed && exitCode == 0; }
 };
 
 // Starts the converter and waits until its process has ended. `program` and its

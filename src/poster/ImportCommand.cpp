@@ -67,10 +67,12 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& values
     return {ImportOutcome::NoWorkingBitmap, importtext::kLoadPosterFirst, {}};
   }
 
+  // The name on its own (a trailing dot, a device name) and inside the whole file name (a
+  // separator typed into the slot box) must both be fit for a file.
   const QString posterFileName = PosterFileName(values.name, values.slot);
-  if (const QString reason = RefusedFileNameReason(posterFileName); !reason.isEmpty()) {
-    return Fail(reason);
-  }
+  QString reason = values.name.isEmpty() ? QString() : RefusedFileNameReason(values.name);
+  if (reason.isEmpty()) reason = RefusedFileNameReason(posterFileName);
+  if (!reason.isEmpty()) return Fail(reason);
 
   const QString downloadFolder = QDir::toNativeSeparators(places.downloadFolder);
   if (downloadFolder.isEmpty() || !QFileInfo(downloadFolder).isDir()) {
@@ -108,18 +110,18 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& values
     return Fail(removed.error);
   }
 
-  const ConverterRun run = ejecutar(AppFilePath(places.appFolder, appfile::kConverter),
-                                    {appfile::kWorkingBitmap, QStringLiteral("dxt5"),
-                                     appfile::kTexture},
-                                    places.appFolder);
+  const ConverterRun run = ejecutar(
+      AppFilePath(places.appFolder, appfile::kConverter),
+      {appfile::kWorkingBitmap, QStringLiteral("dxt5"), appfile::kTexture}, places.appFolder);
   if (!run.started) {
     return Fail(Tr("The converter %1 could not be started: %2")
                     .arg(AppFilePath(places.appFolder, appfile::kConverter), run.errorOutput));
   }
+  if (run.interrupted) return Fail(Tr("The conversion of the picture was interrupted."));
   if (run.crashed) return Fail(Tr("The converter crashed while converting the picture."));
   if (run.exitCode != 0) {
-    QString message = Tr("The converter could not convert the picture (exit code %1).")
-                          .arg(run.exitCode);
+    QString message =
+        Tr("The converter could not convert the picture (exit code %1).").arg(run.exitCode);
     if (!run.errorOutput.isEmpty()) message += QLatin1Char('\n') + run.errorOutput;
     return Fail(message);
   }

@@ -1,9 +1,11 @@
 #include "poster/TemplateCheck.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QtEndian>
 
-#include "poster/TemplateLayout.h"
+#include "poster/ByteReader.h"
+#include "poster/PackageFormat.h"
 
 namespace velvane {
 namespace {
@@ -14,6 +16,8 @@ quint32 U32At(const QByteArray& bytes, int offset) {
   return qFromLittleEndian<quint32>(bytes.constData() + offset);
 }
 
+QString Hex(qint64 value) { return QStringLiteral("0x") + QString::number(value, 16).toUpper(); }
+
 // DDS header fields, as byte offsets from the start of the file (after "DDS ").
 constexpr int kDdsHeaderSizeField = 4;
 constexpr int kDdsHeightField = 12;
@@ -23,16 +27,406 @@ constexpr int kDdsFourCcField = 84;
 constexpr quint32 kDdsHeaderSizeValue = 124;
 constexpr quint32 kDdpfFourCc = 0x4;
 
+constexpr int kPosterWidth = 256;
+constexpr int kPosterHeight = 512;
+
+enum class Target { Texture, ObjdField, Title, Author };
+
+struct FieldRule {
+  const char* name;
+  const char* words;  // how messages name the field
+  layout::Field field;
+  Target target;
+  int objdOffset = 0;          // ObjdField: where the field must sit in the OBJD
+  const char* objdField = "";  // ObjdField: what is there
+  bool highByteMustBeZero = false;
+};
+
+const FieldRule kRules[] = {
+    {"TextureArea", QT_TRANSLATE_NOOP("TemplateCheck", "The texture area"), layout::kTextureArea,
+     Target::Texture},
+    {"SlotIdentity", QT_TRANSLATE_NOOP("TemplateCheck", "The slot identity"), layout::kSlotIdentity,
+     Target::ObjdField, objd::kGuid,
+     QT_TRANSLATE_NOOP("TemplateCheck", "the GUID (fields 14 and 15)")},
+    {"PosterNameField", QT_TRANSLATE_NOOP("TemplateCheck", "The poster name field"),
+     layout::kPosterNameField, Target::Title},
+    {"AuthorNameField", QT_TRANSLATE_NOOP("TemplateCheck", "The author name field"),
+     layout::kAuthorNameField, Target::Author},
+    {"PriceField", QT_TRANSLATE_NOOP("TemplateCheck", "The price field"), layout::kPriceField,
+     Target::ObjdField, objd::kPrice, QT_TRANSLATE_NOOP("TemplateCheck", "the price (field 18)")},
+    {"FunRatingField", QT_TRANSLATE_NOOP("TemplateCheck", "The fun rating field"),
+     layout::kFunRatingField, Target::ObjdField, objd::kRatingFun,
+     QT_TRANSLATE_NOOP("TemplateCheck", "the fun rating (field 87)"), true},
+    {"RoomRatingField", QT_TRANSLATE_NOOP("TemplateCheck", "The room rating field"),
+     layout::kRoomRatingField, Target::ObjdField, objd::kRatingRoom,
+     QT_TRANSLATE_NOOP("TemplateCheck", "the room rating (field 88)"), true},
+};
+
+QString Words(const FieldRule& rule) {
+  return Tr(rule.words) + QStringLiteral(" (") + ByteRange(rule.field.offset, rule.field.end()) +
+         QLatin1Char(')');
+}
+
+// --- Catalogue text --------------------------------------------------------------------
+
+struct TextString {
+  int number = 0;  // within its language
+  quint8 language = 0;
+  bool isValue = true;  // the value, not the description
+  qint64 begin = 0;
+  qint64 nul = 0;  // the position of its terminating NUL
+};
+
+struct TextList {
+  QString unreadable;  // why it cannot be read; empty when it can
+  qint64 entriesAt = 0;
+  QVector<TextString> strings;
+};
+
+TextList ReadTextList(const QByteArray& bytes, const PackageEntry& entry) {
+  TextList list;
+  ByteReader reader(bytes, entry.offset, entry.end());
+  reader.Skip(textlist::kNameSize);
+  const quint16 format = reader.U16();
+  const quint16 count = reader.U16();
+  if (!reader.ok()) {
+    list.unreadable = Tr("it is too short to hold a text list");
+    return list;
+  }
+  if (format != textlist::kFormatCode) {
+    list.unreadable =
+        Tr("its format code is %1, not %2").arg(Hex(format), Hex(textlist::kFormatCode));
+    return list;
+  }
+  list.entriesAt = reader.pos();
+  QHash<quint8, int> perLanguage;
+  for (int n = 0; n < count; ++n) {
+    TextString value;
+    value.language = reader.U8();
+    value.number = perLanguage[value.language]++;
+    value.begin = reader.pos();
+    value.nul = reader.CString();
+    TextString description = value;
+    description.isValue = false;
+    description.begin = reader.pos();
+    description.nul = reader.CString();
+    if (!reader.ok()) {
+      list.unreadable = Tr("it announces %1 strings but ends inside string %2").arg(count).arg(n);
+      return list;
+    }
+    list.strings << value << description;
+  }
+  return list;
+}
+
+QString DescribeString(const TextString& s) {
+  const QString part =
+      s.isValue ? Tr("string %1").arg(s.number) : Tr("the description of string %1").arg(s.number);
+  return Tr("%1 of language %2").arg(part).arg(s.language);
+}
+
+// --- Texture ---------------------------------------------------------------------------
+
+struct TextureInfo {
+  QString unreadable;
+  quint32 width = 0;
+  quint32 height = 0;
+  quint32 format = 0;
+  quint32 mipLevels = 0;
+  quint32 textures = 0;
+  quint32 levels = 0;  // levels of the first texture
+  bool referencedLevel = false;
+  qint64 lastLevelSize = 0;
+  qint64 lastLevelData = -1;  // where the largest (last) level's bytes begin
+};
+
+TextureInfo ReadTexture(const QByteArray& bytes, const PackageEntry& entry) {
+  TextureInfo info;
+  ByteReader reader(bytes, entry.offset, entry.end());
+  quint32 links = reader.U32();
+  int linkSize = rcol::kShortLinkSize;
+  if (links == rcol::kVersionMark) {
+    links = reader.U32();
+    linkSize = rcol::kLongLinkSize;
+  }
+  reader.Skip(static_cast<qint64>(links) * linkSize);
+  const quint32 blocks = reader.U32();
+  reader.Skip(static_cast<qint64>(blocks) * 4);
+  const QByteArray blockName = reader.String7();
+  const quint32 blockId = reader.U32();
+  const quint32 version = reader.U32();
+  if (!reader.ok() || blocks == 0) {
+    info.unreadable = Tr("it holds no image block");
+    return info;
+  }
+  if (blockName != rcol::kImageBlockName || blockId != rcol::kImageBlockId) {
+    info.unreadable =
+        Tr("its first block is \"%1\", not an image").arg(QString::fromLatin1(blockName));
+    return info;
+  }
+  if (version < 7 || version > 9) {
+    info.unreadable = Tr("its image block is of version %1, not 7, 8 or 9").arg(version);
+    return info;
+  }
+  reader.String7();  // cSGResource
+  reader.U32();      // its id
+  reader.U32();      // its version
+  reader.String7();  // the texture's name
+  info.width = reader.U32();
+  info.height = reader.U32();
+  info.format = reader.U32();
+  info.mipLevels = reader.U32();
+  reader.U32();  // purpose
+  info.textures = reader.U32();
+  reader.U32();
+  if (version == 9) reader.String7();  // the name again
+  if (!reader.ok()) {
+    info.unreadable = Tr("it ends inside the image header");
+    return info;
+  }
+  if (info.textures == 0) return info;
+  info.levels = version == 9 ? reader.U32() : info.mipLevels;
+  for (quint32 level = 0; level < info.levels && reader.ok(); ++level) {
+    const quint8 kind = reader.U8();
+    if (kind == rcol::kLevelEmbedded) {
+      info.lastLevelSize = reader.U32();
+      info.lastLevelData = reader.pos();
+      info.referencedLevel = false;
+      reader.Skip(info.lastLevelSize);
+    } else if (kind == rcol::kLevelLifoReference) {
+      reader.String7();
+      info.referencedLevel = true;
+    } else {
+      info.unreadable = Tr("level %1 is of unknown kind %2").arg(level).arg(kind);
+      return info;
+    }
+  }
+  reader.U32();                    // creator
+  if (version >= 8) reader.U32();  // flags
+  if (!reader.ok()) info.unreadable = Tr("it ends inside its levels");
+  return info;
+}
+
+// --- Placing the fields ----------------------------------------------------------------
+
+class Checker {
+ public:
+  Checker(const QByteArray& bytes, TemplateReport& report) : bytes_(bytes), report_(report) {}
+
+  void Place(const FieldRule& rule) {
+    FieldPlacement placement{QString::fromLatin1(rule.name), rule.field, -1, {}};
+    const int holder = Holder(rule, placement);
+    if (holder >= 0) {
+      placement.entry = holder;
+      const PackageEntry& entry = report_.index.entries[holder];
+      if (entry.compressed) {
+        placement.landsIn = Tr("compressed data of %1").arg(ResourceLabel(report_.index, holder));
+        Problem(Tr("%1 lies in %2, which is stored compressed: its bytes there are not the "
+                   "resource's fields.")
+                    .arg(Words(rule), ResourceLabel(report_.index, holder)));
+      } else {
+        switch (rule.target) {
+          case Target::Texture:
+            PlaceTexture(rule, holder, placement);
+            break;
+          case Target::ObjdField:
+            PlaceObjdField(rule, holder, placement);
+            break;
+          case Target::Title:
+          case Target::Author:
+            PlaceText(rule, holder, placement);
+            break;
+        }
+      }
+    }
+    report_.fields << placement;
+  }
+
+ private:
+  void Problem(const QString& message) { report_.problems << message; }
+
+  const PackageIndex& index() const { return report_.index; }
+
+  QString At(int holder, qint64 position) const {
+    return QStringLiteral("%1 + %2").arg(ResourceTypeName(index().entries[holder].type),
+                                         Hex(position - index().entries[holder].offset));
+  }
+
+  // The resource whose bytes hold the whole field, or -1 after saying why none does.
+  int Holder(const FieldRule& rule, FieldPlacement& placement) {
+    const layout::Field& f = rule.field;
+    for (int i = 0; i < index().entries.size(); ++i) {
+      const PackageEntry& e = index().entries[i];
+      if (e.insideFile && e.offset <= f.offset && f.end() <= e.end()) return i;
+    }
+    for (int i = 0; i < index().entries.size(); ++i) {
+      const PackageEntry& e = index().entries[i];
+      if (!e.insideFile || e.end() <= f.offset || f.end() <= e.offset) continue;
+      const bool startsInside = e.Contains(f.offset);
+      placement.landsIn = Tr("across a boundary of %1").arg(ResourceLabel(index(), i));
+      Problem(Tr("%1 crosses the %2 of %3 (%4).")
+                  .arg(Words(rule), startsInside ? Tr("end") : Tr("start"),
+                       ResourceLabel(index(), i), ByteRange(e.offset, e.end())));
+      return -1;
+    }
+    placement.landsIn = Tr("outside every resource");
+    Problem(Tr("%1 lies outside every resource of the package.").arg(Words(rule)));
+    return -1;
+  }
+
+  bool IsType(const FieldRule& rule, int holder, quint32 type, const QString& what) {
+    if (index().entries[holder].type == type) return true;
+    Problem(
+        Tr("%1 lands in %2, not in %3.").arg(Words(rule), ResourceLabel(index(), holder), what));
+    return false;
+  }
+
+  void PlaceObjdField(const FieldRule& rule, int holder, FieldPlacement& placement) {
+    const PackageEntry& e = index().entries[holder];
+    const qint64 relative = rule.field.offset - e.offset;
+    placement.landsIn = At(holder, rule.field.offset);
+    if (!IsType(rule, holder, dbpf::kTypeObjd, Tr("the object definition (OBJD)"))) return;
+    if (relative != rule.objdOffset) {
+      Problem(Tr("%1 lands on byte %2 of the object definition, not on %3 at byte %4.")
+                  .arg(Words(rule), Hex(relative), Tr(rule.objdField), Hex(rule.objdOffset)));
+      return;
+    }
+    placement.landsIn += QStringLiteral(": ") + Tr(rule.objdField);
+    // The ratings are 16-bit fields of which the patch writes the low byte only.
+    const qint64 high = rule.field.offset + 1;
+    if (rule.highByteMustBeZero && high < e.end() && bytes_[high] != '\0') {
+      const int value = static_cast<quint8>(bytes_[high]);
+      Problem(Tr("%1 sets only the low byte of %2; its high byte, byte %3, is %4, not 0, so "
+                 "the rating would read as %5 or more.")
+                  .arg(Words(rule), Tr(rule.objdField))
+                  .arg(high)
+                  .arg(value)
+                  .arg(value * 256));
+    }
+  }
+
+  void PlaceText(const FieldRule& rule, int holder, FieldPlacement& placement) {
+    const layout::Field& f = rule.field;
+    placement.landsIn = At(holder, f.offset);
+    if (!IsType(rule, holder, dbpf::kTypeCtss, Tr("the catalogue text (CTSS)"))) return;
+    const qint64 nul = bytes_.indexOf('\0', f.offset);
+    if (nul >= 0 && nul < f.end()) {
+      Problem(Tr("%1 holds a NUL at byte %2: the game would end the text there and misread the "
+                 "rest of the catalogue text.")
+                  .arg(Words(rule))
+                  .arg(nul));
+      return;
+    }
+    const TextList list = ReadTextList(bytes_, index().entries[holder]);
+    if (!list.unreadable.isEmpty()) {
+      Problem(Tr("The catalogue text (%1) cannot be read: %2.")
+                  .arg(ResourceLabel(index(), holder), list.unreadable));
+      return;
+    }
+    const TextString* home = nullptr;
+    for (const TextString& s : list.strings) {
+      if (s.begin <= f.offset && f.end() <= s.nul) home = &s;
+    }
+    if (home == nullptr) {
+      Problem(Tr("%1 lands in the name or header of the catalogue text, not in one of its "
+                 "strings.")
+                  .arg(Words(rule)));
+      return;
+    }
+    placement.landsIn += QStringLiteral(": ") + DescribeString(*home);
+    if (rule.target == Target::Author) {
+      placement.landsIn +=
+          Tr(", characters %1 to %2").arg(f.offset - home->begin).arg(f.end() - 1 - home->begin);
+      return;
+    }
+    if (!home->isValue || home->number != textlist::kCatalogueTitle) {
+      Problem(Tr("%1 lands in %2 of the catalogue text, not in its title (string 0).")
+                  .arg(Words(rule), DescribeString(*home)));
+      return;
+    }
+    // A title longer or shorter than the field would keep template text after the name.
+    if (home->begin != f.offset || home->nul != f.end()) {
+      Problem(Tr("%1 is not the whole title: the title takes %2, its NUL at byte %3.")
+                  .arg(Words(rule), ByteRange(home->begin, home->nul))
+                  .arg(home->nul));
+      return;
+    }
+    placement.landsIn += Tr(", the title");
+  }
+
+  void PlaceTexture(const FieldRule& rule, int holder, FieldPlacement& placement) {
+    const PackageEntry& e = index().entries[holder];
+    placement.landsIn = At(holder, rule.field.offset);
+    if (!IsType(rule, holder, dbpf::kTypeTxtr, Tr("a texture (TXTR)"))) return;
+    const QString label =
+        ResourceLabel(index(), holder) + QStringLiteral(", ") + ByteRange(e.offset, e.end());
+    const TextureInfo info = ReadTexture(bytes_, e);
+    if (!info.unreadable.isEmpty()) {
+      Problem(Tr("The texture (%1) cannot be read: %2.").arg(label, info.unreadable));
+      return;
+    }
+    QStringList why;
+    if (info.width != kPosterWidth || info.height != kPosterHeight) {
+      why << Tr("it is %1 x %2 pixels").arg(info.width).arg(info.height);
+    }
+    if (info.format != rcol::kImageFormatDxt5) {
+      why << Tr("its format is %1, not DXT5 (%2)").arg(info.format).arg(rcol::kImageFormatDxt5);
+    }
+    if (info.textures != 1) why << Tr("it holds %1 textures").arg(info.textures);
+    if (info.mipLevels != 1 || info.levels != 1) {
+      why << Tr("it has %1 levels").arg(qMax(info.mipLevels, info.levels));
+    }
+    if (info.referencedLevel) why << Tr("its level lies in a separate resource");
+    if (!info.referencedLevel && info.lastLevelData >= 0 &&
+        info.lastLevelSize != layout::kTopLevelBytes) {
+      why << Tr("its level holds %1 bytes, not %2")
+                 .arg(info.lastLevelSize)
+                 .arg(layout::kTopLevelBytes);
+    }
+    if (!why.isEmpty()) {
+      Problem(Tr("The texture (%1) is not a single 256 x 512 DXT5 level: %2.")
+                  .arg(label, why.join(QStringLiteral("; "))));
+      return;
+    }
+    if (info.lastLevelData != rule.field.offset) {
+      Problem(Tr("The texture's picture data starts at byte %1, not at byte %2 where the poster's "
+                 "picture is written.")
+                  .arg(info.lastLevelData)
+                  .arg(rule.field.offset));
+      return;
+    }
+    placement.landsIn += Tr(": the data of its single 256 x 512 DXT5 level");
+  }
+
+  const QByteArray& bytes_;
+  TemplateReport& report_;
+};
+
 }  // namespace
 
-QStringList CheckTemplate(const QByteArray& templateBytes) {
-  QStringList problems;
+TemplateReport DescribeTemplate(const QByteArray& templateBytes) {
+  TemplateReport report;
   if (templateBytes.size() < layout::kMinTemplateSize) {
-    problems << Tr("The template is too short: %1 bytes, at least %2 are needed.")
-                    .arg(templateBytes.size())
-                    .arg(layout::kMinTemplateSize);
+    report.problems << Tr("The template is too short: %1 bytes, at least %2 are needed.")
+                           .arg(templateBytes.size())
+                           .arg(layout::kMinTemplateSize);
   }
-  return problems;
+  report.index = ReadPackageIndex(templateBytes);
+  report.problems += report.index.problems;
+  if (!report.index.readable) {
+    for (const FieldRule& rule : kRules) {
+      report.fields << FieldPlacement{QString::fromLatin1(rule.name), rule.field, -1,
+                                      Tr("not known: the index cannot be read")};
+    }
+    return report;
+  }
+  Checker checker(templateBytes, report);
+  for (const FieldRule& rule : kRules) checker.Place(rule);
+  return report;
+}
+
+QStringList CheckTemplate(const QByteArray& templateBytes) {
+  return DescribeTemplate(templateBytes).problems;
 }
 
 QStringList CheckTexture(const QByteArray& textureBytes) {

@@ -64,7 +64,8 @@ void PatchTemplate(QByteArray& packageBytes, const QByteArray& textureBytes,
 
   for (int i = 0; i < kTextureArea.width; ++i) {
     const int from = kDdsHeaderSize + i;
-    if (from < textureBytes.size()) PutByte(packageBytes, kTextureArea.offset + i, textureBytes[from]);
+    if (from < textureBytes.size())
+      PutByte(packageBytes, kTextureArea.offset + i, textureBytes[from]);
   }
 
   // The slot number is read as the numeric value of the slot text ("01" is 1); a slot text

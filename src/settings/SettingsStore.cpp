@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QSettings>
 
+#include "platform/UserSettings.h"
+
 namespace velvane {
 
 SettingsStore::SettingsStore() = default;
@@ -15,14 +17,7 @@ std::unique_ptr<QSettings> SettingsStore::Open(const QString& application) const
     return std::make_unique<QSettings>(QDir(folder_).filePath(application + QStringLiteral(".ini")),
                                        QSettings::IniFormat);
   }
-#ifdef Q_OS_WIN
-  // The classic per-user settings functions keep values here, as plain strings.
-  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                     QStringLiteral("VB and VBA Program Settings"), application);
-#else
-  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, application,
-                                     application);
-#endif
+  return platform::OpenUserSettings(application);
 }
 
 QString SettingsStore::GetSetting(const QString& application, const QString& section,

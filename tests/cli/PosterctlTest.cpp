@@ -1,0 +1,187 @@
+// The real posterctl, run in a temporary application folder beside a temporary Downloads folder.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray Pattern(int size, quint32 seed) {
+  QByteArray bytes(size, '\0');
+  for (int i = 0; i < size; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    bytes[i] = static_cast<char>(seed >> 24);
+  }
+  return bytes;
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QByteArray Read(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Outcome {
+  int exitCode;
+  QString out;
+  QString err;
+};
+
+class PosterctlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QDir().mkpath(app(""));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(POSTERCTL_PATH), app("posterctl")));
+    // The shipped template.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TEMPLATE_PATH), app("templateposter.package")));
+    templ = Read(app("templateposter.package"));
+    ASSERT_GE(templ.size(), 144591);
+    // The converter stand-in writes a DDS whose top level is recognisable.
+    dds = Pattern(174928, 9);
+    dds.replace(0, 4, "DDS ");
+    const char header[] = {124, 0, 0, 0, 7, 16, 10, 0, 0, 2, 0, 0, 0, 1, 0, 0};
+    dds.replace(4, 16, QByteArray(header, 16));
+    dds.replace(80, 8, QByteArray("\x04\0\0\0DXT5", 8));
+    Write(app("fixture.dds"), dds);
+    Write(app("patcher4"), "#!/bin/sh\ncp fixture.dds \"$3\"\n");
+    QFile::setPermissions(app("patcher4"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(downloads());
+
+    QImage picture(256, 512, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(dir.filePath("poster.bmp")));
+    ASSERT_TRUE(picture.copy(0, 0, 512, 256).save(dir.filePath("wide.bmp")));
+  }
+
+  QString app(const QString& name) const { return dir.filePath("app/" + name); }
+  QString downloads() const { return dir.filePath("Downloads"); }
+  QString posters() const { return downloads() + "/Velvane Posters/"; }
+
+  Outcome Posterctl(const QStringList& args) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", dir.path());
+    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    process.setProcessEnvironment(env);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(app("posterctl"), QStringList{"--downloads", downloads()} + args);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+  }
+
+  QTemporaryDir dir;
+  QByteArray templ;
+  QByteArray dds;
+};
+
+TEST_F(PosterctlTest, ImportWritesTheTemplatePatchedByteForByte) {
+  const Outcome run =
+      Posterctl({"import", "--image", dir.filePath("poster.bmp"), "--name", "Été", "--author", "Me",
+                 "--price", "4096", "--fun", "7", "--room", "10", "--slot", "05"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.contains("Poster Imported! Enjoy"));
+
+  QByteArray expected = templ;
+  expected.replace(13519, 131072, dds.mid(128, 131072));
+  expected.replace(1657, 4, QByteArray("\x05\xB6\x15\xEC", 4));
+  expected.replace(919, 3, QByteArray("\xC9t\xE9", 3));
+  expected.replace(992, 2, "Me");
+  expected.replace(1665, 2, QByteArray("\x00\x10", 2));
+  expected[1803] = 7;
+  expected[1805] = 10;
+  EXPECT_EQ(Read(posters() + QString::fromUtf8("Été.slot05.package")), expected);
+
+  // The picture became the working bitmap byte for byte and is remembered as the source.
+  EXPECT_EQ(Read(app("wfx1.bmp")), Read(dir.filePath("poster.bmp")));
+  EXPECT_TRUE(QString::fromUtf8(Read(dir.filePath("config/KELDORWICK/KELDORWICK.ini")))
+                  .contains("poster.bmp"));
+
+  const Outcome list = Posterctl({"list"});
+  EXPECT_EQ(list.out, QString::fromUtf8("Slot-05  Été\n"));
+}
+
+TEST_F(PosterctlTest, ReplaceNeedsAnAnswer) {
+  Write(posters() + "Old.slot01.package", "old");
+  const QStringList import = {"import", "--image", dir.filePath("poster.bmp")};
+
+  // Without a terminal the question is answered No.
+  const Outcome declined = Posterctl(import);
+  EXPECT_EQ(declined.exitCode, 3);
+  EXPECT_TRUE(declined.out.contains("Name : Old"));
+  EXPECT_EQ(Read(posters() + "Old.slot01.package"), "old");
+
+  const Outcome replaced = Posterctl(import + QStringList{"--yes"});
+  EXPECT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
+  EXPECT_FALSE(QFile::exists(posters() + "Old.slot01.package"));
+  EXPECT_TRUE(QFile::exists(posters() + "Poster Name.slot01.package"));
+}
+
+TEST_F(PosterctlTest, DeleteAsksThenDeletesOnlyThatPoster) {
+  Write(posters() + "Sunset.slot03.package", "s");
+  Write(posters() + "Moon.slot10.package", "m");
+  EXPECT_EQ(Posterctl({"delete", "Slot-10  Moon"}).exitCode, 3);
+  EXPECT_TRUE(QFile::exists(posters() + "Moon.slot10.package"));
+
+  const Outcome run = Posterctl({"delete", "--yes", "Slot-10  Moon"});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.contains("Poster Deleted"));
+  EXPECT_EQ(Posterctl({"list"}).out, "Slot-03  Sunset\n");
+
+  EXPECT_EQ(Posterctl({"delete", "--yes", "Slot-10  Moon"}).exitCode, 1);
+}
+
+struct RefusalCase {
+  const char* what;
+  QStringList args;
+  int exitCode;
+  const char* errHas;
+};
+
+TEST_F(PosterctlTest, Refusals) {
+  const QString image = dir.filePath("poster.bmp");
+  const RefusalCase cases[] = {
+      {"wrong size", {"import", "--image", dir.filePath("wide.bmp")}, 1, ""},
+      {"not a picture", {"import", "--image", app("templateposter.package")}, 1, "not a picture"},
+      {"no image", {"import"}, 2, "--image"},
+      {"bad slot", {"import", "--image", image, "--slot", "11"}, 2, "slot"},
+      {"unsafe name", {"import", "--image", image, "--name", "../up"}, 1, "character /"},
+      {"unknown command", {"frobnicate"}, 2, "unknown command"},
+  };
+  for (const RefusalCase& c : cases) {
+    const Outcome run = Posterctl(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
+    EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.errHas)))
+        << c.what << ": " << run.err.toStdString();
+  }
+  // The size check speaks the window's words.
+  EXPECT_TRUE(Posterctl(cases[0].args).out.contains("Not a valid Poster size (256x512)."));
+  EXPECT_FALSE(QDir(posters()).exists() && !QDir(posters()).isEmpty());
+}
+
+TEST_F(PosterctlTest, MissingDownloadsFolderIsNamed) {
+  QDir(downloads()).removeRecursively();
+  const Outcome run = Posterctl({"import", "--image", dir.filePath("poster.bmp")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(downloads()))) << run.err.toStdString();
+  EXPECT_FALSE(QFile::exists(downloads()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "TestSupport.h"
+#include "collection/PosterNames.h"
+#include "poster/ImportCommand.h"
+#include "poster/TemplateLayout.h"
+#include "template/TemplatePackage.h"
+
+namespace velvane {
+namespace {
+
+using test::ReadFile;
+using test::WriteFile;
+
+class ImportCommandTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    templ = templategen::BuildTemplatePackage().bytes;
+    WriteFile(box.appFile("templateposter.package"), templ);
+    WriteFile(box.appFile("wfx1.bmp"), "working bitmap");
+    box.SetConverterWriting(dds);
+    values.name = QStringLiteral("Sunset");
+    values.slot = QStringLiteral("03");
+  }
+
+  ImportResult Import() {
+    return command.Command2_Click({box.appFolder(), box.downloadFolder()}, values, source);
+  }
+  void PutPoster(const QString& name, const QByteArray& bytes = "old poster") {
+    WriteFile(box.postersFolder() + name, bytes);
+  }
+  // The poster that a correct import of `values` writes.
+  QByteArray ExpectedPoster() const {
+    QByteArray poster = templ;
+    PatchTemplate(poster, dds, values);
+    return poster;
+  }
+
+  test::Sandbox box;
+  test::ScriptedPrompter prompter;
+  ImportCommand command{prompter};
+  QByteArray templ;
+  QByteArray dds = test::ValidDds(2);
+  PosterValues values;
+  QString source;
+};
+
+TEST_F(ImportCommandTest, FreeSlotWritesThePatchedTemplate) {
+  const ImportResult result = Import();
+  ASSERT_EQ(result.outcome, ImportOutcome::Imported) << result.message.toStdString();
+  EXPECT_EQ(prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
+  EXPECT_EQ(ReadFile(box.postersFolder() + "Sunset.slot03.package"), ExpectedPoster());
+  EXPECT_EQ(box.ConverterRuns(),
+            QStringList{"wfx1.bmp dxt5 wfx1.dds in " + QDir(box.appFolder()).canonicalPath()});
+  EXPECT_TRUE(QFile::exists(box.appFile("wfx1.dds")));
+  EXPECT_FALSE(QFile::exists(box.appFile("templateposternuevo.package")));
+  EXPECT_EQ(ReadFile(box.appFile("templateposter.package")), templ);
+  EXPECT_NE(QDir::currentPath(), QDir(box.appFolder()).canonicalPath());
+}
+
+TEST_F(ImportCommandTest, NoWorkingBitmapOnlyWarns) {
+  QFile::remove(box.appFile("wfx1.bmp"));
+  PutPoster("Old.slot03.package");
+  EXPECT_EQ(Import().outcome, ImportOutcome::NoWorkingBitmap);
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_EQ(prompter.shown[0].text, "Load a Poster First");
+  EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Stop);
+  EXPECT_TRUE(box.ConverterRuns().isEmpty());
+  EXPECT_EQ(box.PosterFiles(), QStringList{"Old.slot03.package"});
+}
+
+TEST_F(ImportCommandTest, AsksAboutEachPosterInTheSlotAndReplacesOnYes) {
+  PutPoster("Old.slot03.package");
+  PutPoster("Other.slot04.package");
+  PutPoster("Off.slot03.disabled");  // switched off: not asked about
+  prompter.answers = {true};
+  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  EXPECT_EQ(prompter.Texts(),
+            QStringList({"There is a poster already imported in that slot \r\nName : Old\r\n"
+                         "Do you want to replace it?",
+                         "Poster Imported! Enjoy"}));
+  EXPECT_EQ(box.PosterFiles(),
+            QStringList({"Off.slot03.disabled", "Other.slot04.package", "Sunset.slot03.package"}));
+}
+
+TEST_F(ImportCommandTest, NoToAnyQuestionChangesNothing) {
+  PutPoster("A.slot03.package");
+  PutPoster("B.slot03.package");
+  prompter.answers = {true, false};
+  EXPECT_EQ(Import().outcome, ImportOutcome::Declined);
+  EXPECT_EQ(box.PosterFiles(), QStringList({"A.slot03.package", "B.slot03.package"}));
+  EXPECT_TRUE(box.ConverterRuns().isEmpty());
+  EXPECT_EQ(prompter.shown.size(), 2u);
+}
+
+TEST_F(ImportCommandTest, SameNameAndSlotIsReplacedInPlace) {
+  PutPoster("Sunset.slot03.package");
+  prompter.answers = {true};
+  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  EXPECT_EQ(box.PosterFiles(), QStringList{"Sunset.slot03.package"});
+  EXPECT_EQ(ReadFile(box.postersFolder() + "Sunset.slot03.package"), ExpectedPoster());
+}
+
+TEST_F(ImportCommandTest, EmptyNameKeepsTheTemplatesTitle) {
+  values.name.clear();
+  values.slot = QStringLiteral("07");
+  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  const QByteArray poster = ReadFile(box.postersFolder() + ".slot07.package");
+  EXPECT_EQ(poster.mid(919, 51), templ.mid(919, 51));
+  EXPECT_EQ(poster, ExpectedPoster());
+}
+
+TEST_F(ImportCommandTest, SourceBitmapIsCopiedOverTheWorkingBitmapFirst) {
+  source = box.appFolder() + "/../source.bmp";
+  WriteFile(source, "edited since it was chosen");
+  QString refreshed;
+  command.onWorkingBitmapRefreshed = [&](const QString& path) { refreshed = path; };
+  box.SetConverter("cp wfx1.bmp seen.bmp; cp fixture.dds wfx1.dds");
+  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  EXPECT_EQ(ReadFile(box.appFile("seen.bmp")), "edited since it was chosen");
+  EXPECT_EQ(QDir::fromNativeSeparators(refreshed), box.appFile("wfx1.bmp"));
+
+  // A source that has gone away leaves the working bitmap as it is.
+  QFile::remove(source);
+  prompter.answers = {true};
+  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  EXPECT_EQ(ReadFile(box.appFile("wfx1.bmp")), "edited since it was chosen");
+}
+
+// Every way the import can fail after the player agreed to replace a poster: the old
+// poster stays, no new one is written, and the player is told why instead of "Enjoy".
+struct FailureCase {
+  const char* what;
+  std::function<void(ImportCommandTest&)> arrange;
+  const char* messageHas;
+};
+
+class ImportFailureTest : public ImportCommandTest,
+                          public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ImportFailureTest, KeepsThePlayersPosters) {
+  const FailureCase& c = GetParam();
+  PutPoster("Old.slot03.package");
+  prompter.answers = {true};
+  c.arrange(*this);
+  const ImportResult result = Import();
+  EXPECT_EQ(result.outcome, ImportOutcome::Failed);
+  EXPECT_TRUE(result.message.contains(QString::fromUtf8(c.messageHas)))
+      << result.message.toStdString();
+  EXPECT_FALSE(prompter.Texts().contains("Poster Imported! Enjoy"));
+  EXPECT_EQ(prompter.shown.back().icon, Prompter::Icon::Stop);
+  EXPECT_EQ(ReadFile(box.postersFolder() + "Old.slot03.package"), "old poster");
+  EXPECT_FALSE(QFileInfo(box.postersFolder() + "Sunset.slot03.package").isFile());
+  EXPECT_FALSE(QFile::exists(box.appFile("templateposternuevo.package")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ImportFailureTest,
+    ::testing::Values(
+        FailureCase{
+            "converter fails",
+            [](ImportCommandTest& t) { t.box.SetConverter("echo 'bad input' >&2; exit 3"); },
+            "bad input"},
+        FailureCase{"converter crashes",
+                    [](ImportCommandTest& t) { t.box.SetConverter("kill -SEGV $$"); }, "crashed"},
+        FailureCase{
+            "converter writes garbage",
+            [](ImportCommandTest& t) { t.box.SetConverter("head -c 200000 /dev/zero > wfx1.dds"); },
+            "not a DDS"},
+        FailureCase{"converter writes a DXT1 texture",
+                    [](ImportCommandTest& t) {
+                      QByteArray dds = test::ValidDds(3);
+                      dds.replace(84, 4, "DXT1");
+                      t.box.SetConverterWriting(dds);
+                    },
+                    "DXT5"},
+        FailureCase{
+            "converter writes a short texture",
+            [](ImportCommandTest& t) { t.box.SetConverterWriting(test::ValidDds(3).left(131199)); },
+            "too short"},
+        // The texture of the previous import must not go into this poster.
+        FailureCase{"converter writes nothing",
+                    [](ImportCommandTest& t) {
+                      WriteFile(t.box.appFile("wfx1.dds"), test::ValidDds(4));
+                      t.box.SetConverter("true");
+                    },
+                    "no texture"},
+        FailureCase{"converter missing",
+                    [](ImportCommandTest& t) { QFile::remove(t.box.appFile("patcher4")); },
+                    "could not be started"},
+        FailureCase{
+            "template missing",
+            [](ImportCommandTest& t) { QFile::remove(t.box.appFile("templateposter.package")); },
+            "templateposter.package"},
+        FailureCase{"template damaged",
+                    [](ImportCommandTest& t) {
+                      QByteArray damaged = t.templ;
+                      damaged[930] = '\0';  // a NUL inside the title field
+                      WriteFile(t.box.appFile("templateposter.package"), damaged);
+                    },
+                    "templateposter.package"},
+        FailureCase{"template short",
+                    [](ImportCommandTest& t) {
+                      WriteFile(t.box.appFile("templateposter.package"), t.templ.left(144590));
+                    },
+                    "too short"},
+        // A folder in the way makes the poster's own write fail.
+        FailureCase{"poster cannot be written",
+                    [](ImportCommandTest& t) {
+                      QDir().mkpath(t.box.postersFolder() + "Sunset.slot03.package");
+                    },
+                    "Sunset.slot03.package"}),
+    [](const auto& info) {
+      QString name = QString::fromLatin1(info.param.what);
+      name.replace(QLatin1Char(' '), QLatin1Char('_'));
+      return name.toStdString();
+    });
+
+TEST_F(ImportCommandTest, MissingTemplateIsNeverCreated) {
+  QFile::remove(box.appFile("templateposter.package"));
+  EXPECT_EQ(Import().outcome, ImportOutcome::Failed);
+  EXPECT_FALSE(QFile::exists(box.appFile("templateposter.package")));
+}
+
+TEST_F(ImportCommandTest, UnsafeNamesAreRefusedBeforeAnythingChanges) {
+  PutPoster("Old.slot03.package");
+  for (const char* name : {"../escape", "a\\b", "what?", "CON", "trailing.", "tab\there"}) {
+    values.name = QString::fromLatin1(name);
+    prompter.shown.clear();
+    EXPECT_EQ(Import().outcome, ImportOutcome::Failed) << name;
+    ASSERT_EQ(prompter.shown.size(), 1u) << name;  // no replace question first
+    EXPECT_FALSE(prompter.shown[0].question);
+  }
+  values.name = QStringLiteral("Sunset");
+  values.slot = QStringLiteral("/x");
+  EXPECT_EQ(Import().outcome, ImportOutcome::Failed);
+  EXPECT_TRUE(box.ConverterRuns().isEmpty());
+  EXPECT_EQ(box.PosterFiles(), QStringList{"Old.slot03.package"});
+  EXPECT_TRUE(QDir(box.downloadFolder()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ImportCommandTest, MissingFolders) {
+  // A missing posters folder is made, one level, under an existing Downloads folder.
+  QDir(box.postersFolder()).removeRecursively();
+  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  EXPECT_EQ(box.PosterFiles(), QStringList{"Sunset.slot03.package"});
+
+  // A missing Downloads folder is named to the player and not made.
+  const QString missing = box.downloadFolder() + "/nowhere";
+  prompter.shown.clear();
+  const ImportResult result = command.Command2_Click({box.appFolder(), missing}, values, source);
+  EXPECT_EQ(result.outcome, ImportOutcome::Failed);
+  EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(missing)));
+  EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST_F(ImportCommandTest, QuittingDuringTheConversionWritesNothing) {
+  // The player closes the program while the converter runs: the wait ends early, and the
+  // half-written texture must not become a poster.
+  box.SetConverter("sleep 2; cp fixture.dds wfx1.dds");
+  ImportResult result;
+  QTimer::singleShot(0, [&] { result = Import(); });
+  QTimer::singleShot(300, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+  EXPECT_EQ(result.outcome, ImportOutcome::Failed);
+  EXPECT_TRUE(result.message.contains("interrupted")) << result.message.toStdString();
+  EXPECT_TRUE(box.PosterFiles().isEmpty());
+}
+
+TEST_F(ImportCommandTest, SecondImportWaitsItsTurn) {
+  box.SetConverter("sleep 1; cp fixture.dds wfx1.dds");
+  ImportResult second;
+  QTimer::singleShot(200, [&] { second = Import(); });
+  EXPECT_EQ(Import().outcome, ImportOutcome::Imported);
+  EXPECT_EQ(second.outcome, ImportOutcome::Busy);
+  EXPECT_EQ(box.ConverterRuns().size(), 1);
+  EXPECT_FALSE(command.isBusy());
+}
+
+}  // namespace
+}  // namespace velvane

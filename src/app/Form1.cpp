@@ -1,0 +1,310 @@
+#include "app/Form1.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include "app/Artwork.h"
+#include "app/Controls.h"
+#include "app/Form2.h"
+#include "app/OpenFileDialog.h"
+#include "app/ShellOpener.h"
+#include "collection/EnableSwitch.h"
+#include "common/AppFiles.h"
+#include "common/PriceLimit.h"
+#include "poster/Prompter.h"
+#include "settings/StartUp.h"
+
+namespace velvane {
+namespace {
+
+const QString kArial = QStringLiteral("Arial");
+const QString kTahoma = QStringLiteral("Tahoma");
+constexpr qreal kLayoutPoints = 8.25;  // the designer's 8.25 pt, as in the layout
+
+const QString kSwitchTip =
+    QStringLiteral("If you have conflict with other object uncheck this option to disable posters");
+
+QLineEdit* MakeTextBox(const QString& name, const QRect& geometry, const QString& text,
+                       int maxLength, QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setGeometry(geometry);
+  box->setMaxLength(maxLength);
+  box->setText(text);
+  return box;
+}
+
+QComboBox* MakeComboBox(const QString& name, const QRect& geometry, bool typing, QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(name);
+  combo->setGeometry(geometry);
+  combo->setEditable(typing);
+  // Typed text is the value itself; it never becomes a new item of the list.
+  if (typing) combo->setInsertPolicy(QComboBox::NoInsert);
+  return combo;
+}
+
+QImage LoadPicture(const QString& path) {
+  // Read afresh every time: the working bitmap is rewritten under the same name, and a
+  // cached pixmap of the same size and second would show the old picture.
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);
+  return reader.read();
+}
+
+}  // namespace
+
+Form1::Form1(const Form1Context& context, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      context_(context),
+      import_(*context.prompter),
+      background_(artwork::kBackground) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Plinthra"));
+  setWindowIcon(QIcon(artwork::kIcon));
+  setFixedSize(426, 537);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  setAutoFillBackground(true);
+
+  BuildLayout();
+  import_.onWorkingBitmapRefreshed = [this](const QString& path) { ShowPreview(path); };
+  Form_Load();
+
+  Command2->setFocus(Qt::OtherFocusReason);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+}
+
+Form1::~Form1() { delete manager_; }
+
+Form2* Form1::manager() const { return manager_; }
+
+void Form1::BuildLayout() {
+  const QFont labelFont = LayoutFont(kArial, kLayoutPoints, true);
+
+  Command3 = MakeGraphicalButton(QStringLiteral("Command3"), {352, 3, 33, 17}, {}, this);
+  Command3->setText(QStringLiteral("help"));
+  Command3->setFont(labelFont);
+  Image4 = new ImageBox(QStringLiteral("Image4"), {392, 4, 11, 11}, false, this);
+  Image4->SetPicture(QImage(artwork::kMinimizeGlyph));
+  Image5 = new ImageBox(QStringLiteral("Image5"), {408, 4, 11, 11}, false, this);
+  Image5->SetPicture(QImage(artwork::kCloseGlyph));
+  Command4 = MakeGraphicalButton(QStringLiteral("Command4"), {363, 27, 57, 17},
+                                 artwork::kBrowseFace, this);
+
+  MakeLabel(QStringLiteral("Label3"), QStringLiteral("Poster Name"), {16, 208, 129, 17}, labelFont,
+            Qt::black, this);
+  Text1 = MakeTextBox(QStringLiteral("Text1"), {16, 224, 137, 19}, QStringLiteral("Poster Name"),
+                      50, this);
+  MakeLabel(QStringLiteral("Label4"), QStringLiteral("Author Name"), {16, 248, 129, 17}, labelFont,
+            Qt::black, this);
+  Text2 = MakeTextBox(QStringLiteral("Text2"), {16, 264, 137, 19}, QStringLiteral("Author Name"),
+                      16, this);
+  MakeLabel(QStringLiteral("Label7"), QStringLiteral("Price"), {16, 288, 73, 17}, labelFont,
+            QColor(), this);
+  Text3 = MakeTextBox(QStringLiteral("Text3"), {56, 288, 73, 19}, QStringLiteral("1000"), 5, this);
+  MakeLabel(QStringLiteral("Label8"), QStringLiteral("Rating Fun"), {16, 312, 129, 17}, labelFont,
+            Qt::black, this);
+  MakeLabel(QStringLiteral("Label9"), QStringLiteral("Rating Room"), {88, 312, 73, 17}, labelFont,
+            Qt::black, this);
+  Combo1 = MakeComboBox(QStringLiteral("Combo1"), {16, 328, 57, 21}, true, this);
+  Combo2 = MakeComboBox(QStringLiteral("Combo2"), {88, 328, 57, 21}, false, this);
+  MakeLabel(QStringLiteral("Label2"), QStringLiteral("Select Slot"), {32, 379, 65, 17},
+            LayoutFont(kTahoma, kLayoutPoints, true), Qt::white, this);
+  Combo3 = MakeComboBox(QStringLiteral("Combo3"), {96, 376, 41, 21}, true, this);
+  Command2 = MakeGraphicalButton(QStringLiteral("Command2"), {24, 400, 121, 41},
+                                 artwork::kImportFace, this);
+  Command1 = MakeGraphicalButton(QStringLiteral("Command1"), {16, 450, 137, 25},
+                                 artwork::kManagerFace, this);
+  Image6 = new ImageBox(QStringLiteral("Image6"), {0, 480, 428, 59}, true, this);
+  Image6->SetPicture(QImage(artwork::kBanner));
+  Image6->setCursor(Qt::PointingHandCursor);
+  // The preview hangs over the banner's right-hand part: the poster matters more there.
+  Image1 = new ImageBox(QStringLiteral("Image1"), {168, 48, 258, 514}, true, this);
+
+  // Beyond the right edge: unseen, but the switch keeps its place in the tab order.
+  Check1 = new SwitchBox(QStringLiteral("Check1"), this);
+  Check1->setObjectName(QStringLiteral("Check1"));
+  Check1->setGeometry(432, 8, 12, 13);
+  Check1->setCheckState(Qt::Checked);
+  Check1->setToolTip(kSwitchTip);
+  QLabel* label1 = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Posters Enabled"),
+                             {448, 8, 121, 17}, labelFont, Qt::white, this);
+  label1->setToolTip(kSwitchTip);
+  Text4 =
+      MakeTextBox(QStringLiteral("Text4"), {432, 32, 97, 25}, QStringLiteral("Text4"), 32767, this);
+  Text4->setVisible(false);
+  Text4->setFocusPolicy(Qt::NoFocus);
+
+  // The picture buttons have no caption of their own to read out.
+  Command4->setAccessibleName(QStringLiteral("Choose the poster's bitmap"));
+  Command2->setAccessibleName(QStringLiteral("Import the poster"));
+  Command1->setAccessibleName(QStringLiteral("Poster manager"));
+  Image4->setAccessibleName(QStringLiteral("Minimize"));
+  Image5->setAccessibleName(QStringLiteral("Close"));
+  Image6->setAccessibleName(QStringLiteral("Web site"));
+  Image1->setAccessibleName(QStringLiteral("Poster preview"));
+
+  const QList<QWidget*> tabOrder = {Command2, Command4, Text1,  Text2,    Text3,   Combo1,
+                                    Combo2,   Check1,   Combo3, Command1, Command3};
+  for (int i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+  // The window's own mouse events come only from its bare surface: a press on a control
+  // stays with that control, so it never starts a drag.
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    child->setAttribute(Qt::WA_NoMousePropagation);
+  }
+
+  connect(Image4, &ImageBox::clicked, this, &Form1::Image4_Click);
+  connect(Image5, &ImageBox::clicked, this, &Form1::Image5_Click);
+  connect(Image6, &ImageBox::clicked, this, &Form1::Image6_Click);
+  connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+  connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+  connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+  connect(Text3, &QLineEdit::textChanged, this, &Form1::Text3_Change);
+  connect(Check1, &QCheckBox::stateChanged, this, &Form1::Check1_Click);
+}
+
+void Form1::Form_Load() {
+  const StartUpResult state =
+      velvane::Form_Load({context_.appFolder, *context_.settings, *context_.game});
+  SourceBitmapPath = state.sourceBitmapPath;
+  Text4->setText(state.downloadFolder);
+  if (!state.previewPath.isEmpty()) ShowPreview(state.previewPath);
+  {
+    // Start-up has run the switch pass for this state already.
+    const QSignalBlocker blocker(Check1);
+    Check1->setCheckState(CheckStateFromValue(state.checkState));
+  }
+  Combo1->addItems(state.funItems);
+  Combo2->addItems(state.roomItems);
+  Combo3->addItems(state.slotItems);
+  Combo1->setCurrentIndex(0);
+  Combo2->setCurrentIndex(0);
+  Combo3->setCurrentIndex(0);
+  if (state.switchResult) ShowSwitchFailures(state.switchResult->failures);
+}
+
+void Form1::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, background_);
+}
+
+void Form1::mousePressEvent(QMouseEvent* event) {
+  dragOffset_ = event->globalPosition().toPoint() - pos();
+  moveAsked_ = false;
+  moveHandedOver_ = false;
+  event->accept();
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+  Form_MouseMove(event->buttons(), event->globalPosition().toPoint());
+  event->accept();
+}
+
+void Form1::Form_MouseMove(Qt::MouseButtons buttons, const QPoint& globalPosition) {
+  if (buttons != Qt::LeftButton) return;
+  if (!moveAsked_) {
+    moveAsked_ = true;
+    moveHandedOver_ = StartSystemMove();
+  }
+  // Without a window manager that takes the move, the window follows the mouse itself.
+  if (!moveHandedOver_) move(globalPosition - dragOffset_);
+}
+
+bool Form1::StartSystemMove() {
+  QWindow* window = windowHandle();
+  return window && window->startSystemMove();
+}
+
+void Form1::Image4_Click() { showMinimized(); }
+
+void Form1::Image5_Click() {
+  // Ends at once: no question, nothing saved (every setting was saved when it changed).
+  hide();
+  QCoreApplication::exit(0);
+}
+
+void Form1::Image6_Click() { OpenWebPage(*context_.shell, context_.webSite); }
+
+void Form1::Command3_Click() {
+  OpenDocument(*context_.shell, AppFilePath(context_.appFolder, appfile::kHelpPage));
+}
+
+void Form1::Text3_Change() {
+  // Setting the text raises this once more; the new value is then within the limit.
+  if (const auto replacement = PriceReplacement(Text3->text())) Text3->setText(*replacement);
+}
+
+void Form1::Command4_Click() {
+  const QString chosen = context_.fileDialog->ShowOpen(this, QStringLiteral("bmp files (.bmp)"),
+                                                       QStringLiteral("*.bmp"));
+  const BitmapOutcome outcome =
+      AcceptBitmap(chosen, context_.appFolder, context_.measure, *context_.settings,
+                   *context_.prompter, SourceBitmapPath);
+  if (outcome == BitmapOutcome::Accepted) ShowPreview(chosen);
+}
+
+void Form1::Command2_Click() {
+  if (import_.isBusy()) return;
+  // The converter runs while the window keeps answering; one import at a time.
+  const bool hadFocus = Command2->hasFocus();
+  Command2->setEnabled(false);
+  setCursor(Qt::BusyCursor);
+
+  PosterValues values;
+  values.name = Text1->text();
+  values.author = Text2->text();
+  values.price = Text3->text();
+  values.funRating = Combo1->currentText();
+  values.roomRating = Combo2->currentText();
+  values.slot = Combo3->currentText();
+  import_.Command2_Click({context_.appFolder, Text4->text()}, values, SourceBitmapPath);
+
+  unsetCursor();
+  Command2->setEnabled(true);
+  if (hadFocus && isActiveWindow()) Command2->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::Command1_Click() {
+  if (!manager_) {
+    manager_ = new Form2(*context_.prompter, [this] { return Text4->text(); });
+    connect(manager_, &Form2::unloaded, this, [this] {
+      show();
+      activateWindow();
+    });
+  }
+  manager_->show();
+  manager_->activateWindow();
+  hide();
+}
+
+void Form1::Check1_Click() {
+  ShowSwitchFailures(
+      SwitchPosters(ValueFromCheckState(Check1->checkState()), Text4->text(), *context_.settings)
+          .failures);
+}
+
+void Form1::ShowPreview(const QString& picturePath) {
+  Image1->SetPicture(LoadPicture(picturePath));
+}
+
+void Form1::ShowSwitchFailures(const QStringList& failures) {
+  if (failures.isEmpty()) return;
+  context_.prompter->Inform(failures.join(QLatin1Char('\n')), Prompter::Icon::Stop);
+}
+
+}  // namespace velvane

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "poster/BitmapSelection.h"
+#include "poster/ImportCommand.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace velvane {
+
+class Form2;
+class GameSystem;
+class ImageBox;
+class OpenFileDialog;
+class Prompter;
+class SettingsStore;
+class ShellOpener;
+
+// Everything the main window works with. The program hands it the player's settings and
+// game system and the desktop's dialogs and message boxes; tests hand it fakes and
+// temporary folders.
+struct Form1Context {
+  QString appFolder;
+  SettingsStore* settings = nullptr;
+  const GameSystem* game = nullptr;  // where start-up finds the game's Downloads folder
+  Prompter* prompter = nullptr;
+  OpenFileDialog* fileDialog = nullptr;
+  ShellOpener* shell = nullptr;
+  PictureMeasurer measure;
+  QString webSite;
+};
+
+// The main window: a frameless 426 x 537 surface with the poster fields, the preview, the
+// buttons to the other actions and its own window controls. Its widgets carry the control
+// names (Command2, Text1, Combo3, ...) as object names.
+class Form1 : public QWidget {
+  Q_OBJECT
+ public:
+  // Builds the window and runs its load handler (the core's start-up); the caller then
+  // shows it.
+  explicit Form1(const Form1Context& context, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // The picture the player last chose (or start-up restored): the import copies it over the
+  // working bitmap before converting.
+  QString SourceBitmapPath;
+
+  // The poster manager while it is open.
+  Form2* manager() const;
+
+  const ImportCommand& importCommand() const { return import_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  // Hands the window to the window manager, which moves it with the mouse until the button
+  // is released; false when the window manager does not take it.
+  virtual bool StartSystemMove();
+
+ private:
+  void BuildLayout();
+  void Form_Load();
+  void Form_MouseMove(Qt::MouseButtons buttons, const QPoint& globalPosition);
+  void Image4_Click();
+  void Image5_Click();
+  void Image6_Click();
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+  void Text3_Change();
+  void Check1_Click();
+  void ShowPreview(const QString& picturePath);
+  void ShowSwitchFailures(const QStringList& failures);
+
+  Form1Context context_;
+  ImportCommand import_;
+  QPointer<Form2> manager_;
+  QPixmap background_;
+  QPoint dragOffset_;            // where the press grabbed the window
+  bool moveHandedOver_ = false;  // the window manager moves the window until the release
+  bool moveAsked_ = false;
+
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;
+  QPushButton* Command3 = nullptr;
+  QPushButton* Command4 = nullptr;
+  ImageBox* Image1 = nullptr;
+  ImageBox* Image4 = nullptr;
+  ImageBox* Image5 = nullptr;
+  ImageBox* Image6 = nullptr;
+  QLineEdit* Text1 = nullptr;
+  QLineEdit* Text2 = nullptr;
+  QLineEdit* Text3 = nullptr;
+  QLineEdit* Text4 = nullptr;
+  QComboBox* Combo1 = nullptr;
+  QComboBox* Combo2 = nullptr;
+  QComboBox* Combo3 = nullptr;
+  QCheckBox* Check1 = nullptr;
+};
+
+}  // namespace velvane

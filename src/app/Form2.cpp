@@ -1,0 +1,96 @@
+#include "app/Form2.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPainter>
+#include <QScreen>
+
+#include "app/Artwork.h"
+#include "app/Controls.h"
+#include "collection/PosterCollection.h"
+#include "poster/Prompter.h"
+
+namespace velvane {
+
+Form2::Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      prompter_(prompter),
+      downloadFolder_(std::move(downloadFolder)),
+      background_(artwork::kBackground) {
+  setObjectName(QStringLiteral("Form2"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Form2"));
+  setWindowIcon(QIcon(artwork::kIcon));
+  setFixedSize(335, 209);
+
+  List1 = new QListWidget(this);
+  List1->setObjectName(QStringLiteral("List1"));
+  List1->setGeometry(168, 32, 153, 158);
+  List1->setFont(LayoutFont(QStringLiteral("Arial"), 8.25, false));
+  List1->setSelectionMode(QAbstractItemView::SingleSelection);
+  MakeLabel(QStringLiteral("Label1"), QStringLiteral("Left Click to delete a poster"),
+            {168, 16, 137, 17}, LayoutFont(QStringLiteral("Tahoma"), 8.25, false), Qt::white, this);
+  auto* line1 = new QFrame(this);
+  line1->setObjectName(QStringLiteral("Line1"));
+  line1->setGeometry(0, 208, 336, 1);
+  line1->setFrameShape(QFrame::HLine);
+  line1->setFrameShadow(QFrame::Plain);
+  line1->setLineWidth(1);
+  Image5 = new ImageBox(QStringLiteral("Image5"), {320, 8, 11, 11}, false, this);
+  Image5->SetPicture(QImage(artwork::kCloseGlyph));
+
+  // Queued: the delete flow asks and rebuilds the list, which must not happen inside the
+  // list's own handling of the click or key that changed the selection.
+  connect(List1, &QListWidget::itemSelectionChanged, this, &Form2::List1_Click,
+          Qt::QueuedConnection);
+  connect(Image5, &ImageBox::clicked, this, &Form2::Image5_Click);
+
+  List1->setFocus(Qt::OtherFocusReason);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  Listing();
+}
+
+void Form2::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  QPainter(this).drawPixmap(0, 0, background_);
+}
+
+void Form2::closeEvent(QCloseEvent* event) {
+  // However the manager goes (its close image or the window manager's close), the main
+  // window must come back: it is hidden while the manager is open.
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) emit unloaded();
+}
+
+void Form2::Listing() {
+  List1->clear();
+  List1->addItems(PosterListEntries(downloadFolder_()));
+}
+
+void Form2::List1_Click() {
+  // A selection that changes while the question is open (its event loop runs queued calls)
+  // starts no second delete: the one question answers for the entry selected when it closes.
+  if (asking_ || List1->selectedItems().isEmpty()) return;
+  asking_ = true;
+  const bool yes = prompter_.Confirm(managertext::kConfirmDelete, Prompter::DefaultAnswer::Yes);
+  asking_ = false;
+  const QList<QListWidgetItem*> selected = List1->selectedItems();
+  if (!yes || selected.isEmpty()) return;
+
+  const platform::FileResult deleted =
+      DeletePosterOfEntry(downloadFolder_(), selected.first()->text());
+  if (deleted.ok) {
+    prompter_.Inform(managertext::kDeleted, Prompter::Icon::None);
+  } else {
+    prompter_.Inform(deleted.error, Prompter::Icon::Stop);
+  }
+  Listing();
+}
+
+void Form2::Image5_Click() { close(); }
+
+}  // namespace velvane

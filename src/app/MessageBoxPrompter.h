@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "poster/Prompter.h"
+
+namespace velvane {
+
+// Every message and question of the program as a modal message box. None sets a title of
+// its own: they all carry the application's title.
+class MessageBoxPrompter : public Prompter {
+ public:
+  static inline const QString kTitle = QStringLiteral("Quenmoor");
+
+  // Boxes are centred over the active window, or over `owner` when none is active.
+  explicit MessageBoxPrompter(QWidget* owner = nullptr) : owner_(owner) {}
+
+  void Inform(const QString& text, Icon icon) override;
+  bool Confirm(const QString& text, DefaultAnswer defaultAnswer) override;
+
+ private:
+  QWidget* Parent() const;
+  QPointer<QWidget> owner_;
+};
+
+}  // namespace velvane

@@ -1,0 +1,72 @@
+#include "platform/Registry.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <QByteArray>
+
+namespace velvane::platform {
+namespace {
+
+// Reading one value needs only the right to query values. Asking for more (write rights)
+// makes the open fail for every account that may not write HKEY_LOCAL_MACHINE, and the
+// game's name would then always be empty. The game is a 32-bit program and registers in
+// the 32-bit view, which a 64-bit build must ask for; a 32-bit build sees it anyway.
+#if defined(_WIN64)
+constexpr REGSAM kReadAccess = KEY_QUERY_VALUE | KEY_WOW64_32KEY;
+#else
+constexpr REGSAM kReadAccess = KEY_QUERY_VALUE;
+#endif
+
+// A value larger than this is no folder name; it is read as absent.
+constexpr DWORD kLargestValue = 1u << 20;
+
+class WindowsRegistry final : public RegistryReader {
+ public:
+  QString ReadRegistryString(RegistryRoot root, const QString& keyPath,
+                             const QString& valueName) const override {
+    const HKEY rootKey = root == RegistryRoot::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
+    // The key path and the value name go through the system's 8-bit code page, and the
+    // value's bytes come back through it.
+    const QByteArray path = keyPath.toLocal8Bit();
+    const QByteArray name = valueName.toLocal8Bit();
+
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(rootKey, path.constData(), 0, kReadAccess, &key) != ERROR_SUCCESS) {
+      return {};
+    }
+
+    // First ask for the size only: with a size of 0 the call reads nothing and reports how
+    // many bytes the value holds, its terminating NUL included.
+    DWORD type = 0;
+    BYTE probe[4] = {};
+    DWORD size = 0;
+    const LONG asked = RegQueryValueExA(key, name.constData(), nullptr, &type, probe, &size);
+    if ((asked != ERROR_SUCCESS && asked != ERROR_MORE_DATA) || size > kLargestValue) size = 0;
+
+    QByteArray buffer(static_cast<int>(size), '\0');
+    if (size > 0) {
+      DWORD readType = REG_SZ;
+      DWORD readSize = size;
+      if (RegQueryValueExA(key, name.constData(), nullptr, &readType,
+                           reinterpret_cast<LPBYTE>(buffer.data()), &readSize) != ERROR_SUCCESS) {
+        buffer.fill('\0');
+      }
+    }
+    RegCloseKey(key);
+    // The whole buffer, NULs included: the size reported for an 8-bit read can exceed the
+    // text, and the caller cuts at the first NUL.
+    return QString::fromLocal8Bit(buffer);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<RegistryReader> OpenNativeRegistry() { return std::make_unique<WindowsRegistry>(); }
+
+}  // namespace velvane::platform

@@ -1,0 +1,117 @@
+#include "platform/WinePrefix.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "platform/FileOps.h"
+#include "platform/WineRegistryFile.h"
+
+namespace velvane::platform {
+namespace {
+
+QString RegistryFile(const QString& prefix, RegistryRoot root) {
+  return QDir(prefix).filePath(root == RegistryRoot::CurrentUser ? QStringLiteral("user.reg")
+                                                                 : QStringLiteral("system.reg"));
+}
+
+// The paths to look at for a key, in order: a 32-bit program's view first.
+QStringList Views(RegistryRoot root, const QString& keyPath) {
+  static const QRegularExpression kSoftware(QStringLiteral("^\\\\*software\\\\+(.*)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch software = kSoftware.match(keyPath);
+  if (root != RegistryRoot::LocalMachine || !software.hasMatch() ||
+      software.captured(1).startsWith(QLatin1String("wow6432node"), Qt::CaseInsensitive)) {
+    return {keyPath};
+  }
+  return {QStringLiteral("Software\\Wow6432Node\\") + software.captured(1), keyPath};
+}
+
+}  // namespace
+
+bool IsWinePrefix(const QString& folder) {
+  const QDir dir(folder);
+  return QFileInfo(dir.filePath(QStringLiteral("system.reg"))).isFile() &&
+         QFileInfo(dir.filePath(QStringLiteral("user.reg"))).isFile() &&
+         QFileInfo(dir.filePath(QStringLiteral("dosdevices"))).isDir();
+}
+
+QString WinePrefixRegistry::ReadRegistryString(RegistryRoot root, const QString& keyPath,
+                                               const QString& valueName) const {
+  QByteArray text;
+  if (!ReadWholeFile(RegistryFile(prefix_, root), &text).ok) return {};
+  for (const QString& path : Views(root, keyPath)) {
+    const RegistryLookup lookup = LookUpRegistryValue(text, path, valueName);
+    if (lookup.valueFound) return lookup.data;
+  }
+  return {};
+}
+
+bool WinePrefixRegistry::HasKey(RegistryRoot root, const QString& keyPath) const {
+  QByteArray text;
+  if (!ReadWholeFile(RegistryFile(prefix_, root), &text).ok) return false;
+  for (const QString& path : Views(root, keyPath)) {
+    if (RegistryHasKey(text, path)) return true;
+  }
+  return false;
+}
+
+QStringList WindowsPathComponents(const QString& windowsPath, QChar* drive) {
+  static const QRegularExpression kDrive(QStringLiteral("^([A-Za-z]):"));
+  QString rest = windowsPath;
+  *drive = QChar();
+  const QRegularExpressionMatch match = kDrive.match(rest);
+  if (match.hasMatch()) {
+    *drive = match.captured(1).at(0).toLower();
+    rest = rest.mid(2);
+  }
+  QStringList components;
+  for (const QString& part :
+       rest.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts)) {
+    if (part == QLatin1String(".")) continue;
+    if (part == QLatin1String("..")) {
+      if (!components.isEmpty()) components.removeLast();
+      continue;
+    }
+    components << part;
+  }
+  return components;
+}
+
+MatchedPath MapWindowsPath(const QString& prefix, const QString& windowsPath,
+                           const QStringList& preferredNames) {
+  if (windowsPath.startsWith(QLatin1String("\\\\")) ||
+      windowsPath.startsWith(QLatin1String("//"))) {
+    MatchedPath none;
+    none.notes << QCoreApplication::translate("WinePrefix",
+                                              "%1 is a network path, which has no folder here.")
+                      .arg(windowsPath);
+    return none;
+  }
+  QChar drive;
+  const QStringList components = WindowsPathComponents(windowsPath, &drive);
+  // A path without a drive is on the current drive of the program, which is c: for a game.
+  if (drive.isNull()) drive = QLatin1Char('c');
+
+  const QFileInfo link(
+      QDir(prefix).filePath(QStringLiteral("dosdevices/") + drive + QLatin1Char(':')));
+  QString root;
+  if (link.isSymLink()) {
+    root = QDir::cleanPath(link.symLinkTarget());
+  } else if (link.isDir()) {
+    root = link.absoluteFilePath();
+  }
+  if (root.isEmpty() || !QFileInfo(root).isDir()) {
+    MatchedPath none;
+    none.notes << QCoreApplication::translate("WinePrefix",
+                                              "The prefix %1 has no drive %2: (no folder "
+                                              "dosdevices/%3: leads anywhere).")
+                      .arg(QDir::toNativeSeparators(prefix), QString(drive.toUpper()),
+                           QString(drive));
+    return none;
+  }
+  return MatchFolders(root, components, preferredNames);
+}
+
+}  // namespace velvane::platform

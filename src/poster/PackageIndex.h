@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace velvane {
+
+// One resource as the package's index lists it.
+struct PackageEntry {
+  quint32 type = 0;
+  quint32 group = 0;
+  quint32 instance = 0;
+  quint32 resourceId = 0;  // 0 in packages with 20-byte index entries
+  qint64 offset = 0;
+  qint64 size = 0;
+  bool insideFile = true;
+  // Listed in the directory of compressed files, or starting like compressed data: its
+  // bytes are then not the resource's fields.
+  bool compressed = false;
+
+  qint64 end() const { return offset + size; }  // one past the last byte
+  bool Contains(qint64 position) const { return position >= offset && position < end(); }
+};
+
+// The header and index of a package, and what keeps them from being used.
+struct PackageIndex {
+  bool readable = false;  // the header is a package header and the index lies in the file
+  quint32 majorVersion = 0;
+  quint32 minorVersion = 0;
+  quint32 indexMajorVersion = 0;
+  quint32 indexMinorVersion = 0;
+  int entrySize = 0;
+  qint64 indexOffset = 0;
+  qint64 indexSize = 0;
+  QVector<PackageEntry> entries;
+  // One sentence each: not a package, index outside the file, a resource outside the file
+  // or over the header or index, two resources sharing bytes.
+  QStringList problems;
+};
+
+// Reads the header and index of a package held whole in `bytes`. Reads both 24-byte and
+// 20-byte index entries, as the header says.
+PackageIndex ReadPackageIndex(const QByteArray& bytes);
+
+// The four-letter name of a resource type ("OBJD"), or its number in hexadecimal.
+QString ResourceTypeName(quint32 type);
+
+// How messages name a resource: its type and its number in the index, counted from 1
+// ("OBJD resource #4").
+QString ResourceLabel(const PackageIndex& index, int entry);
+
+// "bytes 919 to 969": a range as messages give it, both ends included.
+QString ByteRange(qint64 offset, qint64 end);
+
+}  // namespace velvane

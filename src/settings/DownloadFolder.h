@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace velvane {
+
+class GameSystem;
+
+// The two registry values that say where the game keeps its Downloads folder.
+namespace gamekey {
+// HKEY_CURRENT_USER: the user's documents folder.
+inline const QString kShellFolders =
+    QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
+inline const QString kPersonal = QStringLiteral("Personal");
+// HKEY_LOCAL_MACHINE: the name of the game's own folder under "EA GAMES".
+inline const QString kGame = QStringLiteral("Software\\EA GAMES\\The Sims 2");
+inline const QString kDisplayName = QStringLiteral("Displayname");
+// How the game itself spells its folder in the documents folder; on a file system that
+// tells case apart this spelling wins over "EA GAMES" when both exist.
+inline const QString kGamesFolderSpelling = QStringLiteral("EA Games");
+}  // namespace gamekey
+
+struct DownloadFolderFound {
+  QString documentsFolder;  // "Personal", up to its first NUL
+  QString gameName;         // "Displayname", up to its first NUL
+  // documents folder + "\EA GAMES\" + game name + "\Downloads", as the game's Windows
+  // spells it: a missing documents folder leaves "\EA GAMES\..." on the current drive, a
+  // missing name leaves two backslashes in a row.
+  QString composedPath;
+  // The folder of this machine that the composed path names (what the main window keeps in
+  // Text4); empty when it names none.
+  QString downloadFolder;
+  bool exists = false;
+  QStringList account;  // how it was found, for the player to read
+};
+
+// Reads the two values from the game's system and composes the download folder. Creates
+// nothing.
+DownloadFolderFound FindDownloadFolder(const GameSystem& game);
+
+}  // namespace velvane

@@ -1,0 +1,69 @@
+#include "settings/StartUp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "collection/PosterNames.h"
+#include "common/AppFiles.h"
+#include "platform/FileOps.h"
+#include "platform/FolderMatch.h"
+#include "settings/DownloadFolder.h"
+#include "settings/GameSystem.h"
+#include "settings/SettingsStore.h"
+
+namespace velvane {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("StartUp", text); }
+
+// Check1's state in the window layout, before the stored flag is applied.
+constexpr int kInitialCheckState = 1;
+
+void CreateFolder(const QString& path, QStringList& account) {
+  if (path.isEmpty() || QFileInfo(path).isDir()) return;
+  account << (platform::CreateFolderLevel(path) ? Tr("Created %1.") : Tr("Could not create %1."))
+                 .arg(QDir::toNativeSeparators(path));
+}
+
+}  // namespace
+
+StartUpResult Form_Load(const StartUpEnvironment& env) {
+  StartUpResult result;
+
+  result.sourceBitmapPath = env.settings.GetSetting(setting::kApplication, setting::kSection,
+                                                    setting::kSourceBitmapPath, QString());
+
+  const DownloadFolderFound found = FindDownloadFolder(env.game);
+  result.downloadFolder = found.downloadFolder;
+  result.account = found.account;
+
+  CreateFolder(result.downloadFolder, result.account);
+  if (!result.downloadFolder.isEmpty()) {
+    // The posters folder, without its trailing separator.
+    CreateFolder(QDir::cleanPath(PostersFolder(result.downloadFolder)), result.account);
+  }
+
+  const QString workingBitmap = AppFilePath(env.appFolder, appfile::kWorkingBitmap);
+  if (result.sourceBitmapPath.isEmpty()) platform::RemoveFile(workingBitmap);
+  if (QFileInfo(workingBitmap).isFile()) result.previewPath = workingBitmap;
+
+  result.checkState = kInitialCheckState;
+  const QString flag = env.settings.GetSetting(setting::kApplication, setting::kSection,
+                                               setting::kPostersEnabled, QStringLiteral("1"));
+  if (const std::optional<int> state = CheckStateFromFlag(flag)) {
+    if (*state != result.checkState) {
+      result.checkState = *state;
+      result.switchResult = SwitchPosters(*state, result.downloadFolder, env.settings);
+    }
+  }
+
+  for (int n = 1; n <= 10; ++n) {
+    result.funItems << QString::number(n);
+    result.roomItems << QString::number(n);
+    result.slotItems << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+  }
+  return result;
+}
+
+}  // namespace velvane

@@ -1,0 +1,33 @@
+// Writes the template package that the import patches: maketemplate OUTPUT
+
+#include <QString>
+#include <cstdio>
+
+#include "platform/FileOps.h"
+#include "poster/TemplateCheck.h"
+#include "template/TemplatePackage.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "Usage: maketemplate OUTPUT\n");
+    return 2;
+  }
+  const QString output = QString::fromLocal8Bit(argv[1]);
+  const auto built = velvane::templategen::BuildTemplatePackage();
+  if (!built.error.isEmpty()) {
+    std::fprintf(stderr, "maketemplate: %s\n", qPrintable(built.error));
+    return 1;
+  }
+  // Never ship a template that the import would refuse.
+  if (const QStringList problems = velvane::CheckTemplate(built.bytes); !problems.isEmpty()) {
+    for (const QString& problem : problems)
+      std::fprintf(stderr, "maketemplate: %s\n", qPrintable(problem));
+    return 1;
+  }
+  const auto written = velvane::platform::WriteFileAtomically(output, built.bytes);
+  if (!written.ok) {
+    std::fprintf(stderr, "maketemplate: %s\n", qPrintable(written.error));
+    return 1;
+  }
+  return 0;
+}

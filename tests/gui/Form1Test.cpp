@@ -1,0 +1,567 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "GuiTestSupport.h"
+#include "app/Form1.h"
+#include "app/Form2.h"
+#include "app/MessageBoxPrompter.h"
+#include "collection/PosterNames.h"
+#include "settings/SettingsStore.h"
+
+using namespace velvane;
+using namespace velvane::test;
+
+namespace {
+
+QString TextOf(QWidget* widget) {
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+  return {};
+}
+
+QSize PictureOf(QWidget* widget) {
+  if (auto* button = qobject_cast<QPushButton*>(widget)) return button->iconSize();
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->pixmap().size();
+  return {};
+}
+
+// The window that counts the moves it hands to the window manager.
+class DragProbe : public Form1 {
+ public:
+  using Form1::Form1;
+  bool windowManagerTakesMoves = true;
+  int moves = 0;
+
+ protected:
+  bool StartSystemMove() override {
+    ++moves;
+    return windowManagerTakesMoves;
+  }
+};
+
+void Show(QWidget& window) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void layout_data();
+  void layout();
+  void windowChrome();
+  void tabOrderReachesTheUnseenSwitch();
+  void priceLimit_data();
+  void priceLimit();
+  void drag_data();
+  void drag();
+  void helpPageAndWebLink_data();
+  void helpPageAndWebLink();
+  void startUpStateIsApplied();
+  void switchPassesAndTheirFailures();
+  void bitmapChoice_data();
+  void bitmapChoice();
+  void importEndToEnd();
+  void importButtonDisabledDuringConversion();
+  void messageBoxes_data();
+  void messageBoxes();
+};
+
+void Form1Test::layout_data() {
+  QTest::addColumn<QRect>("geometry");
+  QTest::addColumn<QString>("family");  // empty: the platform's default font
+  QTest::addColumn<bool>("bold");
+  QTest::addColumn<QColor>("colour");  // invalid: not set by the window
+  QTest::addColumn<QString>("text");   // null: not checked
+  QTest::addColumn<int>("maxLength");  // 0: not checked
+  QTest::addColumn<QSize>("picture");  // invalid: none
+
+  const QString arial = QStringLiteral("Arial");
+  const QColor none;
+  const QColor black(Qt::black);
+  const QColor white(Qt::white);
+  auto row = [](const char* name, QRect geometry, QString family, bool bold, QColor colour,
+                QString text, int maxLength, QSize picture) {
+    QTest::newRow(name) << geometry << family << bold << colour << text << maxLength << picture;
+  };
+  row("Command3", {352, 3, 33, 17}, arial, true, none, "help", 0, {});
+  row("Image4", {392, 4, 11, 11}, {}, false, none, {}, 0, {11, 11});
+  row("Image5", {408, 4, 11, 11}, {}, false, none, {}, 0, {11, 11});
+  row("Command4", {363, 27, 57, 17}, {}, false, none, "", 0, {56, 16});
+  row("Image1", {168, 48, 258, 514}, {}, false, none, {}, 0, {});
+  row("Label3", {16, 208, 129, 17}, arial, true, black, "Poster Name", 0, {});
+  row("Text1", {16, 224, 137, 19}, {}, false, none, "Poster Name", 50, {});
+  row("Label4", {16, 248, 129, 17}, arial, true, black, "Author Name", 0, {});
+  row("Text2", {16, 264, 137, 19}, {}, false, none, "Author Name", 16, {});
+  row("Label7", {16, 288, 73, 17}, arial, true, none, "Price", 0, {});
+  row("Text3", {56, 288, 73, 19}, {}, false, none, "1000", 5, {});
+  row("Label8", {16, 312, 129, 17}, arial, true, black, "Rating Fun", 0, {});
+  row("Label9", {88, 312, 73, 17}, arial, true, black, "Rating Room", 0, {});
+  row("Combo1", {16, 328, 57, 21}, {}, false, none, {}, 0, {});
+  row("Combo2", {88, 328, 57, 21}, {}, false, none, {}, 0, {});
+  row("Label2", {32, 379, 65, 17}, "Tahoma", true, white, "Select Slot", 0, {});
+  row("Combo3", {96, 376, 41, 21}, {}, false, none, {}, 0, {});
+  row("Command2", {24, 400, 121, 41}, {}, false, none, "", 0, {117, 37});
+  row("Command1", {16, 450, 137, 25}, {}, false, none, "", 0, {133, 21});
+  row("Image6", {0, 480, 428, 59}, {}, false, none, {}, 0, {426, 57});
+  row("Check1", {432, 8, 12, 13}, {}, false, none, "Check1", 0, {});
+  row("Label1", {448, 8, 121, 17}, arial, true, white, "Posters Enabled", 0, {});
+  row("Text4", {432, 32, 97, 25}, {}, false, none, {}, 0, {});
+}
+
+void Form1Test::layout() {
+  QFETCH(QRect, geometry);
+  QFETCH(QString, family);
+  QFETCH(bool, bold);
+  QFETCH(QColor, colour);
+  QFETCH(QString, text);
+  QFETCH(int, maxLength);
+  QFETCH(QSize, picture);
+
+  Workbench bench;
+  Form1 form(bench.Context());
+  QWidget* control = Control(form, QString::fromLatin1(QTest::currentDataTag()));
+
+  QCOMPARE(control->geometry(), geometry);
+  if (!family.isEmpty()) {
+    QCOMPARE(control->font().family(), family);
+    QCOMPARE(control->font().pointSizeF(), 8.25);
+    QCOMPARE(control->font().bold(), bold);
+  } else {
+    QCOMPARE(control->font(), form.font());
+  }
+  if (colour.isValid()) QCOMPARE(control->palette().color(QPalette::WindowText), colour);
+  if (!text.isNull()) QCOMPARE(TextOf(control), text);
+  if (maxLength) QCOMPARE(qobject_cast<QLineEdit*>(control)->maxLength(), maxLength);
+  if (picture.isValid()) QCOMPARE(PictureOf(control), picture);
+  if (qobject_cast<QLabel*>(control)) QVERIFY(!control->autoFillBackground());
+}
+
+void Form1Test::windowChrome() {
+  Workbench bench;
+  Form1 form(bench.Context());
+  QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+  QCOMPARE(form.windowTitle(), QStringLiteral("Plinthra"));
+  QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+  QCOMPARE(form.minimumSize(), QSize(426, 537));
+  QCOMPARE(form.maximumSize(), QSize(426, 537));
+  QCOMPARE(form.windowIcon().availableSizes().value(0), QSize(32, 32));
+  QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::white));
+
+  QVERIFY(Control<QComboBox>(form, "Combo1")->isEditable());
+  QVERIFY(!Control<QComboBox>(form, "Combo2")->isEditable());
+  QVERIFY(Control<QComboBox>(form, "Combo3")->isEditable());
+  const QString tip =
+      "If you have conflict with other object uncheck this option to disable posters";
+  QCOMPARE(Control(form, "Check1")->toolTip(), tip);
+  QCOMPARE(Control(form, "Label1")->toolTip(), tip);
+  for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
+    QVERIFY2(!Control<QPushButton>(form, name)->isDefault(), name);
+  }
+
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  QVERIFY(qAbs(form.geometry().center().x() - screen.center().x()) <= 1);
+  QVERIFY(qAbs(form.geometry().center().y() - screen.center().y()) <= 1);
+
+  Show(form);
+  QCOMPARE(QApplication::focusWidget(), Control(form, "Command2"));
+  QVERIFY(!Control(form, "Text4")->isVisible());
+
+  QTest::mouseClick(Control(form, "Image4"), Qt::LeftButton);
+  QTRY_VERIFY(form.isMinimized());
+}
+
+void Form1Test::tabOrderReachesTheUnseenSwitch() {
+  Workbench bench;
+  Form1 form(bench.Context());
+  Show(form);
+
+  const QStringList expected = {"Command2", "Command4", "Text1",    "Text2",
+                                "Text3",    "Combo1",   "Combo2",   "Check1",
+                                "Combo3",   "Command1", "Command3", "Command2"};
+  QStringList visited;
+  for (int i = 0; i < expected.size(); ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    // An editable combo box keeps the focus in its line edit.
+    while (focus && focus->objectName().isEmpty()) focus = focus->parentWidget();
+    visited << (focus ? focus->objectName() : QStringLiteral("(none)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  QCOMPARE(visited, expected);
+
+  // From Combo2, Tab and the space bar switch the posters off without the box being seen.
+  bench.WriteFile(bench.PosterFile("Sunset.slot03.package"), "poster");
+  Control(form, "Combo2")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), Control(form, "Check1"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  QCOMPARE(Control<QCheckBox>(form, "Check1")->checkState(), Qt::Unchecked);
+  QCOMPARE(bench.PosterFiles(), QStringList{"Sunset.slot03.disabled"});
+}
+
+void Form1Test::priceLimit_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("typed");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("at the limit") << "65535" << false << "65535";
+  QTest::newRow("one above") << "65536" << false << "65535";
+  QTest::newRow("five nines") << "99999" << false << "65535";
+  QTest::newRow("exponent") << "7E4" << false << "65535";
+  QTest::newRow("beyond a double") << "9E999" << false << "65535";
+  QTest::newRow("negative") << "-9999" << false << "-9999";
+  QTest::newRow("leading number") << "12ab" << false << "12ab";
+  QTest::newRow("no number") << "abc" << false << "abc";
+  QTest::newRow("empty") << "" << false << "";
+  QTest::newRow("typed over the limit") << "70000" << true << "65535";
+  QTest::newRow("sixth character refused") << "123456" << true << "12345";
+}
+
+void Form1Test::priceLimit() {
+  QFETCH(QString, text);
+  QFETCH(bool, typed);
+  QFETCH(QString, expected);
+  Workbench bench;
+  Form1 form(bench.Context());
+  auto* price = Control<QLineEdit>(form, "Text3");
+  if (typed) {
+    price->clear();
+    QTest::keyClicks(price, text);
+  } else {
+    price->setText(text);
+  }
+  QCOMPARE(price->text(), expected);
+}
+
+void Form1Test::drag_data() {
+  QTest::addColumn<QString>("pressedOn");  // empty: the bare surface
+  QTest::addColumn<QList<Qt::MouseButton>>("buttons");
+  QTest::addColumn<bool>("windowManagerTakesMoves");
+  QTest::addColumn<int>("moves");          // moves handed to the window manager
+  QTest::addColumn<bool>("followsMouse");  // the window moved itself
+  using Buttons = QList<Qt::MouseButton>;
+  QTest::newRow("left on the surface") << "" << Buttons{Qt::LeftButton} << true << 1 << false;
+  QTest::newRow("left, no window manager") << "" << Buttons{Qt::LeftButton} << false << 1 << true;
+  QTest::newRow("right on the surface") << "" << Buttons{Qt::RightButton} << true << 0 << false;
+  QTest::newRow("left and right") << "" << Buttons{Qt::LeftButton, Qt::RightButton} << true << 0
+                                  << false;
+  QTest::newRow("left on a label") << "Label3" << Buttons{Qt::LeftButton} << false << 0 << false;
+  QTest::newRow("left on an image") << "Image6" << Buttons{Qt::LeftButton} << false << 0 << false;
+  QTest::newRow("left on a text box") << "Text1" << Buttons{Qt::LeftButton} << false << 0 << false;
+}
+
+void Form1Test::drag() {
+  QFETCH(QString, pressedOn);
+  QFETCH(QList<Qt::MouseButton>, buttons);
+  QFETCH(bool, windowManagerTakesMoves);
+  QFETCH(int, moves);
+  QFETCH(bool, followsMouse);
+  Workbench bench;
+  DragProbe form(bench.Context());
+  form.windowManagerTakesMoves = windowManagerTakesMoves;
+  Show(form);
+  const QPoint before = form.pos();
+
+  // (100, 100) is bare background: the emblem of the field column.
+  QWidget* target = pressedOn.isEmpty() ? &form : Control(form, pressedOn);
+  const QPoint start = pressedOn.isEmpty() ? QPoint(100, 100) : QPoint(5, 5);
+  if (pressedOn.isEmpty()) QVERIFY(!form.childAt(start));
+  for (Qt::MouseButton button : buttons) QTest::mousePress(target, button, {}, start);
+  // Positions are local: take off what the window has moved itself, so the mouse travels on.
+  QTest::mouseMove(target, start + QPoint(10, 6));
+  QTest::mouseMove(target, start + QPoint(20, 12) - (form.pos() - before));
+  QCOMPARE(form.moves, moves);
+  QCOMPARE(form.pos(), followsMouse ? before + QPoint(20, 12) : before);
+  for (Qt::MouseButton button : buttons) QTest::mouseRelease(target, button, {}, start);
+}
+
+void Form1Test::helpPageAndWebLink_data() {
+  QTest::addColumn<QString>("webSite");
+  QTest::addColumn<QString>("opened");
+  QTest::newRow("http address as it is") << "http://velvane.example/"
+                                         << "http://velvane.example/";
+  QTest::newRow("no scheme") << "velvane.example"
+                             << "http://velvane.example";
+  QTest::newRow("capitals are no scheme") << "HTTP://velvane.example/"
+                                          << "http://HTTP://velvane.example/";
+}
+
+void Form1Test::helpPageAndWebLink() {
+  QFETCH(QString, webSite);
+  QFETCH(QString, opened);
+  Workbench bench;
+  Form1Context context = bench.Context();
+  context.webSite = webSite;
+  Form1 form(context);
+  Show(form);
+
+  QTest::mouseClick(Control(form, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(Control(form, "Image6"), Qt::LeftButton, {}, QPoint(40, 20));
+  QCOMPARE(bench.shell.opened.size(), 2);
+  // The help page is handed over whether or not it exists.
+  QCOMPARE(bench.shell.opened[0], QUrl::fromLocalFile(bench.AppFile("tutorial/index.htm")));
+  QCOMPARE(bench.shell.opened[1], QUrl(opened));
+  QVERIFY(bench.prompter.asked.isEmpty());
+}
+
+void Form1Test::startUpStateIsApplied() {
+  Workbench bench;
+  bench.WritePicture("app/wfx1.bmp", 256, 512, Qt::red);
+  bench.Store("WFXMP1PATH", "/pictures/sunset.bmp");
+  bench.Store("CHECK", "0");
+  // Posters left on by an import while they were off; one of them cannot be switched off,
+  // as its switched-off name is taken.
+  for (const char* name : {"A.slot01.package", "B.slot02.package", "B.slot02.disabled"}) {
+    bench.WriteFile(bench.PosterFile(name), name);
+  }
+  Form1 form(bench.Context());
+
+  QCOMPARE(form.SourceBitmapPath, QStringLiteral("/pictures/sunset.bmp"));
+  QCOMPARE(QFileInfo(Control<QLineEdit>(form, "Text4")->text()).canonicalFilePath(),
+           QFileInfo(bench.downloadFolder()).canonicalFilePath());
+  QCOMPARE(Control<QLabel>(form, "Image1")->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+  QCOMPARE(Control<QCheckBox>(form, "Check1")->checkState(), Qt::Unchecked);
+  QCOMPARE(bench.PosterFiles(),
+           (QStringList{"A.slot01.disabled", "B.slot02.disabled", "B.slot02.package"}));
+  // The pass ran once, inside start-up: setting the box must not run it a second time.
+  QCOMPARE(bench.prompter.asked.size(), 1);
+  QCOMPARE(bench.prompter.asked[0].icon, Prompter::Icon::Stop);
+  QVERIFY(bench.prompter.asked[0].text.contains("B.slot02.package"));
+  for (const char* name : {"Combo1", "Combo2", "Combo3"}) {
+    QCOMPARE(Control<QComboBox>(form, name)->count(), 10);
+  }
+  QCOMPARE(Control<QComboBox>(form, "Combo1")->currentText(), QStringLiteral("1"));
+  QCOMPARE(Control<QComboBox>(form, "Combo2")->currentText(), QStringLiteral("1"));
+  QCOMPARE(Control<QComboBox>(form, "Combo3")->currentText(), QStringLiteral("01"));
+}
+
+void Form1Test::switchPassesAndTheirFailures() {
+  Workbench bench;
+  Form1 form(bench.Context());
+  Show(form);
+  for (const char* name : {"A.slot01.package", "B.slot02.package", "B.slot02.disabled"}) {
+    bench.WriteFile(bench.PosterFile(name), name);
+  }
+  auto stored = [&] { return bench.settings.GetSetting("KELDORWICK", "OPTION", "CHECK", ""); };
+
+  QTest::mouseClick(Control(form, "Check1"), Qt::LeftButton, {}, QPoint(4, 4));
+  QCOMPARE(bench.PosterFiles(),
+           (QStringList{"A.slot01.disabled", "B.slot02.disabled", "B.slot02.package"}));
+  QCOMPARE(stored(), QStringLiteral("0"));
+  QCOMPARE(bench.prompter.asked.size(), 1);  // B could not be switched off: the player is told
+  QCOMPARE(bench.prompter.asked[0].icon, Prompter::Icon::Stop);
+
+  bench.prompter.asked.clear();
+  QFile::remove(bench.PosterFile("B.slot02.package"));
+  QTest::mouseClick(Control(form, "Check1"), Qt::LeftButton, {}, QPoint(4, 4));
+  QCOMPARE(bench.PosterFiles(), (QStringList{"A.slot01.package", "B.slot02.package"}));
+  QCOMPARE(stored(), QStringLiteral("1"));
+  QVERIFY(bench.prompter.asked.isEmpty());
+}
+
+void Form1Test::bitmapChoice_data() {
+  QTest::addColumn<QSize>("size");       // the chosen picture; invalid: a file that is no picture
+  QTest::addColumn<bool>("cancelled");   // the dialog gives no file name
+  QTest::addColumn<bool>("copyFails");   // the working bitmap cannot be replaced
+  QTest::addColumn<QString>("message");  // null: none; empty: some stop message
+  QTest::newRow("256 x 512 accepted") << QSize(256, 512) << false << false << QString();
+  QTest::newRow("512 x 256 refused")
+      << QSize(512, 256) << false << false << "Not a valid Poster size (256x512).";
+  QTest::newRow("256 x 513 refused")
+      << QSize(256, 513) << false << false << "Not a valid Poster size (256x512).";
+  QTest::newRow("255 x 512 refused")
+      << QSize(255, 512) << false << false << "Not a valid Poster size (256x512).";
+  QTest::newRow("not a picture") << QSize() << false << false << "";
+  QTest::newRow("cancelled") << QSize(256, 512) << true << false << QString();
+  QTest::newRow("copy fails") << QSize(256, 512) << false << true << "";
+}
+
+void Form1Test::bitmapChoice() {
+  QFETCH(QSize, size);
+  QFETCH(bool, cancelled);
+  QFETCH(bool, copyFails);
+  QFETCH(QString, message);
+  Workbench bench;
+  Form1 form(bench.Context());
+  Show(form);
+  auto* preview = Control<QLabel>(form, "Image1");
+  const QString working = bench.AppFile("wfx1.bmp");
+  auto storedPath = [&] {
+    return bench.settings.GetSetting("KELDORWICK", "OPTION", "WFXMP1PATH", "(none)");
+  };
+
+  // An earlier choice, which a failed one must leave in place everywhere.
+  const QString earlier = bench.WritePicture("earlier.bmp", 256, 512, Qt::blue);
+  bench.fileDialog.nextFileName = earlier;
+  QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+  QCOMPARE(bench.fileDialog.filters, QStringList{"bmp files (.bmp)|*.bmp"});
+  QCOMPARE(form.SourceBitmapPath, earlier);
+  QVERIFY(bench.prompter.asked.isEmpty());
+
+  QString chosen = size.isValid()
+                       ? bench.WritePicture("chosen.bmp", size.width(), size.height(), Qt::green)
+                       : bench.WriteFile(bench.AppFile("../chosen.bmp"), "not a picture");
+  if (copyFails) {
+    QFile::remove(working);
+    QDir().mkpath(working);  // a folder where the working bitmap goes
+  }
+  bench.fileDialog.nextFileName = cancelled ? QString() : chosen;
+  QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+
+  if (message.isNull()) {
+    QVERIFY(bench.prompter.asked.isEmpty());
+  } else {
+    QCOMPARE(bench.prompter.asked.size(), 1);
+    if (!message.isEmpty()) {
+      QCOMPARE(bench.prompter.asked[0].text, message);
+      QCOMPARE(bench.prompter.asked[0].icon, Prompter::Icon::None);
+    } else {
+      QCOMPARE(bench.prompter.asked[0].icon, Prompter::Icon::Stop);
+    }
+  }
+  const bool accepted = !cancelled && message.isNull();
+  const QString expected = accepted ? chosen : earlier;
+  QCOMPARE(form.SourceBitmapPath, expected);
+  QCOMPARE(storedPath(), expected);
+  if (!copyFails) QCOMPARE(ReadAll(working), ReadAll(expected));
+  QCOMPARE(preview->pixmap().toImage().pixelColor(10, 10), QColor(accepted ? Qt::green : Qt::blue));
+}
+
+void Form1Test::importEndToEnd() {
+  Workbench bench;
+  Form1 form(bench.Context());
+  Show(form);
+
+  // No picture chosen yet: only the warning.
+  QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
+  QCOMPARE(bench.prompter.Texts(), QStringList{"Load a Poster First"});
+  QVERIFY(bench.PosterFiles().isEmpty());
+
+  bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
+  QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+  Control<QLineEdit>(form, "Text1")->setText("Sunset");
+  Control<QComboBox>(form, "Combo3")->setCurrentText("03");
+  bench.prompter.asked.clear();
+  QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
+  QCOMPARE(bench.prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
+  QCOMPARE(bench.PosterFiles(), QStringList{"Sunset.slot03.package"});
+  QVERIFY(QFile::exists(bench.AppFile("wfx1.dds")));
+  QVERIFY(!QFile::exists(bench.AppFile("templateposternuevo.package")));
+
+  // The same slot under another name: No keeps the old poster, Yes replaces it.
+  Control<QLineEdit>(form, "Text1")->setText("Moon");
+  bench.prompter.asked.clear();
+  bench.prompter.answers = {false};
+  QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
+  QCOMPARE(bench.prompter.Texts(),
+           QStringList{"There is a poster already imported in that slot \r\nName : Sunset\r\n"
+                       "Do you want to replace it?"});
+  QCOMPARE(bench.prompter.asked[0].question, true);
+  QCOMPARE(bench.PosterFiles(), QStringList{"Sunset.slot03.package"});
+
+  bench.prompter.asked.clear();
+  bench.prompter.answers = {true};
+  QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
+  QCOMPARE(bench.prompter.asked.size(), 2);
+  QCOMPARE(bench.prompter.asked[1].text, QStringLiteral("Poster Imported! Enjoy"));
+  QCOMPARE(bench.PosterFiles(), QStringList{"Moon.slot03.package"});
+  QCOMPARE(ReadAll(bench.PosterFile("Moon.slot03.package")).size(),
+           ReadAll(bench.AppFile("templateposter.package")).size());
+  QVERIFY(Control<QPushButton>(form, "Command2")->isEnabled());
+}
+
+void Form1Test::importButtonDisabledDuringConversion() {
+  Workbench bench;
+  Form1 form(bench.Context());
+  Show(form);
+  bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
+  QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+  auto* import = Control<QPushButton>(form, "Command2");
+
+  bool sawBusy = false;
+  bool enabledDuring = true;
+  Qt::CursorShape cursorDuring = Qt::ArrowCursor;
+  bench.HoldConverter(true);
+  // The converter is held; this runs while the window waits for it, showing that the
+  // window keeps handling events.
+  QTimer::singleShot(50, &form, [&] {
+    sawBusy = form.importCommand().isBusy();
+    enabledDuring = import->isEnabled();
+    cursorDuring = form.cursor().shape();
+    QTest::mouseClick(import, Qt::LeftButton);  // a second import must not start
+    bench.HoldConverter(false);
+  });
+  QTest::mouseClick(import, Qt::LeftButton);
+
+  QVERIFY(sawBusy);
+  QVERIFY(!enabledDuring);
+  QCOMPARE(cursorDuring, Qt::BusyCursor);
+  QCOMPARE(bench.prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
+  QVERIFY(import->isEnabled());
+  QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
+}
+
+void Form1Test::messageBoxes_data() {
+  QTest::addColumn<bool>("question");
+  QTest::addColumn<int>("icon");  // Prompter::Icon or the default answer of a question
+  QTest::addColumn<int>("expectedIcon");
+  QTest::addColumn<int>("expectedDefault");
+  QTest::newRow("message") << false << int(Prompter::Icon::None) << int(QMessageBox::NoIcon)
+                           << int(QMessageBox::NoButton);
+  QTest::newRow("stop message") << false << int(Prompter::Icon::Stop) << int(QMessageBox::Critical)
+                                << int(QMessageBox::NoButton);
+  QTest::newRow("question, Yes default") << true << int(Prompter::DefaultAnswer::Yes)
+                                         << int(QMessageBox::NoIcon) << int(QMessageBox::Yes);
+  QTest::newRow("question, No default") << true << int(Prompter::DefaultAnswer::No)
+                                        << int(QMessageBox::NoIcon) << int(QMessageBox::No);
+}
+
+void Form1Test::messageBoxes() {
+  QFETCH(bool, question);
+  QFETCH(int, icon);
+  QFETCH(int, expectedIcon);
+  QFETCH(int, expectedDefault);
+
+  MessageBoxPrompter prompter;
+  QString title, text;
+  int shownIcon = -1, buttons = 0, defaultButton = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    title = box->windowTitle();
+    text = box->text();
+    shownIcon = box->icon();
+    buttons = box->standardButtons();
+    defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : 0;
+    box->button(question ? QMessageBox::Yes : QMessageBox::Ok)->click();
+  });
+  bool answer = false;
+  if (question) {
+    answer = prompter.Confirm("Line one\r\nLine two", Prompter::DefaultAnswer(icon));
+  } else {
+    prompter.Inform("Line one\r\nLine two", Prompter::Icon(icon));
+  }
+  QCOMPARE(title, QStringLiteral("Quenmoor"));
+  QCOMPARE(text, QStringLiteral("Line one\nLine two"));
+  QCOMPARE(shownIcon, expectedIcon);
+  QCOMPARE(buttons, question ? int(QMessageBox::Yes | QMessageBox::No) : int(QMessageBox::Ok));
+  if (question) {
+    QCOMPARE(defaultButton, expectedDefault);
+    QVERIFY(answer);
+  }
+}
+
+QTEST_MAIN(Form1Test)
+#include "Form1Test.moc"

@@ -1,0 +1,220 @@
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "GuiTestSupport.h"
+#include "app/Form1.h"
+#include "app/Form2.h"
+
+using namespace velvane;
+using namespace velvane::test;
+
+namespace {
+
+QStringList Entries(QListWidget* list) {
+  QStringList entries;
+  for (int i = 0; i < list->count(); ++i) entries << list->item(i)->text();
+  entries.sort();
+  return entries;
+}
+
+// A posters folder as the player might have it: three posters, one switched off, and a
+// file whose name is too short to take apart.
+void FillPostersFolder(const Workbench& bench) {
+  for (const char* name : {"Sunset.slot03.package", "Moon.slot10.package", ".slot07.package",
+                           "Off.slot04.disabled", "x.package"}) {
+    bench.WriteFile(bench.PosterFile(name), name);
+  }
+}
+
+Form2* OpenManager(Form1& form1) {
+  form1.show();
+  QTest::mouseClick(Control(form1, "Command1"), Qt::LeftButton);
+  return form1.manager();
+}
+
+}  // namespace
+
+class Form2Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void layout();
+  void opensInPlaceOfTheMainWindow();
+  void listsTheEnabledPosters();
+  void deleteFlow_data();
+  void deleteFlow();
+  void keyboardSelectionStartsTheDelete();
+  void selectionDuringTheQuestionStartsNoSecondDelete();
+};
+
+void Form2Test::layout() {
+  Workbench bench;
+  Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  QCOMPARE(form.windowTitle(), QStringLiteral("Form2"));
+  QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+  QCOMPARE(form.minimumSize(), QSize(335, 209));
+  QCOMPARE(form.maximumSize(), QSize(335, 209));
+
+  auto* list = Control<QListWidget>(form, "List1");
+  QCOMPARE(list->geometry(), QRect(168, 32, 153, 158));
+  QCOMPARE(list->font().family(), QStringLiteral("Arial"));
+  QCOMPARE(list->font().pointSizeF(), 8.25);
+  QVERIFY(!list->font().bold());
+
+  auto* label = Control<QLabel>(form, "Label1");
+  QCOMPARE(label->geometry(), QRect(168, 16, 137, 17));
+  QCOMPARE(label->text(), QStringLiteral("Left Click to delete a poster"));
+  QCOMPARE(label->font().family(), QStringLiteral("Tahoma"));
+  QVERIFY(!label->font().bold());
+  QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+  QCOMPARE(Control(form, "Line1")->geometry(), QRect(0, 208, 336, 1));
+  auto* close = Control<QLabel>(form, "Image5");
+  QCOMPARE(close->geometry(), QRect(320, 8, 11, 11));
+  QCOMPARE(close->pixmap().size(), QSize(11, 11));
+
+  form.show();
+  QApplication::setActiveWindow(&form);
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QCOMPARE(QApplication::focusWidget(), list);
+}
+
+void Form2Test::opensInPlaceOfTheMainWindow() {
+  Workbench bench;
+  Form1 form1(bench.Context());
+  QPointer<Form2> manager = OpenManager(form1);
+  QVERIFY(manager && manager->isVisible());
+  QVERIFY(!form1.isVisible());
+
+  QTest::mouseClick(Control(*manager, "Image5"), Qt::LeftButton);
+  QVERIFY(form1.isVisible());
+  QTRY_VERIFY(manager.isNull());  // unloaded: the next opening loads it anew
+
+  // The window manager's close brings the main window back as well.
+  manager = OpenManager(form1);
+  QVERIFY(!form1.isVisible());
+  manager->close();
+  QVERIFY(form1.isVisible());
+  QTRY_VERIFY(manager.isNull());
+}
+
+void Form2Test::listsTheEnabledPosters() {
+  Workbench bench;
+  Form1 form1(bench.Context());
+  QCOMPARE(Entries(Control<QListWidget>(*OpenManager(form1), "List1")), QStringList{});
+
+  FillPostersFolder(bench);
+  QTest::mouseClick(Control(*form1.manager(), "Image5"), Qt::LeftButton);
+  QTRY_VERIFY(!form1.manager());
+  auto* list = Control<QListWidget>(*OpenManager(form1), "List1");
+  QCOMPARE(Entries(list), (QStringList{"Slot-03  Sunset", "Slot-07  ", "Slot-10  Moon"}));
+  QVERIFY(list->selectedItems().isEmpty());
+}
+
+void Form2Test::deleteFlow_data() {
+  QTest::addColumn<QString>("entry");
+  QTest::addColumn<bool>("answer");
+  QTest::addColumn<bool>("goneMeanwhile");  // removed outside the tool after the listing
+  QTest::addColumn<QString>("deleted");     // the file that must be gone afterwards
+  QTest::addColumn<QString>("message");     // after the question; empty: a stop message
+
+  QTest::newRow("Yes deletes the entry's file")
+      << "Slot-10  Moon" << true << false << "Moon.slot10.package"
+      << "Poster Deleted";
+  QTest::newRow("No deletes nothing") << "Slot-10  Moon" << false << false << ""
+                                      << "";
+  QTest::newRow("poster without a name") << "Slot-07  " << true << false << ".slot07.package"
+                                         << "Poster Deleted";
+  QTest::newRow("file gone meanwhile")
+      << "Slot-03  Sunset" << true << true << "Sunset.slot03.package"
+      << "";
+}
+
+void Form2Test::deleteFlow() {
+  QFETCH(QString, entry);
+  QFETCH(bool, answer);
+  QFETCH(bool, goneMeanwhile);
+  QFETCH(QString, deleted);
+  QFETCH(QString, message);
+
+  Workbench bench;
+  FillPostersFolder(bench);
+  const QStringList before = bench.PosterFiles();
+  Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  auto* list = Control<QListWidget>(form, "List1");
+  if (goneMeanwhile) QFile::remove(bench.PosterFile(deleted));
+
+  bench.prompter.answers = {answer};
+  QListWidgetItem* item = list->findItems(entry, Qt::MatchExactly).value(0);
+  QVERIFY(item);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+  QTRY_COMPARE(bench.prompter.asked.size(), answer ? 2 : 1);
+  QCOMPARE(bench.prompter.asked[0].text,
+           QStringLiteral("Are you sure you want to delete this poster?"));
+  QVERIFY(bench.prompter.asked[0].question);
+  QCOMPARE(bench.prompter.asked[0].defaultAnswer, Prompter::DefaultAnswer::Yes);
+
+  QStringList expectedFiles = before;
+  expectedFiles.removeOne(deleted);
+  QCOMPARE(bench.PosterFiles(), expectedFiles);  // no other file is ever deleted
+  if (!answer) {
+    QCOMPARE(list->selectedItems().value(0), item);  // the entry stays selected
+    return;
+  }
+  if (message.isEmpty()) {
+    QCOMPARE(bench.prompter.asked[1].icon, Prompter::Icon::Stop);
+  } else {
+    QCOMPARE(bench.prompter.asked[1].text, message);
+    QCOMPARE(bench.prompter.asked[1].icon, Prompter::Icon::None);
+  }
+  // The list after a delete is the list a new opening would show.
+  Form2 fresh(bench.prompter, [&] { return bench.downloadFolder(); });
+  QCOMPARE(Entries(list), Entries(Control<QListWidget>(fresh, "List1")));
+  QVERIFY(list->selectedItems().isEmpty());
+}
+
+void Form2Test::keyboardSelectionStartsTheDelete() {
+  Workbench bench;
+  FillPostersFolder(bench);
+  Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  form.show();
+  QApplication::setActiveWindow(&form);
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  auto* list = Control<QListWidget>(form, "List1");
+
+  bench.prompter.answers = {false, false};
+  QTest::keyClick(list, Qt::Key_Space);
+  QTRY_COMPARE(bench.prompter.asked.size(), 1);
+  QTest::keyClick(list, Qt::Key_Down);
+  QTRY_COMPARE(bench.prompter.asked.size(), 2);
+  QCOMPARE(bench.PosterFiles().size(), 5);
+}
+
+void Form2Test::selectionDuringTheQuestionStartsNoSecondDelete() {
+  Workbench bench;
+  FillPostersFolder(bench);
+  Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  auto* list = Control<QListWidget>(form, "List1");
+
+  bench.prompter.answers = {true};
+  bench.prompter.whileAsking = [&] {
+    list->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+    QCoreApplication::processEvents();
+  };
+  list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+  QTRY_COMPARE(bench.prompter.asked.size(), 2);
+  QCoreApplication::processEvents();
+  QCOMPARE(bench.prompter.asked.size(), 2);
+  QCOMPARE(bench.prompter.asked[1].text, QStringLiteral("Poster Deleted"));
+  QCOMPARE(bench.PosterFiles().size(), 4);  // one poster gone: the entry selected at the answer
+  QCOMPARE(list->count(), 2);
+}
+
+QTEST_MAIN(Form2Test)
+#include "Form2Test.moc"

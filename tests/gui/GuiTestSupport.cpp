@@ -1,0 +1,157 @@
+#include "GuiTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QtEndian>
+#include <utility>
+
+#include "collection/PosterNames.h"
+#include "picture/PictureReader.h"
+#include "poster/TemplateLayout.h"
+
+namespace velvane::test {
+
+void ScriptedPrompter::Inform(const QString& text, Icon icon) {
+  asked.append({text, false, icon, DefaultAnswer::Yes});
+}
+
+bool ScriptedPrompter::Confirm(const QString& text, DefaultAnswer defaultAnswer) {
+  asked.append({text, true, Icon::None, defaultAnswer});
+  if (whileAsking) std::exchange(whileAsking, nullptr)();
+  return answers.isEmpty() ? false : answers.takeFirst();
+}
+
+QStringList ScriptedPrompter::Texts() const {
+  QStringList texts;
+  for (const Asked& a : asked) texts << a.text;
+  return texts;
+}
+
+QString FakeFileDialog::ShowOpen(QWidget*, const QString& description, const QString& pattern) {
+  filters << description + QLatin1Char('|') + pattern;
+  return nextFileName;
+}
+
+QByteArray StandInTexture() {
+  QByteArray bytes(layout::kMinTextureFileSize, '\x5a');
+  auto put = [&](int offset, quint32 value) {
+    qToLittleEndian<quint32>(value, bytes.data() + offset);
+  };
+  bytes.replace(0, 4, "DDS ");
+  put(4, 124);
+  put(12, 512);
+  put(16, 256);
+  put(80, 0x4);
+  bytes.replace(84, 4, "DXT5");
+  return bytes;
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+namespace {
+
+const QString kDocuments = QStringLiteral("prefix/drive_c/users/player/Documents");
+const QString kGameFolder = QStringLiteral("EA Games/The Sims 2");
+
+}  // namespace
+
+Workbench::Workbench()
+    : settings(root_.filePath(QStringLiteral("settings"))),
+      game(WinePrefixGameSystem(root_.filePath(QStringLiteral("prefix")), {})) {
+  QDir root(root_.path());
+  root.mkpath(QStringLiteral("app"));
+  root.mkpath(QStringLiteral("settings"));
+  // The game's own folder exists, as after its first start; its Downloads folder does not.
+  root.mkpath(kDocuments + QLatin1Char('/') + kGameFolder);
+  root.mkpath(QStringLiteral("prefix/dosdevices"));
+  QFile::link(QStringLiteral("../drive_c"), root_.filePath(QStringLiteral("prefix/dosdevices/c:")));
+  // Wine's registry files, backslashes escaped as Wine writes them.
+  WriteFile(root_.filePath(QStringLiteral("prefix/user.reg")), R"(WINE REGISTRY Version 2
+#arch=win64
+
+[Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]
+"Personal"="C:\\users\\player\\Documents"
+)");
+  WriteFile(root_.filePath(QStringLiteral("prefix/system.reg")), R"(WINE REGISTRY Version 2
+#arch=win64
+
+[Software\\Wow6432Node\\EA GAMES\\The Sims 2]
+"DisplayName"="The Sims 2"
+)");
+
+  // The converter's command line is "patcher4 wfx1.bmp dxt5 wfx1.dds", run in the
+  // application folder; this one copies a prepared texture to its third argument.
+  const QString converter = AppFile(QStringLiteral("patcher4"));
+  WriteFile(converter, QByteArrayLiteral(
+                           "#!/bin/sh\n"
+                           "n=0\n"
+                           "while [ -e hold ] && [ $n -lt 1000 ]; do sleep 0.01; n=$((n+1)); done\n"
+                           "cp texture.fixture \"$3\"\n"));
+  QFile::setPermissions(converter, QFile::permissions(converter) | QFile::ExeOwner);
+  WriteFile(AppFile(QStringLiteral("texture.fixture")), StandInTexture());
+  QFile::copy(QStringLiteral(TEMPLATE_PACKAGE), AppFile(QStringLiteral("templateposter.package")));
+}
+
+QString Workbench::downloadFolder() const {
+  return root_.filePath(kDocuments + QLatin1Char('/') + kGameFolder + QStringLiteral("/Downloads"));
+}
+
+void Workbench::Store(const QString& key, const QString& value) {
+  settings.SaveSetting(setting::kApplication, setting::kSection, key, value);
+}
+
+QString Workbench::postersFolder() const { return PostersFolder(downloadFolder()); }
+
+QString Workbench::AppFile(const QString& name) const { return QDir(appFolder()).filePath(name); }
+
+QString Workbench::PosterFile(const QString& name) const { return postersFolder() + name; }
+
+QString Workbench::WritePicture(const QString& name, int width, int height,
+                                const QColor& colour) const {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(colour);
+  const QString path = root_.filePath(name);
+  image.save(path, "BMP");
+  return path;
+}
+
+QString Workbench::WriteFile(const QString& path, const QByteArray& bytes) const {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  file.write(bytes);
+  return path;
+}
+
+QStringList Workbench::PosterFiles() const {
+  return QDir(postersFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+void Workbench::HoldConverter(bool hold) const {
+  const QString path = AppFile(QStringLiteral("hold"));
+  if (hold) {
+    WriteFile(path, {});
+  } else {
+    QFile::remove(path);
+  }
+}
+
+Form1Context Workbench::Context() {
+  Form1Context context;
+  context.appFolder = appFolder();
+  context.settings = &settings;
+  context.game = game.get();
+  context.prompter = &prompter;
+  context.fileDialog = &fileDialog;
+  context.shell = &shell;
+  context.measure = MeasurePicture;
+  context.webSite = QStringLiteral("http://velvane.example/");
+  return context;
+}
+
+}  // namespace velvane::test

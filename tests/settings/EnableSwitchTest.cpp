@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "PrefixFixture.h"
+#include "collection/EnableSwitch.h"
+#include "settings/SettingsStore.h"
+
+namespace velvane {
+namespace {
+
+class EnableSwitchTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test::MakeFolder(posters_); }
+
+  void Put(const QString& name, const QByteArray& content = "poster") {
+    test::WriteFile(posters_ + name, content);
+  }
+  QStringList Names() const {
+    QStringList names = QDir(posters_).entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    return names;
+  }
+  QByteArray Content(const QString& name) const {
+    QFile file(posters_ + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  QString Flag() const {
+    return settings_.GetSetting(setting::kApplication, setting::kSection, setting::kPostersEnabled,
+                                "nothing stored");
+  }
+
+  QTemporaryDir dir_;
+  const QString downloads_ = dir_.filePath("Downloads");
+  const QString posters_ = downloads_ + "/Velvane Posters/";
+  SettingsStore settings_{dir_.filePath("settings")};
+};
+
+TEST_F(EnableSwitchTest, SwitchesEveryFileOfItsKindOffAndOnAgain) {
+  // Files the player put there are switched like posters; letter case of the extension is
+  // ignored; a sub-folder is no poster.
+  for (const char* name : {"A.slot01.package", "B.slot02.package", "X.PACKAGE", "notes.package"}) {
+    Put(name);
+  }
+  test::MakeFolder(posters_ + "old.package");
+
+  SwitchResult off = SwitchPosters(0, downloads_, settings_);
+  EXPECT_TRUE(off.ran);
+  EXPECT_EQ(off.renamed, 4);
+  EXPECT_TRUE(off.failures.isEmpty()) << off.failures.join('\n').toStdString();
+  EXPECT_EQ(Names(), QStringList({"A.slot01.disabled", "B.slot02.disabled", "X.disabled",
+                                  "notes.disabled"}));
+  EXPECT_EQ(Flag(), "0");
+
+  // A poster imported while posters are off is left alone by switching on.
+  Put("C.slot03.package");
+  SwitchResult on = SwitchPosters(1, downloads_, settings_);
+  EXPECT_EQ(on.renamed, 4);
+  EXPECT_EQ(Names(), QStringList({"A.slot01.package", "B.slot02.package", "C.slot03.package",
+                                  "X.package", "notes.package"}));
+  EXPECT_EQ(Flag(), "1");
+  EXPECT_TRUE(QDir(posters_ + "old.package").exists());
+}
+
+TEST_F(EnableSwitchTest, ATakenNameKeepsBothFilesAndIsReported) {
+  Put("A.slot01.package", "new");
+  Put("A.slot01.disabled", "old");
+  Put("B.slot02.package");
+
+  const SwitchResult off = SwitchPosters(0, downloads_, settings_);
+  EXPECT_EQ(off.renamed, 1);
+  ASSERT_EQ(off.failures.size(), 1);
+  EXPECT_TRUE(off.failures.first().contains("A.slot01.package"));
+  EXPECT_EQ(Content("A.slot01.package"), "new");
+  EXPECT_EQ(Content("A.slot01.disabled"), "old");
+  EXPECT_TRUE(QFile::exists(posters_ + "B.slot02.disabled"));
+  EXPECT_EQ(Flag(), "0") << "the flag is stored after a pass whatever the renames gave";
+
+  const SwitchResult on = SwitchPosters(1, downloads_, settings_);
+  EXPECT_EQ(on.renamed, 1);
+  EXPECT_EQ(on.failures.size(), 1);
+  EXPECT_EQ(Content("A.slot01.package"), "new");
+  EXPECT_EQ(Flag(), "1");
+}
+
+TEST_F(EnableSwitchTest, NothingToRenameStillStoresTheFlag) {
+  const QString missing = dir_.filePath("no such folder");
+  for (const QString& folder : {downloads_, missing}) {
+    const SwitchResult off = SwitchPosters(0, folder, settings_);
+    EXPECT_TRUE(off.ran);
+    EXPECT_EQ(off.renamed, 0);
+    EXPECT_TRUE(off.failures.isEmpty());
+    EXPECT_EQ(Flag(), "0");
+    SwitchPosters(1, folder, settings_);
+    EXPECT_EQ(Flag(), "1");
+  }
+}
+
+TEST_F(EnableSwitchTest, OtherStatesDoNothing) {
+  Put("A.slot01.package");
+  for (int state : {2, -1, 3}) {
+    const SwitchResult result = SwitchPosters(state, downloads_, settings_);
+    EXPECT_FALSE(result.ran);
+    EXPECT_EQ(Names(), QStringList({"A.slot01.package"}));
+    EXPECT_EQ(Flag(), "nothing stored");
+  }
+}
+
+TEST_F(EnableSwitchTest, FailuresTheCallerMustTell) {
+  Put("A.slot01.package");
+  // No download folder: nothing at the file system's root is touched, the flag is stored.
+  SwitchResult unknown = SwitchPosters(0, QString(), settings_);
+  EXPECT_EQ(unknown.failures.size(), 1);
+  EXPECT_EQ(Flag(), "0");
+
+  // A flag that cannot be stored: the next start would not switch the posters off again.
+  SettingsStore broken(dir_.filePath("settings/KELDORWICK.ini"));  // a file, not a folder
+  SwitchResult off = SwitchPosters(0, downloads_, broken);
+  EXPECT_EQ(off.renamed, 1);
+  EXPECT_EQ(off.failures.size(), 1);
+}
+
+TEST(CheckStateFromFlag, AcceptsOnlyWhatTheCheckBoxTakes) {
+  const std::vector<std::pair<QString, std::optional<int>>> cases = {{"0", 0},
+                                                                     {"1", 1},
+                                                                     {"2", 2},
+                                                                     {" 1 ", 1},
+                                                                     {"0.4", 0},
+                                                                     {"1.5", 2},
+                                                                     {"&H1", 1},
+                                                                     {"abc", std::nullopt},
+                                                                     {"", std::nullopt},
+                                                                     {"3", std::nullopt},
+                                                                     {"-1", std::nullopt},
+                                                                     {"70000", std::nullopt},
+                                                                     {"1x", std::nullopt}};
+  for (const auto& [flag, state] : cases) {
+    EXPECT_EQ(CheckStateFromFlag(flag), state) << '"' << flag.toStdString() << '"';
+  }
+}
+
+}  // namespace
+}  // namespace velvane

@@ -1,0 +1,104 @@
+// posterctl disable, enable, status and where, run as the player runs them, with the
+// Downloads folder found in a Wine prefix.
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "PrefixFixture.h"
+
+namespace velvane {
+namespace {
+
+struct Outcome {
+  int code = -1;
+  QString out;
+  QString err;
+};
+
+class SwitchCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::MakePrefix(prefix_, test::ShellFoldersKey("C:\\\\users\\\\me\\\\Documents"),
+                     test::GameKey("The Sims 2"));
+    test::MakeFolder(prefix_ + "/drive_c/users/me/Documents/EA Games/The Sims 2");
+  }
+
+  Outcome Posterctl(const QStringList& arguments, bool withPrefix = true) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home_);
+    env.insert("XDG_CONFIG_HOME", home_ + "/.config");
+    env.insert("XDG_DATA_HOME", home_ + "/.local/share");
+    env.remove("WINEPREFIX");
+    if (withPrefix) env.insert("WINEPREFIX", prefix_);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(POSTERCTL_PATH, arguments);
+    process.waitForFinished(30000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+  }
+
+  QTemporaryDir dir_;
+  const QString home_ = dir_.filePath("home");
+  const QString prefix_ = dir_.filePath("prefix");
+  const QString downloads_ = prefix_ + "/drive_c/users/me/Documents/EA Games/The Sims 2/Downloads";
+  const QString posters_ = downloads_ + "/Velvane Posters/";
+};
+
+TEST_F(SwitchCommandsTest, WhereNamesTheFolderFirstAndThenHowItWasFound) {
+  const Outcome where = Posterctl({"where"});
+  EXPECT_EQ(where.code, 0) << where.err.toStdString();
+  EXPECT_EQ(where.out.section('\n', 0, 0), downloads_);
+  EXPECT_TRUE(where.out.contains(prefix_));
+  EXPECT_TRUE(where.out.contains("\"The Sims 2\""));
+  EXPECT_TRUE(where.out.contains("does not exist yet"));
+}
+
+TEST_F(SwitchCommandsTest, DisableStatusEnableOnTheDiscoveredFolder) {
+  test::WriteFile(posters_ + "A.slot01.package", "a");
+  test::WriteFile(posters_ + "B.slot02.package", "b");
+
+  const Outcome disable = Posterctl({"disable"});
+  EXPECT_EQ(disable.code, 0) << disable.err.toStdString();
+  EXPECT_TRUE(QFile::exists(posters_ + "A.slot01.disabled"));
+  EXPECT_TRUE(QFile::exists(posters_ + "B.slot02.disabled"));
+  QFile ini(home_ + "/.config/KELDORWICK/KELDORWICK.ini");
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(ini.readAll().contains("CHECK=0"));
+
+  const Outcome off = Posterctl({"status"});
+  EXPECT_EQ(off.code, 0);
+  EXPECT_EQ(off.out, "disabled\n0 enabled poster file(s)\n2 switched-off poster file(s)\n");
+
+  EXPECT_EQ(Posterctl({"enable"}).code, 0);
+  EXPECT_EQ(Posterctl({"status"}).out,
+            "enabled\n2 enabled poster file(s)\n0 switched-off poster file(s)\n");
+}
+
+TEST_F(SwitchCommandsTest, AFileLeftOnFailsTheCommand) {
+  test::WriteFile(posters_ + "A.slot01.package", "new");
+  test::WriteFile(posters_ + "A.slot01.disabled", "old");
+  const Outcome disable = Posterctl({"disable"});
+  EXPECT_EQ(disable.code, 1);
+  EXPECT_TRUE(disable.err.contains("A.slot01.package")) << disable.err.toStdString();
+}
+
+TEST_F(SwitchCommandsTest, WithoutTheGamesFolderAskForIt) {
+  // No prefix: the documents folder has no "EA Games\<game>", so there is nothing to use.
+  const Outcome status = Posterctl({"status"}, false);
+  EXPECT_EQ(status.code, 1);
+  EXPECT_TRUE(status.err.contains("--downloads")) << status.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(home_ + "/Documents/EA GAMES"));
+
+  const QString given = dir_.filePath("given");
+  test::MakeFolder(given);
+  EXPECT_EQ(Posterctl({"--downloads", given, "disable"}, false).code, 0);
+}
+
+}  // namespace
+}  // namespace velvane
