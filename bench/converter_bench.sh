@@ -113,12 +113,16 @@ for e in "${encoders[@]}"; do
 done
 
 # The whole import, as the player runs it, against patcher4 alone on the same bitmap.
-# It needs a template of at least 144591 bytes beside the programs; a stand-in of zeros
-# serves, as the patch only writes at fixed offsets.
+# It needs the template beside the programs: the built one, or else a stand-in of zeros
+# of the template's least length, as the patch only writes at fixed offsets.
 app="$work/app"
 mkdir -p "$app" "$work/downloads" "$work/config"
 cp "$bin/patcher4" "$bin/posterctl" "$app/"
-[ -f "$app/templateposter.package" ] || head -c 144591 /dev/zero >"$app/templateposter.package"
+if [ -f "$bin/templateposter.package" ]; then
+  cp "$bin/templateposter.package" "$app/"
+else
+  head -c 144591 /dev/zero >"$app/templateposter.package"
+fi
 for _ in $(seq "$runs"); do
   for n in "${names[@]}"; do
     keep_best "alone,$n" "$(wall_ms "$app/patcher4" "photos/$n.bmp" dxt5 "out/$n.alone.dds")"
