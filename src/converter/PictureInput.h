@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace velvane::patcher4 {
+
+// Sides above this are refused: 16384 x 16384 is already a gigabyte of pixels.
+constexpr int kMaxSide = 16384;
+
+struct Picture {
+  QImage image;   // Format_RGBA8888, alpha 255 where the file has none
+  QString error;  // why the file was refused, in a few words; empty when it was read
+  bool ok() const { return error.isEmpty(); }
+};
+
+// Reads a picture with Qt's image readers, deciding the kind from the content (the
+// working bitmap keeps the name wfx1.bmp whatever the player chose), so the converter
+// accepts what the window's size check accepts. Where those readers would return wrong
+// or invented pixels, the file is checked or decoded here (see PictureChecks.h): a file
+// shorter than its header says is refused rather than filled with blanks.
+Picture LoadPicture(const QString& path);
+
+}  // namespace velvane::patcher4
