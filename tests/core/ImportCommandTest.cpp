@@ -89,6 +89,19 @@ TEST_F(ImportCommandTest, AsksAboutEachPosterInTheSlotAndReplacesOnYes) {
             QStringList({"Off.slot03.disabled", "Other.slot04.package", "Sunset.slot03.package"}));
 }
 
+TEST_F(ImportCommandTest, DotFilesAreAskedAboutLikeAnyOther) {
+  // A poster with an empty name starts with a dot; it is still a poster in that slot.
+  PutPoster(".slot07.package");
+  PutPoster("x.package");  // too short to hold a slot: never asked about, never deleted
+  values.slot = QStringLiteral("07");
+  prompter.answers = {true};
+  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  EXPECT_EQ(prompter.shown.front().text,
+            "There is a poster already imported in that slot \r\nName : \r\n"
+            "Do you want to replace it?");
+  EXPECT_EQ(box.PosterFiles(), QStringList({"Sunset.slot07.package", "x.package"}));
+}
+
 TEST_F(ImportCommandTest, NoToAnyQuestionChangesNothing) {
   PutPoster("A.slot03.package");
   PutPoster("B.slot03.package");
