@@ -110,8 +110,8 @@ PictureForm PaletteForm(const QString& name, int bpp, int infoBytes) {
   const int w = 11, h = 7, colours = 1 << bpp;
   const auto palette = Palette(colours);
   auto indexAt = [&](int x, int y) { return (x / 2 + y * 3) % colours; };
-  BmpLayout shape{w, h, bpp, 0, infoBytes};
-  shape.palette = palette;
+  BmpLayout bmp{w, h, bpp, 0, infoBytes};
+  bmp.palette = palette;
   QImage expected = Blank(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -132,7 +132,7 @@ PictureForm PaletteForm(const QString& name, int bpp, int infoBytes) {
     if (bits) r.append(static_cast<char>(acc << (8 - bits)));
     return r;
   });
-  return {name, MakeBmp(shape, pixels), expected};
+  return {name, MakeBmp(bmp, pixels), expected};
 }
 
 // Run-length forms: each row is runs of two colours plus a literal stretch, so both the
@@ -143,8 +143,8 @@ PictureForm RleForm(const QString& name, bool rle4) {
   auto indexAt = [&](int x, int y) {
     return x < 4 ? y % 16 : (x < 7 ? (y + 5) % 16 : (x + y) % 16);
   };
-  BmpLayout shape{w, h, rle4 ? 4 : 8, rle4 ? 2 : 1, 40};
-  shape.palette = palette;
+  BmpLayout bmp{w, h, rle4 ? 4 : 8, rle4 ? 2 : 1, 40};
+  bmp.palette = palette;
   QImage expected = Blank(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -170,7 +170,7 @@ PictureForm RleForm(const QString& name, bool rle4) {
     }
     stream.append('\0').append(i == h - 1 ? '\1' : '\0');  // end of row, end of picture
   }
-  return {name, MakeBmp(shape, stream), expected};
+  return {name, MakeBmp(bmp, stream), expected};
 }
 
 int Widen(int v, int bits) {
@@ -182,12 +182,12 @@ int Widen(int v, int bits) {
 PictureForm SixteenBitForm(const QString& name, bool bitFields565, int infoBytes) {
   const int w = 13, h = 5;
   const int gBits = bitFields565 ? 6 : 5;
-  BmpLayout shape{w, h, 16, bitFields565 ? 3 : 0, infoBytes};
+  BmpLayout bmp{w, h, 16, bitFields565 ? 3 : 0, infoBytes};
   if (bitFields565) {
-    shape.masks[0] = 0xF800;
-    shape.masks[1] = 0x07E0;
-    shape.masks[2] = 0x001F;
-    shape.masksAfterHeader = infoBytes == 40;
+    bmp.masks[0] = 0xF800;
+    bmp.masks[1] = 0x07E0;
+    bmp.masks[2] = 0x001F;
+    bmp.masksAfterHeader = infoBytes == 40;
   }
   auto valueAt = [&](int x, int y, int bits) {
     return ((x + 1) * (y + 2) * 7 + x * 3) % (1 << bits);
@@ -212,23 +212,23 @@ PictureForm SixteenBitForm(const QString& name, bool bitFields565, int infoBytes
     }
     return r;
   });
-  return {name, MakeBmp(shape, pixels), expected};
+  return {name, MakeBmp(bmp, pixels), expected};
 }
 
 // 32-bit bit fields: 10-bit colour channels with a 2-bit alpha, or 8-bit with alpha (V5).
 PictureForm ThirtyTwoBitForm(const QString& name, bool tenBit) {
   const int w = 9, h = 6;
-  BmpLayout shape{w, h, 32, 3, tenBit ? 40 : 124};
+  BmpLayout bmp{w, h, 32, 3, tenBit ? 40 : 124};
   if (tenBit) {
-    shape.masks[0] = 0x3FF00000;
-    shape.masks[1] = 0x000FFC00;
-    shape.masks[2] = 0x000003FF;
-    shape.masksAfterHeader = true;
+    bmp.masks[0] = 0x3FF00000;
+    bmp.masks[1] = 0x000FFC00;
+    bmp.masks[2] = 0x000003FF;
+    bmp.masksAfterHeader = true;
   } else {
-    shape.masks[0] = 0x00FF0000;
-    shape.masks[1] = 0x0000FF00;
-    shape.masks[2] = 0x000000FF;
-    shape.masks[3] = 0xFF000000;
+    bmp.masks[0] = 0x00FF0000;
+    bmp.masks[1] = 0x0000FF00;
+    bmp.masks[2] = 0x000000FF;
+    bmp.masks[3] = 0xFF000000;
   }
   const int bits = tenBit ? 10 : 8;
   auto valueAt = [&](int x, int y, int salt) {
@@ -246,13 +246,13 @@ PictureForm ThirtyTwoBitForm(const QString& name, bool tenBit) {
     }
     return r;
   });
-  return {name, MakeBmp(shape, pixels), expected};
+  return {name, MakeBmp(bmp, pixels), expected};
 }
 
 // 24-bit forms of the smooth picture: plain, top-down, OS/2 header, V4 header.
 PictureForm TrueColourForm(const QString& name, bool topDown, int infoBytes) {
   const QImage expected = SmoothPicture(14, 9);
-  BmpLayout shape{expected.width(), expected.height(), 24, 0, infoBytes, topDown};
+  BmpLayout bmp{expected.width(), expected.height(), 24, 0, infoBytes, topDown};
   const QByteArray pixels = Rows(expected.height(), topDown, [&](int y) {
     QByteArray r;
     const std::uint8_t* p = expected.constScanLine(y);
@@ -263,7 +263,7 @@ PictureForm TrueColourForm(const QString& name, bool topDown, int infoBytes) {
     }
     return r;
   });
-  return {name, MakeBmp(shape, pixels), expected};
+  return {name, MakeBmp(bmp, pixels), expected};
 }
 
 // GIF89a with a 256-colour table and 9-bit LZW codes, each pixel a code of its own and a
@@ -352,8 +352,8 @@ QImage SmoothPicture(int width, int height) {
 
 QByteArray Bmp24(const QImage& image) {
   const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-  const BmpLayout shape{rgba.width(), rgba.height(), 24, 0, 40};
-  return MakeBmp(shape, Rows(rgba.height(), false, [&](int y) {
+  const BmpLayout bmp{rgba.width(), rgba.height(), 24, 0, 40};
+  return MakeBmp(bmp, Rows(rgba.height(), false, [&](int y) {
                    QByteArray r;
                    const std::uint8_t* p = rgba.constScanLine(y);
                    for (int x = 0; x < rgba.width(); ++x) {
