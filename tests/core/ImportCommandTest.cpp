@@ -64,6 +64,14 @@ TEST_F(ImportCommandTest, FreeSlotWritesThePatchedTemplate) {
   EXPECT_NE(QDir::currentPath(), QDir(box.appFolder()).canonicalPath());
 }
 
+TEST_F(ImportCommandTest, LeftoverScratchPackageNeverReachesAPoster) {
+  // An import cut short earlier left a longer scratch package behind.
+  WriteFile(box.appFile("templateposternuevo.package"), test::PatternBytes(300000, 5));
+  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  EXPECT_EQ(ReadFile(box.postersFolder() + "Sunset.slot03.package"), ExpectedPoster());
+  EXPECT_FALSE(QFile::exists(box.appFile("templateposternuevo.package")));
+}
+
 TEST_F(ImportCommandTest, NoWorkingBitmapOnlyWarns) {
   QFile::remove(box.appFile("wfx1.bmp"));
   PutPoster("Old.slot03.package");
