@@ -112,6 +112,29 @@ TEST_F(PosterctlTest, ImportWritesTheTemplatePatchedByteForByte) {
   EXPECT_EQ(list.out, QString::fromUtf8("Slot-05  Été\n"));
 }
 
+TEST_F(PosterctlTest, RealConverterAndTemplateMakeAFitPoster) {
+  QFile::remove(app("patcher4"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(PATCHER4_PATH), app("patcher4")));
+  QImage picture(256, 512, QImage::Format_RGB32);
+  for (int y = 0; y < 512; ++y) {
+    for (int x = 0; x < 256; ++x) picture.setPixel(x, y, qRgb(x, y / 2, (x * y) & 255));
+  }
+  ASSERT_TRUE(picture.save(dir.filePath("gradient.bmp")));
+
+  const Outcome run = Posterctl(
+      {"import", "--image", dir.filePath("gradient.bmp"), "--name", "Gradient", "--slot", "10"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QString poster = posters() + "Gradient.slot10.package";
+  const QByteArray texture = Read(app("wfx1.dds"));
+  ASSERT_EQ(texture.size(), 174928);
+  EXPECT_EQ(Read(poster).mid(13519, 131072), texture.mid(128, 131072));
+  EXPECT_NE(texture.mid(128, 131072), templ.mid(13519, 131072));
+
+  // The poster is still a package whose every field lands where it should.
+  const Outcome check = Posterctl({"check-template", poster});
+  EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();
+}
+
 TEST_F(PosterctlTest, ReplaceNeedsAnAnswer) {
   Write(posters() + "Old.slot01.package", "old");
   const QStringList import = {"import", "--image", dir.filePath("poster.bmp")};
