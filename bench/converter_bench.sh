@@ -130,8 +130,10 @@ for _ in $(seq "$runs"); do
       --downloads "$work/downloads" import --image "photos/$n.bmp" --name "$n" --slot 01 --yes)"
   done
 done
-printf '\n%-18s' "whole import"
-for n in "${names[@]}"; do printf '%12s %8s' "patcher4 ms" "ms"; done
+printf '\n%-18s' "ms, per photo"
+for n in "${names[@]}"; do printf '%21s' "$n"; done
+printf '\n%-18s' "patcher4 alone"
+for n in "${names[@]}"; do printf '%21s' "${best[alone,$n]}"; done
 printf '\n%-18s' "posterctl import"
-for n in "${names[@]}"; do printf '%12s %8s' "${best[alone,$n]}" "${best[import,$n]}"; done
+for n in "${names[@]}"; do printf '%21s' "${best[import,$n]}"; done
 printf '\n'
