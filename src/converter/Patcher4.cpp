@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "DdsFile.h"
-#include "PictureInput.h"
+#include "picture/PictureInput.h"
 
 namespace velvane::patcher4 {
 namespace {
@@ -55,7 +55,7 @@ int RunPatcher4(const QStringList& arguments, QTextStream& out, QTextStream& err
   const QString& input = arguments[0];
   const QString& output = arguments[2];
 
-  const Picture picture = LoadPicture(input);
+  const picture::Picture picture = velvane::picture::LoadPicture(input);
   if (!picture.ok()) {
     err << "patcher4: cannot convert " << input << ": " << picture.error << '\n';
     return kBadInput;

@@ -12,7 +12,7 @@
 
 #include "PictureFiles.h"
 #include "TextureFiles.h"
-#include "converter/PictureInput.h"
+#include "picture/PictureInput.h"
 
 namespace velvane::test {
 namespace {
@@ -74,7 +74,7 @@ TEST_P(PictureForms, AreReadExactlyAndConvertedFaithfully) {
   const PictureForm& form = GetParam();
   Write(QStringLiteral("wfx1.bmp"), form.file);
 
-  const patcher4::Picture picture = patcher4::LoadPicture(Path(QStringLiteral("wfx1.bmp")));
+  const picture::Picture picture = velvane::picture::LoadPicture(Path(QStringLiteral("wfx1.bmp")));
   ASSERT_TRUE(picture.ok()) << picture.error.toStdString();
   ASSERT_EQ(picture.image.size(), form.expected.size());
   for (int y = 0; y < form.expected.height(); ++y) {

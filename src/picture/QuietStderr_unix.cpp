@@ -5,7 +5,7 @@
 
 #include "QuietStderr.h"
 
-namespace velvane::patcher4 {
+namespace velvane::picture {
 
 QuietStderr::QuietStderr() {
   std::fflush(stderr);
@@ -23,4 +23,4 @@ QuietStderr::~QuietStderr() {
   close(saved_);
 }
 
-}  // namespace velvane::patcher4
+}  // namespace velvane::picture

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace velvane::patcher4 {
+namespace velvane::picture {
 namespace {
 
 std::uint32_t U16(const QByteArray& d, qint64 at) {
@@ -297,4 +297,4 @@ bool GifIsComplete(const QByteArray& d) {
   return false;
 }
 
-}  // namespace velvane::patcher4
+}  // namespace velvane::picture

@@ -8,7 +8,7 @@
 #include "PictureChecks.h"
 #include "QuietStderr.h"
 
-namespace velvane::patcher4 {
+namespace velvane::picture {
 namespace {
 
 Picture Refuse(const QString& why) { return {QImage(), why}; }
@@ -77,4 +77,4 @@ Picture LoadPicture(const QString& path) {
   return {image, {}};
 }
 
-}  // namespace velvane::patcher4
+}  // namespace velvane::picture

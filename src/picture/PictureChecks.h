@@ -7,7 +7,7 @@
 
 // Where Qt's image readers fall short of giving every picture's right pixels, the
 // converter checks or decodes the file itself. Each function works on the whole file.
-namespace velvane::patcher4 {
+namespace velvane::picture {
 
 // What a BMP file's headers say, once they have been checked against the file.
 struct BmpLayout {
@@ -54,4 +54,4 @@ bool PngIsComplete(const QByteArray& file);
 // A GIF whose first image's data ends early: Qt fills the rest with black.
 bool GifIsComplete(const QByteArray& file);
 
-}  // namespace velvane::patcher4
+}  // namespace velvane::picture

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QString>
 
-namespace velvane::patcher4 {
+namespace velvane::picture {
 
 // Sides above this are refused: 16384 x 16384 is already a gigabyte of pixels.
 constexpr int kMaxSide = 16384;
@@ -21,4 +21,4 @@ struct Picture {
 // shorter than its header says is refused rather than filled with blanks.
 Picture LoadPicture(const QString& path);
 
-}  // namespace velvane::patcher4
+}  // namespace velvane::picture

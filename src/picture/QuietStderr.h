@@ -1,6 +1,6 @@
 #pragma once
 
-namespace velvane::patcher4 {
+namespace velvane::picture {
 
 // While one of these lives, whatever the process writes to stderr is thrown away.
 // libpng reports damage with its own fprintf to stderr before Qt sees the error; the
@@ -16,4 +16,4 @@ class QuietStderr {
   int saved_ = -1;  // the original stderr, restored at the end
 };
 
-}  // namespace velvane::patcher4
+}  // namespace velvane::picture
