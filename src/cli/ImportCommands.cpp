@@ -40,6 +40,12 @@ bool IsSlot(const QString& slot) {
   return slot.size() == 2 && ok && n >= 1 && n <= 10;
 }
 
+bool InRange(const QString& text, int low, int high) {
+  bool ok = false;
+  const int n = text.trimmed().toInt(&ok);
+  return ok && n >= low && n <= high;
+}
+
 int Import(const Context& context, const QCommandLineParser& parser) {
   if (!parser.isSet(kImage)) {
     context.err << "posterctl import: give the picture with --image FILE.\n";
@@ -50,6 +56,33 @@ int Import(const Context& context, const QCommandLineParser& parser) {
     context.err << "posterctl import: the slot is one of 01 to 10, not '" << slot << "'.\n";
     return kUsage;
   }
+  PosterValues values;
+  values.name = parser.value(kName);
+  values.author = parser.value(kAuthor);
+  values.price = parser.value(kPrice);
+  values.funRating = parser.value(kFun);
+  values.roomRating = parser.value(kRoom);
+  values.slot = slot;
+  // The window holds the price at 65535 and offers the ratings 1 to 10; the command line
+  // refuses what the window would not let through, rather than write other bytes.
+  if (!InRange(values.price, 0, 65535)) {
+    context.err << "posterctl import: the price is a whole number from 0 to 65535, not '"
+                << values.price << "'.\n";
+    return kUsage;
+  }
+  for (const QString& rating : {values.funRating, values.roomRating}) {
+    if (!InRange(rating, 1, 10)) {
+      context.err << "posterctl import: a rating is a whole number from 1 to 10, not '" << rating
+                  << "'.\n";
+      return kUsage;
+    }
+  }
+  // Nothing changes, the working bitmap included, for a name that cannot be imported.
+  if (const QString reason = ImportCommand::RefusedValuesReason(values); !reason.isEmpty()) {
+    context.err << reason << '\n';
+    return kFailed;
+  }
+
   const QString downloadFolder = context.DownloadFolder();
   if (downloadFolder.isEmpty()) return kFailed;
 
@@ -60,14 +93,6 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   const BitmapOutcome chosen =
       AcceptBitmap(image, context.appFolder, MeasurePicture, settings, prompter, sourceBitmapPath);
   if (chosen != BitmapOutcome::Accepted) return kFailed;
-
-  PosterValues values;
-  values.name = parser.value(kName);
-  values.author = parser.value(kAuthor);
-  values.price = parser.value(kPrice);
-  values.funRating = parser.value(kFun);
-  values.roomRating = parser.value(kRoom);
-  values.slot = slot;
 
   ImportCommand command(prompter);
   const ImportResult result =

@@ -44,6 +44,15 @@ QString importtext::ReplaceQuestion(const QString& posterName) {
 
 ImportCommand::ImportCommand(Prompter& prompter) : prompter_(prompter) {}
 
+QString ImportCommand::RefusedValuesReason(const PosterValues& values) {
+  // The name on its own (a trailing dot, a device name) and inside the whole file name (a
+  // separator typed into the slot box) must both be fit for a file.
+  if (!values.name.isEmpty()) {
+    if (QString reason = RefusedFileNameReason(values.name); !reason.isEmpty()) return reason;
+  }
+  return RefusedFileNameReason(PosterFileName(values.name, values.slot));
+}
+
 ImportResult ImportCommand::Fail(const QString& message) {
   prompter_.Inform(message, Prompter::Icon::Stop);
   return {ImportOutcome::Failed, message, {}};
@@ -67,12 +76,8 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& values
     return {ImportOutcome::NoWorkingBitmap, importtext::kLoadPosterFirst, {}};
   }
 
-  // The name on its own (a trailing dot, a device name) and inside the whole file name (a
-  // separator typed into the slot box) must both be fit for a file.
   const QString posterFileName = PosterFileName(values.name, values.slot);
-  QString reason = values.name.isEmpty() ? QString() : RefusedFileNameReason(values.name);
-  if (reason.isEmpty()) reason = RefusedFileNameReason(posterFileName);
-  if (!reason.isEmpty()) return Fail(reason);
+  if (const QString reason = RefusedValuesReason(values); !reason.isEmpty()) return Fail(reason);
 
   const QString downloadFolder = QDir::toNativeSeparators(places.downloadFolder);
   if (downloadFolder.isEmpty() || !QFileInfo(downloadFolder).isDir()) {

@@ -45,6 +45,10 @@ class ImportCommand {
   ImportResult Command2_Click(const Places& places, const PosterValues& values,
                               const QString& sourceBitmapPath);
 
+  // Why these values cannot make a poster file (an unsafe name, say), or an empty text.
+  // The import checks this before anything changes; a front end may check it earlier.
+  static QString RefusedValuesReason(const PosterValues& values);
+
   bool isBusy() const { return busy_; }
 
   // Called when the working bitmap has been refreshed, so a window can show it.

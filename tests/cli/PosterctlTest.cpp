@@ -174,12 +174,18 @@ struct RefusalCase {
 
 TEST_F(PosterctlTest, Refusals) {
   const QString image = dir.filePath("poster.bmp");
+  // A picture of the right size whose pixels stop short of what its header says.
+  Write(dir.filePath("damaged.bmp"), Read(image).left(20000));
+  Write(app("wfx1.bmp"), "the last good picture");
   const RefusalCase cases[] = {
       {"wrong size", {"import", "--image", dir.filePath("wide.bmp")}, 1, ""},
       {"not a picture", {"import", "--image", app("templateposter.package")}, 1, "not a picture"},
       {"no image", {"import"}, 2, "--image"},
       {"bad slot", {"import", "--image", image, "--slot", "11"}, 2, "slot"},
+      {"damaged picture", {"import", "--image", dir.filePath("damaged.bmp")}, 1, "not a picture"},
       {"unsafe name", {"import", "--image", image, "--name", "../up"}, 1, "character /"},
+      {"price too high", {"import", "--image", image, "--price", "99999"}, 2, "65535"},
+      {"rating too high", {"import", "--image", image, "--fun", "300"}, 2, "1 to 10"},
       {"unknown command", {"frobnicate"}, 2, "unknown command"},
   };
   for (const RefusalCase& c : cases) {
@@ -191,6 +197,9 @@ TEST_F(PosterctlTest, Refusals) {
   // The size check speaks the window's words.
   EXPECT_TRUE(Posterctl(cases[0].args).out.contains("Not a valid Poster size (256x512)."));
   EXPECT_FALSE(QDir(posters()).exists() && !QDir(posters()).isEmpty());
+  // None of them touched the working bitmap or the remembered picture.
+  EXPECT_EQ(Read(app("wfx1.bmp")), "the last good picture");
+  EXPECT_FALSE(QFile::exists(dir.filePath("config/KELDORWICK/KELDORWICK.ini")));
 }
 
 TEST_F(PosterctlTest, MissingDownloadsFolderIsNamed) {
