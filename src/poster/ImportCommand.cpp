@@ -7,6 +7,7 @@
 
 #include "collection/PosterNames.h"
 #include "common/AppFiles.h"
+#include "platform/FileIdentity.h"
 #include "platform/FileOps.h"
 #include "poster/ConverterRunner.h"
 #include "poster/Prompter.h"
@@ -16,11 +17,6 @@ namespace velvane {
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("ImportCommand", text); }
-
-bool SameFile(const QString& a, const QString& b) {
-  const QString ca = QFileInfo(a).canonicalFilePath();
-  return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
 
 // Clears the busy flag however the import ends.
 class BusyGuard {
@@ -103,7 +99,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& values
   // Edits made to the chosen picture since it was chosen go into the poster. When it is
   // gone, the working bitmap (which the preview shows) is converted as it is.
   if (!sourceBitmapPath.isEmpty() && QFileInfo(sourceBitmapPath).isFile() &&
-      !SameFile(sourceBitmapPath, workingBitmap)) {
+      !platform::SameFile(sourceBitmapPath, workingBitmap)) {
     const auto copied = platform::CopyFileReplacing(sourceBitmapPath, workingBitmap);
     if (!copied.ok) return Fail(copied.error);
   }
@@ -169,7 +165,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& values
   // the same name was replaced by the write itself and is the new poster now.
   QStringList notDeleted;
   for (const QString& old : toReplace) {
-    if (SameFile(old, posterPath)) continue;
+    if (platform::SameFile(old, posterPath)) continue;
     if (const auto removed = platform::RemoveFile(old); !removed.ok) notDeleted << removed.error;
   }
   if (!notDeleted.isEmpty()) {

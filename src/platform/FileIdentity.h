@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace velvane::platform {
+
+// True when both paths name one and the same existing file. Compares the file system's own
+// identity of the files, not their spelling: on Windows "sunset.slot03.package" and
+// "Sunset.slot03.package" are one file, and so are two names of a hard-linked file.
+bool SameFile(const QString& a, const QString& b);
+
+}  // namespace velvane::platform

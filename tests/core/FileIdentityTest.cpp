@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "TestSupport.h"
+#include "platform/FileIdentity.h"
+
+namespace velvane {
+namespace {
+
+// The import keeps a replaced poster whose name turns out to be the new poster itself; that
+// must be told by the file's identity, not by how its name is spelt.
+TEST(FileIdentityTest, TellsOneFileByItsIdentity) {
+  QTemporaryDir dir;
+  const QString a = dir.filePath("a.package");
+  test::WriteFile(a, "a");
+  test::WriteFile(dir.filePath("b.package"), "a");
+  ASSERT_TRUE(QFile::link(a, dir.filePath("link.package")));
+
+  EXPECT_TRUE(platform::SameFile(a, dir.path() + "/./a.package"));
+  EXPECT_TRUE(platform::SameFile(a, QDir::toNativeSeparators(a)));
+  EXPECT_TRUE(platform::SameFile(a, dir.filePath("link.package")));
+  EXPECT_FALSE(platform::SameFile(a, dir.filePath("b.package")));  // same bytes, other file
+  EXPECT_FALSE(platform::SameFile(a, dir.filePath("missing.package")));
+  EXPECT_FALSE(
+      platform::SameFile(dir.filePath("missing.package"), dir.filePath("missing.package")));
+}
+
+}  // namespace
+}  // namespace velvane
