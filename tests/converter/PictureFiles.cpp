@@ -249,20 +249,24 @@ PictureForm ThirtyTwoBitForm(const QString& name, bool tenBit) {
   return {name, MakeBmp(bmp, pixels), expected};
 }
 
+// One row of an RGBA8888 picture as a 24-bit BMP stores it: blue, green, red.
+QByteArray BgrRow(const QImage& rgba, int y) {
+  QByteArray row;
+  const std::uint8_t* p = rgba.constScanLine(y);
+  for (int x = 0; x < rgba.width(); ++x) {
+    row.append(static_cast<char>(p[4 * x + 2]));
+    row.append(static_cast<char>(p[4 * x + 1]));
+    row.append(static_cast<char>(p[4 * x]));
+  }
+  return row;
+}
+
 // 24-bit forms of the smooth picture: plain, top-down, OS/2 header, V4 header.
 PictureForm TrueColourForm(const QString& name, bool topDown, int infoBytes) {
   const QImage expected = SmoothPicture(14, 9);
   BmpLayout bmp{expected.width(), expected.height(), 24, 0, infoBytes, topDown};
-  const QByteArray pixels = Rows(expected.height(), topDown, [&](int y) {
-    QByteArray r;
-    const std::uint8_t* p = expected.constScanLine(y);
-    for (int x = 0; x < expected.width(); ++x) {
-      r.append(static_cast<char>(p[4 * x + 2]));
-      r.append(static_cast<char>(p[4 * x + 1]));
-      r.append(static_cast<char>(p[4 * x]));
-    }
-    return r;
-  });
+  const QByteArray pixels =
+      Rows(expected.height(), topDown, [&](int y) { return BgrRow(expected, y); });
   return {name, MakeBmp(bmp, pixels), expected};
 }
 
@@ -353,16 +357,7 @@ QImage SmoothPicture(int width, int height) {
 QByteArray Bmp24(const QImage& image) {
   const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
   const BmpLayout bmp{rgba.width(), rgba.height(), 24, 0, 40};
-  return MakeBmp(bmp, Rows(rgba.height(), false, [&](int y) {
-                   QByteArray r;
-                   const std::uint8_t* p = rgba.constScanLine(y);
-                   for (int x = 0; x < rgba.width(); ++x) {
-                     r.append(static_cast<char>(p[4 * x + 2]));
-                     r.append(static_cast<char>(p[4 * x + 1]));
-                     r.append(static_cast<char>(p[4 * x]));
-                   }
-                   return r;
-                 }));
+  return MakeBmp(bmp, Rows(rgba.height(), false, [&](int y) { return BgrRow(rgba, y); }));
 }
 
 std::vector<PictureForm> AllPictureForms() {
