@@ -106,18 +106,26 @@ std::vector<QRgb> Palette(int count) {
   return colours;
 }
 
+// The picture that palette indexes stand for.
+template <typename IndexAt>
+QImage FromPalette(int w, int h, const std::vector<QRgb>& palette, IndexAt indexAt) {
+  QImage image = Blank(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const QRgb c = palette[indexAt(x, y)];
+      Set(image, x, y, qRed(c), qGreen(c), qBlue(c));
+    }
+  }
+  return image;
+}
+
 PictureForm PaletteForm(const QString& name, int bpp, int infoBytes) {
   const int w = 11, h = 7, colours = 1 << bpp;
   const auto palette = Palette(colours);
   auto indexAt = [&](int x, int y) { return (x / 2 + y * 3) % colours; };
   BmpLayout bmp{w, h, bpp, 0, infoBytes};
   bmp.palette = palette;
-  QImage expected = Blank(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const QRgb c = palette[indexAt(x, y)];
-      Set(expected, x, y, qRed(c), qGreen(c), qBlue(c));
-    }
+  const QImage expected = FromPalette(w, h, palette, indexAt);
   const QByteArray pixels = Rows(h, false, [&](int y) {
     QByteArray r;
     int acc = 0, bits = 0;
@@ -145,12 +153,7 @@ PictureForm RleForm(const QString& name, bool rle4) {
   };
   BmpLayout bmp{w, h, rle4 ? 4 : 8, rle4 ? 2 : 1, 40};
   bmp.palette = palette;
-  QImage expected = Blank(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const QRgb c = palette[indexAt(x, y)];
-      Set(expected, x, y, qRed(c), qGreen(c), qBlue(c));
-    }
+  const QImage expected = FromPalette(w, h, palette, indexAt);
   QByteArray stream;
   for (int i = 0; i < h; ++i) {
     const int y = h - 1 - i;  // bottom-up
