@@ -1,6 +1,7 @@
 #include "PictureChecks.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace velvane::picture {
 namespace {
@@ -265,6 +266,56 @@ bool PngIsComplete(const QByteArray& d) {
   return false;
 }
 
+namespace {
+
+// Follows the LZW codes of one GIF image, spread over its data sub-blocks, and counts the
+// pixels they stand for, up to the end code or the end of the data. Only the length of
+// each table entry is kept: the count is all that is needed.
+qint64 CountLzwPixels(const QByteArray& data, int minimumCodeSize, qint64 wanted) {
+  if (minimumCodeSize < 1 || minimumCodeSize > 11) return 0;
+  constexpr int kTableSize = 4096;
+  const int clear = 1 << minimumCodeSize;
+  const int end = clear + 1;
+  std::vector<int> length(kTableSize, 1);
+  int codeSize = minimumCodeSize + 1;
+  int next = end + 1;
+  int previous = -1;
+  qint64 pixels = 0;
+  qint64 bit = 0;
+  const qint64 bits = qint64{data.size()} * 8;
+  while (pixels < wanted && bit + codeSize <= bits) {
+    int code = 0;
+    for (int k = 0; k < codeSize; ++k, ++bit) {
+      code |= ((Byte(data, bit >> 3) >> (bit & 7)) & 1) << k;
+    }
+    if (code == clear) {
+      codeSize = minimumCodeSize + 1;
+      next = end + 1;
+      previous = -1;
+      continue;
+    }
+    if (code == end) break;
+    if (previous < 0) {
+      if (code > clear) break;  // damage: only a single colour may follow a clear
+      pixels += 1;
+      previous = code;
+      continue;
+    }
+    if (code > next || (code == next && next >= kTableSize)) break;  // damage
+    const int entry = code == next ? length[previous] + 1 : length[code];
+    if (next < kTableSize) {
+      length[next] = length[previous] + 1;
+      ++next;
+      if (next == (1 << codeSize) && codeSize < 12) ++codeSize;
+    }
+    pixels += entry;
+    previous = code;
+  }
+  return pixels;
+}
+
+}  // namespace
+
 bool GifIsComplete(const QByteArray& d) {
   const qint64 size = d.size();
   constexpr qint64 kScreenDescriptorEnd = 13;
@@ -272,9 +323,10 @@ bool GifIsComplete(const QByteArray& d) {
   auto colourTable = [](int packed) { return (packed & 0x80) ? 3 * (2 << (packed & 7)) : 0; };
   qint64 at = kScreenDescriptorEnd + colourTable(Byte(d, 10));
   // Data sub-blocks: a length byte and that many bytes, until a length of 0.
-  auto skipSubBlocks = [&]() {
+  auto skipSubBlocks = [&](QByteArray* data) {
     while (at < size) {
       const int length = Byte(d, at);
+      if (data && at + 1 + length <= size) data->append(d.constData() + at + 1, length);
       at += 1 + length;
       if (length == 0) return at <= size;
     }
@@ -284,12 +336,19 @@ bool GifIsComplete(const QByteArray& d) {
     const int introducer = Byte(d, at);
     if (introducer == 0x21) {  // extension: label, then sub-blocks
       at += 2;
-      if (!skipSubBlocks()) return false;
+      if (!skipSubBlocks(nullptr)) return false;
     } else if (introducer == 0x2C) {  // image descriptor: the picture Qt reads
-      if (at + 10 > size) return false;
+      if (at + 11 > size) return false;
+      const qint64 width = U16(d, at + 5), height = U16(d, at + 7);
       const int packed = Byte(d, at + 9);
-      at += 10 + colourTable(packed) + 1;  // local colour table, LZW code size
-      return skipSubBlocks();
+      at += 10 + colourTable(packed);  // local colour table
+      if (at >= size) return false;
+      const int minimumCodeSize = Byte(d, at);
+      ++at;
+      QByteArray data;
+      if (!skipSubBlocks(&data)) return false;
+      // Well-framed sub-blocks can still hold too few codes: Qt paints the rest black.
+      return CountLzwPixels(data, minimumCodeSize, width * height) >= width * height;
     } else {
       return false;  // the trailer before any image, or damage
     }

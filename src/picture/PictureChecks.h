@@ -44,14 +44,16 @@ bool NeedsOwnBitFieldDecoding(const BmpLayout& layout);
 QImage DecodeBitFields(const QByteArray& file, const BmpLayout& layout);
 
 // A JPEG whose data ends before its end marker: libjpeg warns, and Qt fills the missing
-// rows with grey and reports success.
+// rows with grey and reports success. Data cut short and then closed with an end marker
+// passes this check; libjpeg's warning while decoding catches it (see PictureInput.cpp).
 bool JpegIsComplete(const QByteArray& file);
 
 // A PNG whose chunks end before the closing IEND chunk. Qt refuses these as well, but
 // libpng says so on stderr first, in a line of its own.
 bool PngIsComplete(const QByteArray& file);
 
-// A GIF whose first image's data ends early: Qt fills the rest with black.
+// A GIF whose first image's data ends early, whether its sub-blocks stop before their end
+// mark or its LZW codes stop before every pixel is drawn: Qt fills the rest with black.
 bool GifIsComplete(const QByteArray& file);
 
 }  // namespace velvane::picture

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMutex>
+#include <optional>
 
 #include "PictureChecks.h"
 #include "QuietStderr.h"
@@ -12,6 +14,66 @@ namespace velvane::picture {
 namespace {
 
 Picture Refuse(const QString& why) { return {QImage(), why}; }
+
+QString TooLarge(qint64 width, qint64 height) {
+  if (width > kMaxSide || height > kMaxSide) {
+    return QStringLiteral("the picture is %1 x %2 pixels; the largest side is %3")
+        .arg(width)
+        .arg(height)
+        .arg(kMaxSide);
+  }
+  if (width * height > kMaxPixels) {
+    return QStringLiteral("the picture is %1 x %2 pixels; the most is %3 pixels in all")
+        .arg(width)
+        .arg(height)
+        .arg(kMaxPixels);
+  }
+  return {};
+}
+
+// libjpeg reports damage in the entropy-coded data (data cut short and closed with an end
+// marker, a bad Huffman code) only as a warning, which Qt logs and then carries on,
+// painting grey where the data ran out. While a JPEG is read, those warnings are caught.
+class JpegDamageWatch {
+ public:
+  // One reading at a time: the message handler is the whole program's.
+  JpegDamageWatch() {
+    mutex_.lock();
+    active_ = this;
+    previous_ = qInstallMessageHandler(&Handle);
+  }
+  ~JpegDamageWatch() {
+    qInstallMessageHandler(previous_);
+    active_ = nullptr;
+    mutex_.unlock();
+  }
+  JpegDamageWatch(const JpegDamageWatch&) = delete;
+  JpegDamageWatch& operator=(const JpegDamageWatch&) = delete;
+
+  QString damage() const { return damage_; }
+
+ private:
+  static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (active_ && context.category && qstrcmp(context.category, "qt.gui.imageio.jpeg") == 0) {
+      // Harmless notes (an unknown JFIF revision, an odd thumbnail) are not damage.
+      static const char* const kDamage[] = {
+          "Corrupt JPEG data", "Premature end of JPEG", "Bogus",
+          "Invalid",           "Inconsistent",          "Huffman"};
+      for (const char* sign : kDamage) {
+        if (text.contains(QLatin1String(sign)) && active_->damage_.isEmpty()) {
+          active_->damage_ = text;
+        }
+      }
+      return;
+    }
+    if (active_ && active_->previous_) active_->previous_(type, context, text);
+  }
+
+  static inline QMutex mutex_;
+  static inline JpegDamageWatch* active_ = nullptr;
+  QtMessageHandler previous_ = nullptr;
+  QString damage_;
+};
 
 }  // namespace
 
@@ -40,6 +102,9 @@ Picture LoadPicture(const QString& path) {
   if (kind == "bmp") {
     const BmpLayout layout = InspectBmp(bytes, kMaxSide);
     if (!layout.problem.isEmpty()) return Refuse(layout.problem);
+    if (const QString why = TooLarge(layout.width, layout.height); !why.isEmpty()) {
+      return Refuse(why);
+    }
     if (NeedsOwnBitFieldDecoding(layout)) {
       image = DecodeBitFields(bytes, layout);
       if (image.isNull()) return Refuse(QStringLiteral("there is not enough memory for it"));
@@ -54,22 +119,23 @@ Picture LoadPicture(const QString& path) {
 
   if (image.isNull()) {
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide)) {
-      return Refuse(QStringLiteral("the picture is %1 x %2 pixels; the largest side is %3")
-                        .arg(size.width())
-                        .arg(size.height())
-                        .arg(kMaxSide));
+    if (size.isValid()) {
+      if (const QString why = TooLarge(size.width(), size.height()); !why.isEmpty()) {
+        return Refuse(why);
+      }
     }
-    // Qt's default ceiling (256 MB) would refuse pictures well inside the limit above.
+    // Qt's default ceiling (256 MB) would refuse pictures well inside the limits above.
     QImageReader::setAllocationLimit(2048);
+    std::optional<JpegDamageWatch> watch;
+    if (kind == "jpeg") watch.emplace();
     if (!reader.read(&image) || image.isNull()) {
       return Refuse(QStringLiteral("the picture cannot be read: %1").arg(reader.errorString()));
     }
-    if (image.width() > kMaxSide || image.height() > kMaxSide) {
-      return Refuse(QStringLiteral("the picture is %1 x %2 pixels; the largest side is %3")
-                        .arg(image.width())
-                        .arg(image.height())
-                        .arg(kMaxSide));
+    if (watch && !watch->damage().isEmpty()) {
+      return Refuse(QStringLiteral("the JPEG data is damaged (%1)").arg(watch->damage()));
+    }
+    if (const QString why = TooLarge(image.width(), image.height()); !why.isEmpty()) {
+      return Refuse(why);
     }
   }
   image = image.convertToFormat(QImage::Format_RGBA8888);

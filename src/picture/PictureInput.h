@@ -7,6 +7,9 @@ namespace velvane::picture {
 
 // Sides above this are refused: 16384 x 16384 is already a gigabyte of pixels.
 constexpr int kMaxSide = 16384;
+// And pictures of more pixels than this: a few header bytes can claim any size, and
+// 4096 x 4096 is already 256 times the poster.
+constexpr qint64 kMaxPixels = qint64{4096} * 4096;
 
 struct Picture {
   QImage image;   // Format_RGBA8888, alpha 255 where the file has none

@@ -8,11 +8,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <map>
 #include <ostream>
 
 #include "PictureFiles.h"
 #include "TextureFiles.h"
 #include "picture/PictureInput.h"
+#include "picture/PictureReader.h"
 
 namespace velvane::test {
 namespace {
@@ -187,6 +189,54 @@ QByteArray FormFile(const char* name) {
   return {};
 }
 
+// The entropy-coded data cut at a third and closed with an end marker: every marker is in
+// place, only the picture's data is missing.
+QByteArray JpegCutThenClosed(const QByteArray& jpeg) {
+  const qsizetype scan = jpeg.indexOf("\xFF\xDA");
+  QByteArray cut = jpeg.left(scan + (jpeg.size() - scan) / 3);
+  if (cut.endsWith('\xFF')) cut.chop(1);
+  return cut + QByteArray("\xFF\xD9");
+}
+
+// The first image's LZW codes cut at a third, in sub-blocks framed as they should be,
+// then the block terminator and the trailer.
+QByteArray GifLzwCut(const QByteArray& gif) {
+  const auto byte = [&](qsizetype at) { return static_cast<std::uint8_t>(gif[at]); };
+  qsizetype at = 13 + ((byte(10) & 0x80) ? 3 * (2 << (byte(10) & 7)) : 0);
+  at += 10 + ((byte(at + 9) & 0x80) ? 3 * (2 << (byte(at + 9) & 7)) : 0) + 1;
+  QByteArray head = gif.left(at), data;
+  while (byte(at) != 0) {
+    data += gif.mid(at + 1, byte(at));
+    at += 1 + byte(at);
+  }
+  data.truncate(data.size() / 3);
+  for (qsizetype k = 0; k < data.size(); k += 255) {
+    const QByteArray chunk = data.mid(k, 255);
+    head.append(static_cast<char>(chunk.size())).append(chunk);
+  }
+  return head.append('\0').append(';');
+}
+
+// A few bytes that claim a picture of 16000 x 16000: refused before anything is decoded.
+QByteArray HugeGif() {
+  QByteArray gif("GIF89a");
+  const auto add16 = [&](int v) {
+    gif.append(static_cast<char>(v & 0xff)).append(static_cast<char>(v >> 8));
+  };
+  add16(16000);
+  add16(16000);
+  gif.append(static_cast<char>(0x80)).append('\0').append('\0');
+  gif.append(QByteArray("\0\0\0\xff\xff\xff", 6));
+  gif.append(',');
+  add16(0);
+  add16(0);
+  add16(16000);
+  add16(16000);
+  gif.append('\0').append('\2');
+  gif.append(QByteArray("\2\x4c\x01\0;", 5));
+  return gif;
+}
+
 struct Damage {
   const char* name;
   QByteArray file;
@@ -235,7 +285,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"truncated_png", WithoutTail(QtFile("PNG"), 40)},
                       Damage{"png_bad_checksum", PngWithBadChecksum()},
                       Damage{"truncated_jpeg", WithoutTail(QtFile("JPEG"), 200)},
-                      Damage{"truncated_gif", WithoutTail(FormFile("gif"), 40)}),
+                      Damage{"truncated_gif", WithoutTail(FormFile("gif"), 40)},
+                      Damage{"jpeg_cut_then_closed", JpegCutThenClosed(QtFile("JPEG"))},
+                      Damage{"gif_lzw_cut_in_whole_subblocks", GifLzwCut(FormFile("gif"))},
+                      Damage{"gif_claiming_16000_square", HugeGif()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CommandLine {
@@ -289,6 +342,100 @@ TEST_F(Patcher4, HelpAndVersionSayWhatTheyShould) {
   EXPECT_TRUE(Start({QStringLiteral("--help")})
                   .out.contains(QStringLiteral("patcher4 INPUT FORMAT OUTPUT")));
   EXPECT_TRUE(Start({QStringLiteral("--version")}).out.startsWith(QStringLiteral("patcher4 ")));
+}
+
+// A 256 x 512 GIF as encoders write it: LZW codes that grow to 12 bits and a clear code
+// when the table is full. Grey levels, so the expected pixels are plain.
+QByteArray PosterGif() {
+  const int w = 256, h = 512;
+  QByteArray gif("GIF89a");
+  const auto add16 = [&](int v) {
+    gif.append(static_cast<char>(v & 0xff)).append(static_cast<char>(v >> 8));
+  };
+  add16(w);
+  add16(h);
+  gif.append(static_cast<char>(0xF7)).append('\0').append('\0');
+  for (int k = 0; k < 256; ++k) gif.append(QByteArray(3, static_cast<char>(k)));
+  gif.append(',');
+  add16(0);
+  add16(0);
+  add16(w);
+  add16(h);
+  gif.append('\0').append('\x08');
+  QByteArray data;
+  std::uint32_t acc = 0;
+  int bits = 0, size = 9, next = 258;
+  const auto put = [&](int code) {
+    acc |= static_cast<std::uint32_t>(code) << bits;
+    for (bits += size; bits >= 8; bits -= 8, acc >>= 8) data.append(static_cast<char>(acc & 0xff));
+  };
+  std::map<std::pair<int, int>, int> table;
+  put(256);
+  int prefix = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int index = (x / 3 + (y / 5) * 7) % 256;
+      if (prefix < 0) {
+        prefix = index;
+        continue;
+      }
+      if (const auto found = table.find({prefix, index}); found != table.end()) {
+        prefix = found->second;
+        continue;
+      }
+      put(prefix);
+      table[{prefix, index}] = next++;
+      if (next > (1 << size) && size < 12) ++size;
+      if (next == 4095) {
+        put(256);
+        table.clear();
+        next = 258;
+        size = 9;
+      }
+      prefix = index;
+    }
+  put(prefix);
+  put(257);
+  if (bits) data.append(static_cast<char>(acc & 0xff));
+  for (qsizetype k = 0; k < data.size(); k += 255) {
+    const QByteArray chunk = data.mid(k, 255);
+    gif.append(static_cast<char>(chunk.size())).append(chunk);
+  }
+  return gif.append('\0').append(';');
+}
+
+QByteArray PosterJpeg() {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  SmoothPicture(256, 512).save(&buffer, "JPEG");
+  return bytes;
+}
+
+QString SavedAs(const QTemporaryDir& folder, const QByteArray& bytes) {
+  const QString path = folder.filePath(QStringLiteral("picture.bmp"));
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write(bytes);
+  return path;
+}
+
+// The bitmap check reads a poster-sized picture whole, as the converter will: a whole
+// one passes with its pixels, one whose data was cut inside well-formed framing does not.
+TEST(BitmapCheck, PosterSizedPicturesCutShortAreNoPictures) {
+  QTemporaryDir folder;
+  const QString gif = SavedAs(folder, PosterGif());
+  EXPECT_EQ(MeasurePicture(gif), QSize(256, 512));
+  const picture::Picture read = picture::LoadPicture(gif);
+  ASSERT_TRUE(read.ok()) << read.error.toStdString();
+  for (const QPoint at : {QPoint(0, 0), QPoint(100, 37), QPoint(255, 511)}) {
+    const int grey = (at.x() / 3 + (at.y() / 5) * 7) % 256;
+    EXPECT_EQ(read.image.pixel(at), qRgb(grey, grey, grey)) << at.x() << "," << at.y();
+  }
+  EXPECT_EQ(MeasurePicture(SavedAs(folder, PosterJpeg())), QSize(256, 512));
+
+  EXPECT_FALSE(MeasurePicture(SavedAs(folder, GifLzwCut(PosterGif()))));
+  EXPECT_FALSE(MeasurePicture(SavedAs(folder, JpegCutThenClosed(PosterJpeg()))));
 }
 
 }  // namespace
