@@ -87,6 +87,14 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   if (downloadFolder.isEmpty()) return kFailed;
 
   TerminalPrompter prompter(context.out, context.err, parser.isSet(kYes));
+  // Another posterctl or the window may be importing with the same working bitmap: wait for
+  // it before the chosen picture replaces that bitmap.
+  ImportLock lock;
+  if (!lock.Take({context.appFolder}, ImportLock::Mode::WaitIfBusy,
+                 [&](const QString& message) { context.err << message << Qt::endl; })) {
+    context.err << lock.error() << '\n';
+    return kFailed;
+  }
   SettingsStore settings;
   QString sourceBitmapPath;
   const QString image = QFileInfo(parser.value(kImage)).absoluteFilePath();
@@ -95,6 +103,7 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   if (chosen != BitmapOutcome::Accepted) return kFailed;
 
   ImportCommand command(prompter);
+  command.lockMode = ImportLock::Mode::WaitIfBusy;
   const ImportResult result =
       command.Command2_Click({context.appFolder, downloadFolder}, values, sourceBitmapPath);
   switch (result.outcome) {

@@ -1,12 +1,12 @@
 #include "Patcher4.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <new>
 #include <vector>
 
 #include "DdsFile.h"
 #include "picture/PictureInput.h"
+#include "platform/FileOps.h"
 
 namespace velvane::patcher4 {
 namespace {
@@ -80,12 +80,11 @@ int RunPatcher4(const QStringList& arguments, QTextStream& out, QTextStream& err
     return kBadInput;
   }
 
-  QSaveFile file(output);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(reinterpret_cast<const char*>(texture.data()),
-                 static_cast<qint64>(texture.size())) != static_cast<qint64>(texture.size()) ||
-      !file.commit()) {
-    err << "patcher4: cannot write " << output << ": " << file.errorString() << '\n';
+  const auto written = platform::WriteFileAtomically(
+      output, QByteArray::fromRawData(reinterpret_cast<const char*>(texture.data()),
+                                      static_cast<qsizetype>(texture.size())));
+  if (!written.ok) {
+    err << "patcher4: " << written.error << '\n';
     return kCannotWrite;
   }
   return kConverted;

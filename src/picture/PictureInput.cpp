@@ -78,8 +78,6 @@ class JpegDamageWatch {
 }  // namespace
 
 Picture LoadPicture(const QString& path) {
-  // Qt's readers and the libraries under them may write to stderr on the way.
-  const QuietStderr quiet;
   const QFileInfo info(path);
   if (!info.exists()) return Refuse(QStringLiteral("the file does not exist"));
   if (info.isDir()) return Refuse(QStringLiteral("it is a folder, not a picture"));
@@ -88,6 +86,12 @@ Picture LoadPicture(const QString& path) {
   const QByteArray bytes = file.readAll();
   if (file.error() != QFile::NoError) return Refuse(file.errorString());
   file.close();
+  return ReadPicture(bytes);
+}
+
+Picture ReadPicture(const QByteArray& bytes) {
+  // Qt's readers and the libraries under them may write to stderr on the way.
+  const QuietStderr quiet;
   if (bytes.isEmpty()) return Refuse(QStringLiteral("the file is empty"));
 
   QBuffer buffer;

@@ -24,4 +24,7 @@ struct Picture {
 // shorter than its header says is refused rather than filled with blanks.
 Picture LoadPicture(const QString& path);
 
+// The same for the bytes of a whole file.
+Picture ReadPicture(const QByteArray& bytes);
+
 }  // namespace velvane::picture

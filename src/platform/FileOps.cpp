@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 namespace velvane::platform {
 
@@ -28,17 +29,39 @@ FileResult ReadWholeFile(const QString& path, QByteArray* bytes) {
   return FileResult::Ok();
 }
 
+namespace {
+
+// Qt reports a write that ran out of room as "Unknown error" once the file is committed;
+// the free space of the disk says what happened.
+QString WriteFailure(const QString& path, qint64 bytes, const QString& reason) {
+  const QString folder = QFileInfo(path).absolutePath();
+  QStorageInfo disk(folder);
+  disk.refresh();
+  if (disk.isValid() && disk.isReady() && disk.bytesAvailable() < bytes + 4096) {
+    return QCoreApplication::translate("FileOps",
+                                       "Cannot write %1: the disk that holds %2 is full "
+                                       "(%3 KB needed, %4 KB free).")
+        .arg(NativePath(path), NativePath(folder))
+        .arg((bytes + 1023) / 1024)
+        .arg(disk.bytesAvailable() / 1024);
+  }
+  return QCoreApplication::translate("FileOps", "Cannot write %1: %2")
+      .arg(NativePath(path), reason);
+}
+
+}  // namespace
+
 FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+  // QSaveFile writes under a temporary name, flushes the data to the disk (fdatasync, or
+  // FlushFileBuffers on Windows) and only then renames it into place.
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    return FileResult::Fail(QCoreApplication::translate("FileOps", "Cannot write %1: %2")
-                                .arg(NativePath(path), file.errorString()));
+    return FileResult::Fail(WriteFailure(path, bytes.size(), file.errorString()));
   }
   if (file.write(bytes) != bytes.size() || !file.commit()) {
     const QString reason = file.errorString();
     file.cancelWriting();
-    return FileResult::Fail(QCoreApplication::translate("FileOps", "Cannot write %1: %2")
-                                .arg(NativePath(path), reason));
+    return FileResult::Fail(WriteFailure(path, bytes.size(), reason));
   }
   return FileResult::Ok();
 }

@@ -84,6 +84,16 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& values
     return Fail(Tr("Cannot create the posters folder %1.").arg(postersFolder));
   }
 
+  // From here on the working files and the slot are this import's alone. What an import
+  // that was killed half-way left behind goes first.
+  ImportLock lock;
+  if (!lock.Take({places.appFolder, postersFolder}, lockMode, [this](const QString& message) {
+        prompter_.Inform(message, Prompter::Icon::None);
+      })) {
+    return Fail(lock.error());
+  }
+  RemoveLeftovers(places.appFolder, postersFolder);  // one that stays is only untidy
+
   // Ask about every poster in the chosen slot, but delete none until the new poster is in
   // place: a No, or any failure later on, must leave the player's posters as they were.
   QStringList toReplace;

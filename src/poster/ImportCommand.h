@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "poster/ImportLock.h"
 #include "poster/TemplatePatch.h"
 
 namespace velvane {
@@ -50,6 +51,10 @@ class ImportCommand {
   static QString RefusedValuesReason(const PosterValues& values);
 
   bool isBusy() const { return busy_; }
+
+  // What to do when another program imports into the same working or posters folder: the
+  // window refuses at once, the command line waits (and says so through the prompter).
+  ImportLock::Mode lockMode = ImportLock::Mode::RefuseIfBusy;
 
   // Called when the working bitmap has been refreshed, so a window can show it.
   std::function<void(const QString& workingBitmapPath)> onWorkingBitmapRefreshed;

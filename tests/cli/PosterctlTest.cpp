@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -208,6 +213,106 @@ TEST_F(PosterctlTest, MissingDownloadsFolderIsNamed) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(downloads()))) << run.err.toStdString();
   EXPECT_FALSE(QFile::exists(downloads()));
+}
+
+// Starts posterctl without waiting for it.
+std::unique_ptr<QProcess> StartPosterctl(const QString& program, const QString& home,
+                                         const QStringList& args) {
+  auto process = std::make_unique<QProcess>();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", home);
+  env.insert("XDG_CONFIG_HOME", home + "/config");
+  process->setProcessEnvironment(env);
+  process->setStandardInputFile(QProcess::nullDevice());
+  process->start(program, args);
+  return process;
+}
+
+// Two imports into one slot at once: the second waits for the first, so the slot ends
+// as the two would have left it one after the other: one poster, and nothing else.
+TEST_F(PosterctlTest, TwoImportsAtOnceDoNotOverlap) {
+  Write(app("patcher4"), "#!/bin/sh\nsleep 1\ncp fixture.dds \"$3\"\n");
+  std::vector<std::unique_ptr<QProcess>> runs;
+  for (const char* name : {"First", "Second"}) {
+    runs.push_back(StartPosterctl(app("posterctl"), dir.path(),
+                                  {"--downloads", downloads(), "import", "--yes", "--image",
+                                   dir.filePath("poster.bmp"), "--name", name, "--slot", "03"}));
+  }
+  for (auto& run : runs) {
+    ASSERT_TRUE(run->waitForFinished(-1));
+    EXPECT_EQ(run->exitCode(), 0) << run->readAllStandardError().toStdString();
+  }
+  const QStringList left = QDir(posters()).entryList(QDir::Files | QDir::Hidden);
+  ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
+  EXPECT_TRUE(left[0] == "First.slot03.package" || left[0] == "Second.slot03.package");
+  EXPECT_FALSE(QFile::exists(app("velvane-import.lock")));
+}
+
+// An import that finds the lock held waits, says so, and changes nothing until it is free.
+TEST_F(PosterctlTest, ImportWaitsForTheLockAndSaysSo) {
+  QLockFile held(app("velvane-import.lock"));
+  ASSERT_TRUE(held.tryLock(0));
+  auto run = StartPosterctl(app("posterctl"), dir.path(),
+                            {"--downloads", downloads(), "import", "--image",
+                             dir.filePath("poster.bmp"), "--name", "Later", "--slot", "04"});
+  // A generous bound, only so that a run that never says so ends the test.
+  QByteArray err;
+  const QDeadlineTimer patience(std::chrono::minutes(3));
+  while (!err.contains("Waiting") && run->state() != QProcess::NotRunning &&
+         !patience.hasExpired()) {
+    run->waitForReadyRead(1000);
+    err += run->readAllStandardError();
+  }
+  if (!err.contains("Waiting")) run->kill();
+  ASSERT_TRUE(err.contains("Another import into")) << err.toStdString();
+  EXPECT_FALSE(QFile::exists(app("wfx1.bmp")));
+  held.unlock();
+  ASSERT_TRUE(run->waitForFinished(-1));
+  EXPECT_EQ(run->exitCode(), 0);
+  EXPECT_TRUE(QFile::exists(posters() + "Later.slot04.package"));
+}
+
+// A lock left by a program that was killed is taken over; the temporary files a killed
+// import left are deleted, and nothing else is.
+TEST_F(PosterctlTest, KilledImportLeavesNothingInTheWay) {
+  Write(app("velvane-import.lock"),
+        "2147483000\nposterctl\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  const QStringList leftovers = {posters() + "Old.slot02.package.Ab12Cd", app("wfx1.dds.xY7z9Q"),
+                                 app("templateposternuevo.package.q1W2e3"),
+                                 app("templateposternuevo.package")};
+  const QStringList kept = {posters() + "Old.slot02.package", posters() + "notes.txt.Ab12Cd",
+                            posters() + "Other.slot05.package.bak", app("readme.Ab12Cd")};
+  for (const QString& path : leftovers + kept) Write(path, "x");
+
+  const Outcome run =
+      Posterctl({"import", "--image", dir.filePath("poster.bmp"), "--name", "New", "--slot", "07"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  for (const QString& path : leftovers) EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+  for (const QString& path : kept) EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+}
+
+// A full disk is named as such, with the folder, and leaves no partial poster. The Downloads
+// folder becomes a 64 KB memory file system in a namespace of the run's own.
+TEST_F(PosterctlTest, FullDiskIsSaidSo) {
+  if (QProcess::execute("unshare", {"-r", "-m", "true"}) != 0) {
+    GTEST_SKIP() << "no user namespaces to mount a small file system in";
+  }
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", dir.path());
+  env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+  process.setProcessEnvironment(env);
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.start("unshare",
+                {"-r", "-m", "sh", "-c",
+                 "mount -t tmpfs -o size=64k none \"$1\" && shift && exec \"$@\" && ls -a", "sh",
+                 downloads(), app("posterctl"), "--downloads", downloads(), "import", "--image",
+                 dir.filePath("poster.bmp"), "--name", "Big", "--slot", "01"});
+  ASSERT_TRUE(process.waitForFinished(-1));
+  const QString err = QString::fromUtf8(process.readAllStandardError());
+  EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
+  EXPECT_TRUE(err.contains("is full")) << err.toStdString();
+  EXPECT_TRUE(err.contains(QDir::toNativeSeparators(posters()).chopped(1))) << err.toStdString();
 }
 
 }  // namespace

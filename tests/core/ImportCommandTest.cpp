@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTimer>
 
 #include "TestSupport.h"
@@ -70,6 +71,29 @@ TEST_F(ImportCommandTest, LeftoverScratchPackageNeverReachesAPoster) {
   ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
   EXPECT_EQ(ReadFile(box.postersFolder() + "Sunset.slot03.package"), ExpectedPoster());
   EXPECT_FALSE(QFile::exists(box.appFile("templateposternuevo.package")));
+}
+
+// The window does not wait for another program's import: it says so and changes nothing.
+// Within one program the lock is taken again freely (posterctl holds it around the import).
+TEST_F(ImportCommandTest, AnotherProgramsImportIsNotOverlapped) {
+  QDir().mkpath(box.postersFolder());
+  QLockFile other(QDir(box.postersFolder()).filePath(ImportLock::kFileName));
+  ASSERT_TRUE(other.tryLock(0));
+  PutPoster("Old.slot03.package");
+  const ImportResult refused = Import();
+  EXPECT_EQ(refused.outcome, ImportOutcome::Failed);
+  EXPECT_TRUE(refused.message.contains("Another import into")) << refused.message.toStdString();
+  EXPECT_TRUE(box.ConverterRuns().isEmpty());
+  EXPECT_TRUE(prompter.Texts().size() == 1);  // no replace question was asked
+  other.unlock();
+
+  ImportLock ours;
+  ASSERT_TRUE(ours.Take({box.appFolder()}, ImportLock::Mode::RefuseIfBusy, {}));
+  prompter.answers = {true};
+  EXPECT_EQ(Import().outcome, ImportOutcome::Imported);
+  EXPECT_FALSE(QFile::exists(box.postersFolder() + "Old.slot03.package"));
+  EXPECT_TRUE(QFile::exists(QDir(box.appFolder()).filePath(ImportLock::kFileName)));
+  EXPECT_FALSE(QFile::exists(QDir(box.postersFolder()).filePath(ImportLock::kFileName)));
 }
 
 TEST_F(ImportCommandTest, NoWorkingBitmapOnlyWarns) {

@@ -1,0 +1,108 @@
+#include "poster/ImportLock.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <map>
+
+#include "common/AppFiles.h"
+#include "platform/FileOps.h"
+
+namespace velvane {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("ImportLock", text); }
+
+// The locks this program holds, by lock file, with how often each was taken.
+struct Held {
+  std::unique_ptr<QLockFile> file;
+  int count = 0;
+};
+std::map<QString, Held>& HeldLocks() {
+  static std::map<QString, Held> held;
+  return held;
+}
+
+}  // namespace
+
+ImportLock::ImportLock() = default;
+
+ImportLock::~ImportLock() {
+  auto& held = HeldLocks();
+  for (auto it = taken_.rbegin(); it != taken_.rend(); ++it) {
+    const auto found = held.find(*it);
+    if (found == held.end()) continue;
+    if (--found->second.count == 0) held.erase(found);  // unlocks and deletes the lock file
+  }
+}
+
+bool ImportLock::Take(const QStringList& folders, Mode mode,
+                      const std::function<void(const QString&)>& onWait) {
+  auto& held = HeldLocks();
+  for (const QString& folder : folders) {
+    const QString path = QDir(folder).absoluteFilePath(kFileName);
+    if (const auto found = held.find(path); found != held.end()) {
+      ++found->second.count;
+      taken_.push_back(path);
+      continue;
+    }
+    auto file = std::make_unique<QLockFile>(path);
+    // An import may wait on the player or the converter for long; only a lock whose owner no
+    // longer runs is stale.
+    file->setStaleLockTime(0);
+    if (!file->tryLock(0)) {
+      if (file->error() != QLockFile::LockFailedError) {
+        error_ = Tr("Cannot lock %1 for the import: the folder cannot be written to.")
+                     .arg(QDir::toNativeSeparators(folder));
+        return false;
+      }
+      const QString busy = Tr("Another import into %1 is under way (in the window or posterctl).")
+                               .arg(QDir::toNativeSeparators(folder));
+      if (mode == Mode::RefuseIfBusy) {
+        error_ = busy + QLatin1Char(' ') + Tr("Try again when it has finished.");
+        return false;
+      }
+      if (onWait) onWait(busy + QLatin1Char(' ') + Tr("Waiting for it to finish..."));
+      if (!file->lock()) {
+        error_ = Tr("Cannot lock %1 for the import.").arg(QDir::toNativeSeparators(folder));
+        return false;
+      }
+    }
+    held.emplace(path, Held{std::move(file), 1});
+    taken_.push_back(path);
+  }
+  return true;
+}
+
+QStringList RemoveLeftovers(const QString& workingFolder, const QString& postersFolder) {
+  // QSaveFile writes "<final name>.XXXXXX" and renames it; a kill in between leaves it.
+  static const QRegularExpression kTemporary(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+  static const QRegularExpression kPosterTemporary(
+      QStringLiteral("\\.slot..\\.package\\.[A-Za-z0-9]{6}$"),
+      QRegularExpression::CaseInsensitiveOption);
+  QStringList notRemoved;
+  const auto remove = [&](const QString& path) {
+    if (const auto removed = platform::RemoveFile(path); !removed.ok) notRemoved << removed.error;
+  };
+  const QDir working(workingFolder);
+  const QStringList ours = {appfile::kWorkingBitmap, appfile::kTexture, appfile::kScratchPackage};
+  for (const QString& name : working.entryList(QDir::Files | QDir::Hidden)) {
+    for (const QString& own : ours) {
+      if (name.size() == own.size() + 7 && name.startsWith(own + QLatin1Char('.')) &&
+          kTemporary.match(name).hasMatch()) {
+        remove(working.filePath(name));
+      }
+    }
+  }
+  remove(working.filePath(appfile::kScratchPackage));
+  if (!postersFolder.isEmpty()) {
+    const QDir posters(postersFolder);
+    for (const QString& name : posters.entryList(QDir::Files | QDir::Hidden)) {
+      if (kPosterTemporary.match(name).hasMatch()) remove(posters.filePath(name));
+    }
+  }
+  return notRemoved;
+}
+
+}  // namespace velvane
