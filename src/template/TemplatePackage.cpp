@@ -1,5 +1,7 @@
 #include "template/TemplatePackage.h"
 
+#include <cctype>
+
 #include "poster/PackageFormat.h"
 #include "poster/TemplateLayout.h"
 #include "template/Dxt5.h"
@@ -9,8 +11,6 @@
 
 namespace velvane::templategen {
 namespace {
-
-using layout::Field;
 
 // The object definition sits where its GUID, price and ratings fall on the layout's fields.
 constexpr int kObjdAt = layout::kSlotIdentity.offset - objd::kGuid;
@@ -57,9 +57,12 @@ QByteArray WithoutSuffix(const QByteArray& name, const QByteArray& suffix) {
 }
 
 int SlotNumber(const QByteArray& slot) {
-  bool ok = false;
-  const int number = slot.toInt(&ok);
-  return slot.size() == 2 && ok && number >= 1 && number <= 10 ? number : 0;
+  if (slot.size() != 2 || !std::isdigit(static_cast<unsigned char>(slot[0])) ||
+      !std::isdigit(static_cast<unsigned char>(slot[1]))) {
+    return 0;
+  }
+  const int number = slot.toInt();
+  return number >= 1 && number <= 10 ? number : 0;
 }
 
 ResourceKey KeyOf(quint32 type, const QByteArray& name) {

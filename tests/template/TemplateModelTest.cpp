@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, SlotTemplate,
                          });
 
 TEST(SlotTemplate, RefusesASlotThatIsNotTwoDigitsFrom01To10) {
-  for (const char* slot : {"00", "11", "1", "010", "ab", ""}) {
+  for (const char* slot : {"00", "11", "1", "010", "+1", "ab", ""}) {
     EXPECT_FALSE(BuildTemplatePackage(ForSlot(slot)).error.isEmpty()) << slot;
   }
 }
