@@ -235,7 +235,7 @@ std::unique_ptr<QProcess> StartPosterctl(const QString& program, const QString& 
 // Two imports into one slot at once: the second waits for the first, so the slot ends
 // as the two would have left it one after the other: one poster, and nothing else.
 TEST_F(PosterctlTest, TwoImportsAtOnceDoNotOverlap) {
-  Write(app("patcher4"), "#!/bin/sh\nsleep 1\ncp fixture.dds \"$3\"\n");
+  ASSERT_TRUE(velvane::test::SetStandInSteps(app(""), {"sleep 1000", "copy fixture.dds $3"}));
   std::vector<std::unique_ptr<QProcess>> runs;
   for (const char* name : {"First", "Second"}) {
     runs.push_back(StartPosterctl(app("posterctl"), dir.path(),
@@ -307,11 +307,11 @@ TEST_F(PosterctlTest, FullDiskIsSaidSo) {
   env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
   process.setProcessEnvironment(env);
   process.setStandardInputFile(QProcess::nullDevice());
-  process.start("unshare",
-                {"-r", "-m", "sh", "-c",
-                 "mount -t tmpfs -o size=64k none \"$1\" && shift && exec \"$@\" && ls -a", "sh",
-                 downloads(), app("posterctl"), "--downloads", downloads(), "import", "--image",
-                 dir.filePath("poster.bmp"), "--name", "Big", "--slot", "01"});
+  process.start(
+      "unshare",
+      {"-r", "-m", "sh", "-c", "mount -t tmpfs -o size=64k none \"$1\" && shift && exec \"$@\"",
+       "sh", downloads(), app("posterctl"), "--downloads", downloads(), "import", "--image",
+       dir.filePath("poster.bmp"), "--name", "Big", "--slot", "01"});
   ASSERT_TRUE(process.waitForFinished(-1));
   const QString err = QString::fromUtf8(process.readAllStandardError());
   EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
