@@ -4,6 +4,7 @@
 
 #include "common/AppFiles.h"
 #include "platform/FileOps.h"
+#include "poster/ImportLock.h"
 #include "poster/Prompter.h"
 #include "settings/SettingsStore.h"
 
@@ -27,6 +28,13 @@ BitmapOutcome AcceptBitmap(const QString& chosenPath, const QString& appFolder,
     return BitmapOutcome::WrongSize;
   }
 
+  // An import under way in another program converts the working bitmap: it is not replaced
+  // under it. (posterctl holds this lock already; within one program it is taken again.)
+  ImportLock lock;
+  if (!lock.Take({appFolder}, ImportLock::Mode::RefuseIfBusy, {})) {
+    prompter.Inform(lock.error(), Prompter::Icon::Stop);
+    return BitmapOutcome::Failed;
+  }
   const auto copied =
       platform::CopyFileReplacing(chosenPath, AppFilePath(appFolder, appfile::kWorkingBitmap));
   if (!copied.ok) {

@@ -10,8 +10,10 @@
 #include "StandInConverter.h"
 #include "TestSupport.h"
 #include "collection/PosterNames.h"
+#include "poster/BitmapSelection.h"
 #include "poster/ImportCommand.h"
 #include "poster/TemplateLayout.h"
+#include "settings/SettingsStore.h"
 #include "template/TemplatePackage.h"
 
 namespace velvane {
@@ -95,6 +97,22 @@ TEST_F(ImportCommandTest, AnotherProgramsImportIsNotOverlapped) {
   EXPECT_FALSE(QFile::exists(box.postersFolder() + "Old.slot03.package"));
   EXPECT_TRUE(QFile::exists(QDir(box.appFolder()).filePath(ImportLock::kFileName)));
   EXPECT_FALSE(QFile::exists(QDir(box.postersFolder()).filePath(ImportLock::kFileName)));
+}
+
+// Nor is the working bitmap replaced by a new choice while another program converts it.
+TEST_F(ImportCommandTest, NoNewPictureWhileAnotherProgramImports) {
+  QLockFile other(QDir(box.appFolder()).filePath(ImportLock::kFileName));
+  ASSERT_TRUE(other.tryLock(0));
+  const QString chosen = QDir(box.appFolder()).filePath("../chosen.bmp");
+  WriteFile(chosen, "new picture");
+  SettingsStore settings(QDir(box.appFolder()).filePath("../settings"));
+  const auto measure = [](const QString&) { return std::optional<QSize>(QSize(256, 512)); };
+  EXPECT_EQ(AcceptBitmap(chosen, box.appFolder(), measure, settings, prompter, source),
+            BitmapOutcome::Failed);
+  EXPECT_EQ(ReadFile(box.appFile("wfx1.bmp")), "working bitmap");
+  EXPECT_TRUE(source.isEmpty());
+  ASSERT_EQ(prompter.Texts().size(), 1);
+  EXPECT_TRUE(prompter.Texts()[0].contains("Another import into"));
 }
 
 TEST_F(ImportCommandTest, NoWorkingBitmapOnlyWarns) {
