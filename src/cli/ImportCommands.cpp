@@ -34,12 +34,6 @@ const QCommandLineOption kRoom(QStringLiteral("room"), QStringLiteral("The room 
 const QCommandLineOption kSlot(QStringLiteral("slot"), QStringLiteral("The slot, 01 to 10."),
                                QStringLiteral("NN"), kDefaults.slot);
 
-bool IsSlot(const QString& slot) {
-  bool ok = false;
-  const int n = slot.toInt(&ok);
-  return slot.size() == 2 && ok && n >= 1 && n <= 10;
-}
-
 bool InRange(const QString& text, int low, int high) {
   bool ok = false;
   const int n = text.trimmed().toInt(&ok);
@@ -51,9 +45,10 @@ int Import(const Context& context, const QCommandLineParser& parser) {
     context.err << "posterctl import: give the picture with --image FILE.\n";
     return kUsage;
   }
-  const QString slot = parser.value(kSlot);
-  if (!IsSlot(slot)) {
-    context.err << "posterctl import: the slot is one of 01 to 10, not '" << slot << "'.\n";
+  const std::optional<QString> slot = SlotFromTypedText(parser.value(kSlot));
+  if (!slot) {
+    context.err << "posterctl import: the slot is one of 01 to 10, not '" << parser.value(kSlot)
+                << "'.\n";
     return kUsage;
   }
   PosterValues values;
@@ -62,7 +57,7 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   values.price = parser.value(kPrice);
   values.funRating = parser.value(kFun);
   values.roomRating = parser.value(kRoom);
-  values.slot = slot;
+  values.slot = *slot;
   // The window holds the price at 65535 and offers the ratings 1 to 10; the command line
   // refuses what the window would not let through, rather than write other bytes.
   if (!InRange(values.price, 0, 65535)) {
