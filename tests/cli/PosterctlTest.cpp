@@ -9,6 +9,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#ifdef Q_OS_UNIX
+#include <pty.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 QByteArray Pattern(int size, quint32 seed) {
@@ -68,15 +73,29 @@ class PosterctlTest : public ::testing::Test {
   QString downloads() const { return dir.filePath("Downloads"); }
   QString posters() const { return downloads() + "/Velvane Posters/"; }
 
-  Outcome Posterctl(const QStringList& args) {
+  // `typedAhead`: when given, standard input is a terminal on which these keys were all
+  // typed before the first question.
+  Outcome Posterctl(const QStringList& args, const QByteArray& typedAhead = QByteArray()) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", dir.path());
     env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
     process.setProcessEnvironment(env);
     process.setStandardInputFile(QProcess::nullDevice());
+#ifdef Q_OS_UNIX
+    int terminal = -1, answering = -1;
+    if (!typedAhead.isNull()) {
+      EXPECT_EQ(openpty(&terminal, &answering, nullptr, nullptr, nullptr), 0);
+      EXPECT_EQ(write(terminal, typedAhead.constData(), typedAhead.size()), typedAhead.size());
+      process.setChildProcessModifier([answering] { dup2(answering, STDIN_FILENO); });
+    }
+#endif
     process.start(app("posterctl"), QStringList{"--downloads", downloads()} + args);
     EXPECT_TRUE(process.waitForFinished(30000));
+#ifdef Q_OS_UNIX
+    if (terminal >= 0) close(terminal);
+    if (answering >= 0) close(answering);
+#endif
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
   }
@@ -150,6 +169,18 @@ TEST_F(PosterctlTest, ReplaceNeedsAnAnswer) {
   EXPECT_FALSE(QFile::exists(posters() + "Old.slot01.package"));
   EXPECT_TRUE(QFile::exists(posters() + "Poster Name.slot01.package"));
 }
+
+#ifdef Q_OS_UNIX
+TEST_F(PosterctlTest, AnswersTypedAheadAreEachKept) {
+  Write(posters() + "A.slot01.package", "a");
+  Write(posters() + "B.slot01.package", "b");
+  const Outcome run = Posterctl({"import", "--image", dir.filePath("poster.bmp")}, "y\ny\n");
+  EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+  EXPECT_EQ(run.out.count("Do you want to replace it?"), 2);
+  EXPECT_FALSE(QFile::exists(posters() + "A.slot01.package"));
+  EXPECT_FALSE(QFile::exists(posters() + "B.slot01.package"));
+}
+#endif
 
 TEST_F(PosterctlTest, DeleteAsksThenDeletesOnlyThatPoster) {
   Write(posters() + "Sunset.slot03.package", "s");
