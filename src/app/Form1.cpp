@@ -261,8 +261,11 @@ void Form1::Command4_Click() {
 void Form1::Command2_Click() {
   if (import_.isBusy()) return;
   // The converter runs while the window keeps answering; one import at a time.
-  const bool hadFocus = Command2->hasFocus();
+  const bool hadFocus = focusWidget() == Command2;
   Command2->setEnabled(false);
+  // Disabling the button moved the focus on (to Browse); it comes back when the import ends,
+  // unless the player has put it elsewhere meanwhile.
+  QPointer<QWidget> movedTo = focusWidget();
   setCursor(Qt::BusyCursor);
 
   PosterValues values;
@@ -276,7 +279,11 @@ void Form1::Command2_Click() {
 
   unsetCursor();
   Command2->setEnabled(true);
-  if (hadFocus && isActiveWindow()) Command2->setFocus(Qt::OtherFocusReason);
+  // The window's own focus widget, not the application's: a message box may still hold
+  // that, and the window takes its focus widget back when it is active again.
+  if (hadFocus && (focusWidget() == movedTo || !focusWidget())) {
+    Command2->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void Form1::Command1_Click() {

@@ -76,6 +76,8 @@ class Form1Test : public QObject {
   void bitmapChoice();
   void importEndToEnd();
   void importButtonDisabledDuringConversion();
+  void focusReturnsToImportAfterTheImport_data();
+  void focusReturnsToImportAfterTheImport();
   void messageBoxes_data();
   void messageBoxes();
 };
@@ -511,6 +513,46 @@ void Form1Test::importButtonDisabledDuringConversion() {
   QCOMPARE(bench.prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
   QVERIFY(import->isEnabled());
   QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
+}
+
+void Form1Test::focusReturnsToImportAfterTheImport_data() {
+  QTest::addColumn<bool>("byKeyboard");
+  QTest::newRow("mouse") << false;
+  QTest::newRow("space bar") << true;
+}
+
+void Form1Test::focusReturnsToImportAfterTheImport() {
+  QFETCH(bool, byKeyboard);
+  Workbench bench;
+  // Real message boxes: closing one gives the focus back to where the window last had it.
+  MessageBoxPrompter boxes;
+  Form1Context context = bench.Context();
+  context.prompter = &boxes;
+  Form1 form(context);
+  Show(form);
+  bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
+  QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+
+  QStringList shown;
+  QTimer answerer;
+  connect(&answerer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown << box->text();
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  answerer.start(20);
+  auto* import = Control<QPushButton>(form, "Command2");
+  import->setFocus();
+  if (byKeyboard) {
+    QTest::keyClick(import, Qt::Key_Space);
+  } else {
+    QTest::mouseClick(import, Qt::LeftButton);
+  }
+  QCOMPARE(shown, QStringList{"Poster Imported! Enjoy"});
+  // The window manager activates the window again once the box is gone.
+  QApplication::setActiveWindow(&form);
+  QTRY_COMPARE(QApplication::focusWidget(), import);
 }
 
 void Form1Test::messageBoxes_data() {
