@@ -56,3 +56,21 @@ bool TerminalPrompter::Confirm(const QString& text, DefaultAnswer /*defaultAnswe
 }
 
 }  // namespace velvane::cli
+
+namespace velvane::cli {
+
+std::optional<FitAnswer> TerminalPrompter::AskFit(const FitQuestion& question) {
+  if (!fitAnswer) return std::nullopt;
+  // The player sees what was asked and how the flags answered it; a picture smaller than
+  // the poster is said to be so.
+  out_ << ForTerminal(question.text) << ' '
+       << (fitAnswer->fit == PictureFit::Fill
+               ? QStringLiteral("Filling the poster (--fit cover).")
+               : QStringLiteral("Showing the whole picture on bars of #%1 (--fit contain).")
+                     .arg(fitAnswer->barColour, 6, 16, QLatin1Char('0')))
+       << '\n';
+  out_.flush();
+  return fitAnswer;
+}
+
+}  // namespace velvane::cli

@@ -14,6 +14,7 @@
 #include "app/Form2.h"
 #include "app/MessageBoxPrompter.h"
 #include "collection/PosterNames.h"
+#include "picture/PictureInput.h"
 #include "settings/SettingsStore.h"
 
 using namespace velvane;
@@ -74,6 +75,8 @@ class Form1Test : public QObject {
   void switchPassesAndTheirFailures();
   void bitmapChoice_data();
   void bitmapChoice();
+  void fitToPoster_data();
+  void fitToPoster();
   void importEndToEnd();
   void importButtonDisabledDuringConversion();
   void focusReturnsToImportAfterTheImport_data();
@@ -408,7 +411,9 @@ void Form1Test::bitmapChoice() {
   const QString earlier = bench.WritePicture("earlier.bmp", 256, 512, Qt::blue);
   bench.fileDialog.nextFileName = earlier;
   QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
-  QCOMPARE(bench.fileDialog.filters, QStringList{"bmp files (.bmp)|*.bmp"});
+  QCOMPARE(bench.fileDialog.filters,
+           QStringList{"bmp files (.bmp)|*.bmp|Pictures (BMP, PNG, JPEG, GIF)|"
+                       "*.bmp;*.png;*.jpg;*.jpeg;*.gif"});
   QCOMPARE(form.SourceBitmapPath, earlier);
   QVERIFY(bench.prompter.asked.isEmpty());
 
@@ -433,12 +438,68 @@ void Form1Test::bitmapChoice() {
       QCOMPARE(bench.prompter.asked[0].icon, Prompter::Icon::Stop);
     }
   }
+  // A picture of another size was offered the fit, which the script declines.
+  const bool otherSize = size.isValid() && size != QSize(256, 512) && !cancelled;
+  QCOMPARE(bench.prompter.fitQuestions.size(), otherSize ? 1 : 0);
   const bool accepted = !cancelled && message.isNull();
   const QString expected = accepted ? chosen : earlier;
   QCOMPARE(form.SourceBitmapPath, expected);
   QCOMPARE(storedPath(), expected);
   if (!copyFails) QCOMPARE(ReadAll(working), ReadAll(expected));
   QCOMPARE(preview->pixmap().toImage().pixelColor(10, 10), QColor(accepted ? Qt::green : Qt::blue));
+}
+
+void Form1Test::fitToPoster_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<int>("fit");
+  QTest::addColumn<bool>("smaller");
+  QTest::addColumn<QPoint>("bar");  // a pixel of the bars; (-1, -1): none
+  QTest::newRow("photo, filled") << QSize(1024, 768) << int(PictureFit::Fill) << false
+                                 << QPoint(-1, -1);
+  QTest::newRow("photo, whole") << QSize(1024, 768) << int(PictureFit::Whole) << false
+                                << QPoint(128, 100);
+  QTest::newRow("icon, filled") << QSize(100, 100) << int(PictureFit::Fill) << true
+                                << QPoint(-1, -1);
+  QTest::newRow("icon, whole") << QSize(100, 100) << int(PictureFit::Whole) << true
+                               << QPoint(128, 500);
+}
+
+// A picture of another size, fitted as the player chose, becomes the working bitmap, which
+// the preview shows pixel for pixel and the import converts as it is.
+void Form1Test::fitToPoster() {
+  QFETCH(QSize, size);
+  QFETCH(int, fit);
+  QFETCH(bool, smaller);
+  QFETCH(QPoint, bar);
+  Workbench bench;
+  Form1 form(bench.Context());
+  Show(form);
+  const QString chosen = bench.WritePicture("photo.bmp", size.width(), size.height(), Qt::green);
+  bench.fileDialog.nextFileName = chosen;
+  bench.prompter.fitAnswers = {FitAnswer{PictureFit(fit), 0xFF0000}};
+  QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+
+  QCOMPARE(bench.prompter.fitQuestions.size(), 1);
+  const FitQuestion question = bench.prompter.fitQuestions[0];
+  QCOMPARE(question.pictureSize, size);
+  QCOMPARE(question.smallerThanPoster, smaller);
+  QCOMPARE(question.text.contains("smaller than the poster on both sides"), smaller);
+  QVERIFY(bench.prompter.asked.isEmpty());
+
+  const QString working = bench.AppFile("wfx1.bmp");
+  const QImage written = picture::LoadPicture(working).image;
+  QCOMPARE(written.size(), QSize(256, 512));
+  QCOMPARE(written.pixelColor(128, 256), QColor(Qt::green));
+  if (bar.x() >= 0) QCOMPARE(written.pixelColor(bar), QColor(Qt::red));
+  const QImage shown = Control<QLabel>(form, "Image1")->pixmap().toImage();
+  QCOMPARE(shown.convertToFormat(QImage::Format_RGBA8888), written);
+  // The working bitmap stands as the source: the import must not put the photo back.
+  QCOMPARE(QFileInfo(form.SourceBitmapPath), QFileInfo(working));
+  QCOMPARE(bench.settings.GetSetting("KELDORWICK", "OPTION", "WFXMP1PATH", ""),
+           form.SourceBitmapPath);
+  QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
+  QCOMPARE(bench.prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
+  QCOMPARE(picture::LoadPicture(working).image, written);
 }
 
 void Form1Test::importEndToEnd() {
