@@ -71,7 +71,8 @@ const QCommandLineOption kFun(QStringLiteral("fun"), QStringLiteral("The fun rat
                               QStringLiteral("N"), kDefaults.funRating);
 const QCommandLineOption kRoom(QStringLiteral("room"), QStringLiteral("The room rating, 1 to 10."),
                                QStringLiteral("N"), kDefaults.roomRating);
-const QCommandLineOption kSlot(QStringLiteral("slot"), QStringLiteral("The slot, 01 to 10 (or 1 to 10)."),
+const QCommandLineOption kSlot(QStringLiteral("slot"),
+                               QStringLiteral("The slot, 01 to 10 (or 1 to 10)."),
                                QStringLiteral("NN"), kDefaults.slot);
 
 bool InRange(const QString& text, int low, int high) {
