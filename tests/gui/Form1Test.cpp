@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "GuiTestSupport.h"
+#include "app/FitDialog.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/MessageBoxPrompter.h"
@@ -77,6 +78,7 @@ class Form1Test : public QObject {
   void bitmapChoice();
   void fitToPoster_data();
   void fitToPoster();
+  void fitDialogShowsTheBarsAndAnswers();
   void importEndToEnd();
   void importButtonDisabledDuringConversion();
   void focusReturnsToImportAfterTheImport_data();
@@ -500,6 +502,36 @@ void Form1Test::fitToPoster() {
   QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
   QCOMPARE(bench.prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
   QCOMPARE(picture::LoadPicture(working).image, written);
+}
+
+// The window's fit question: both choices previewed, the bars in the colour picked, and
+// Cancel is no answer.
+void Form1Test::fitDialogShowsTheBarsAndAnswers() {
+  Workbench bench;
+  const QString photo = bench.WritePicture("photo.bmp", 1024, 768, Qt::green);
+  const FitQuestion question{photo, {1024, 768}, false, fittext::Question({1024, 768})};
+  {
+    FitDialog dialog(question);
+    QCOMPARE(dialog.answer().fit, PictureFit::Fill);
+    const QImage fill = Control<QLabel>(dialog, "FillPreview")->pixmap().toImage();
+    QCOMPARE(fill.size(), QSize(128, 256));
+    QCOMPARE(fill.pixelColor(0, 0), QColor(Qt::green));  // filled: no bars
+
+    dialog.SetBarColour(QColor(255, 0, 255));
+    QCOMPARE(dialog.answer().fit, PictureFit::Whole);
+    QCOMPARE(dialog.answer().barColour, 0xFF00FFu);
+    const QImage whole = Control<QLabel>(dialog, "WholePreview")->pixmap().toImage();
+    QCOMPARE(whole.pixelColor(64, 10), QColor(255, 0, 255));
+    QCOMPARE(whole.pixelColor(64, 128), QColor(Qt::green));
+  }
+
+  MessageBoxPrompter boxes;
+  std::optional<FitAnswer> answer;
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  answer = boxes.AskFit(question);
+  QVERIFY(!answer);
 }
 
 void Form1Test::importEndToEnd() {
