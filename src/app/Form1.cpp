@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "app/Artwork.h"
@@ -20,6 +22,7 @@
 #include "common/AppFiles.h"
 #include "common/PriceLimit.h"
 #include "poster/Prompter.h"
+#include "settings/ChosenDownloadFolder.h"
 #include "settings/StartUp.h"
 
 namespace velvane {
@@ -179,7 +182,7 @@ void Form1::BuildLayout() {
 
 void Form1::Form_Load() {
   const StartUpResult state =
-      velvane::Form_Load({context_.appFolder, *context_.settings, *context_.game});
+      velvane::Form_Load({WorkFolder(), *context_.settings, *context_.game});
   SourceBitmapPath = state.sourceBitmapPath;
   Text4->setText(state.downloadFolder);
   if (!state.previewPath.isEmpty()) ShowPreview(state.previewPath);
@@ -195,6 +198,22 @@ void Form1::Form_Load() {
   Combo2->setCurrentIndex(0);
   Combo3->setCurrentIndex(0);
   if (state.switchResult) ShowSwitchFailures(state.switchResult->failures);
+  expectedDownloadFolder_ = state.expectedDownloadFolder;
+  // Asked once the window is on the screen, so the question has the window behind it.
+  if (state.downloadFolderMissing && context_.downloadQuestion) {
+    QTimer::singleShot(0, this, &Form1::AskForDownloadFolder);
+  }
+}
+
+QString Form1::WorkFolder() const {
+  return context_.workFolder.isEmpty() ? context_.appFolder : context_.workFolder;
+}
+
+void Form1::AskForDownloadFolder() {
+  const DownloadFolderOffer offer = OfferDownloadFolderChoice(
+      expectedDownloadFolder_, *context_.downloadQuestion, *context_.settings);
+  if (!offer.folder.isEmpty()) Text4->setText(offer.folder);
+  if (!offer.error.isEmpty()) context_.prompter->Inform(offer.error, Prompter::Icon::Stop);
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
@@ -253,13 +272,14 @@ void Form1::Command4_Click() {
   const QString chosen = context_.fileDialog->ShowOpen(this, QStringLiteral("bmp files (.bmp)"),
                                                        QStringLiteral("*.bmp"));
   const BitmapOutcome outcome =
-      AcceptBitmap(chosen, context_.appFolder, context_.measure, *context_.settings,
-                   *context_.prompter, SourceBitmapPath);
+      AcceptBitmap(chosen, WorkFolder(), context_.measure, *context_.settings, *context_.prompter,
+                   SourceBitmapPath);
   if (outcome == BitmapOutcome::Accepted) ShowPreview(chosen);
 }
 
 void Form1::Command2_Click() {
   if (import_.isBusy()) return;
+  if (context_.downloadQuestion && !QFileInfo(Text4->text()).isDir()) AskForDownloadFolder();
   // The converter runs while the window keeps answering; one import at a time.
   const bool hadFocus = Command2->hasFocus();
   Command2->setEnabled(false);
@@ -272,7 +292,8 @@ void Form1::Command2_Click() {
   values.funRating = Combo1->currentText();
   values.roomRating = Combo2->currentText();
   values.slot = Combo3->currentText();
-  import_.Command2_Click({context_.appFolder, Text4->text()}, values, SourceBitmapPath);
+  import_.Command2_Click({context_.appFolder, Text4->text(), WorkFolder()}, values,
+                         SourceBitmapPath);
 
   unsetCursor();
   Command2->setEnabled(true);

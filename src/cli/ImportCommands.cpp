@@ -86,17 +86,20 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   const QString downloadFolder = context.DownloadFolder();
   if (downloadFolder.isEmpty()) return kFailed;
 
+  const QString workFolder = context.WorkFolder();
+  if (workFolder.isEmpty()) return kFailed;
+
   TerminalPrompter prompter(context.out, context.err, parser.isSet(kYes));
   SettingsStore settings;
   QString sourceBitmapPath;
   const QString image = QFileInfo(parser.value(kImage)).absoluteFilePath();
   const BitmapOutcome chosen =
-      AcceptBitmap(image, context.appFolder, MeasurePicture, settings, prompter, sourceBitmapPath);
+      AcceptBitmap(image, workFolder, MeasurePicture, settings, prompter, sourceBitmapPath);
   if (chosen != BitmapOutcome::Accepted) return kFailed;
 
   ImportCommand command(prompter);
-  const ImportResult result =
-      command.Command2_Click({context.appFolder, downloadFolder}, values, sourceBitmapPath);
+  const ImportResult result = command.Command2_Click(
+      {context.appFolder, downloadFolder, workFolder}, values, sourceBitmapPath);
   switch (result.outcome) {
     case ImportOutcome::Imported:
       context.out << QDir::toNativeSeparators(result.posterPath) << '\n';
