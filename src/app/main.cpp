@@ -31,6 +31,8 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velvane-posters"));
+  // Wayland desktops match the window to its desktop entry (and icon) by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.velvane.Posters"));
   QApplication::setWindowIcon(QIcon(velvane::artwork::kIcon));
 
   const QString appFolder = QCoreApplication::applicationDirPath();
