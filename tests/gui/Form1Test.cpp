@@ -512,7 +512,10 @@ void Form1Test::missingDownloadFolderIsAskedFor() {
   // An application folder the player cannot write: the working files go elsewhere.
   root.mkpath("work");
   const QString work = QDir::cleanPath(root.filePath("work"));
-  QFile::copy(bench.AppFile("texture.fixture"), work + "/texture.fixture");
+  // The stand-in converter reads its steps and its texture from the folder it runs in.
+  for (const char* name : {"texture.fixture", "stand-in.txt"}) {
+    QFile::copy(bench.AppFile(name), work + '/' + name);
+  }
   Form1Context context = bench.Context();
   context.downloadQuestion = &question;
   context.workFolder = work;
