@@ -33,6 +33,18 @@ posterctl() {
     "${as_player[@]}" "$prefix/bin/posterctl" "$@"
 }
 
+# Every installed program tells its version without a display; --help lists every command
+# and option, the global one included.
+for program in "$prefix/bin/velvane-posters" "$prefix/bin/posterctl" "$app/patcher4"; do
+  "$program" --version | grep -qx "$(basename "$program") [0-9][0-9.]*" ||
+    fail "$program --version"
+done
+help=$("$prefix/bin/posterctl" --help)
+for expected in "--downloads DIR" "set-downloads DIR" "--clear" "--image FILE" "--slot NN" "--yes"; do
+  grep -qF -- "$expected" <<<"$help" || fail "posterctl --help does not list $expected"
+done
+"$app/patcher4" --help | grep -q -- "--version" || fail "patcher4 --help does not list --version"
+
 data=$home/.local/share/velvane-posters
 where=$(posterctl --downloads "$work/Downloads" where)
 grep -qx "Working folder: $data" <<<"$where" || fail "where names another working folder: $where"
