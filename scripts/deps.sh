@@ -8,6 +8,7 @@ packages=(
   libsquish-dev libstb-dev
   xvfb xauth
   fonts-liberation2 python3-pil fonts-dejavu-core xdotool
+  desktop-file-utils appstream dpkg-dev file fakeroot
 )
 missing=()
 for p in "${packages[@]}"; do

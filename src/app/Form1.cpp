@@ -2,12 +2,14 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "app/Artwork.h"
@@ -20,6 +22,7 @@
 #include "common/PriceLimit.h"
 #include "picture/PictureInput.h"
 #include "poster/Prompter.h"
+#include "settings/ChosenDownloadFolder.h"
 #include "settings/StartUp.h"
 
 namespace velvane {
@@ -183,7 +186,7 @@ void Form1::BuildLayout() {
 
 void Form1::Form_Load() {
   const StartUpResult state =
-      velvane::Form_Load({context_.appFolder, *context_.settings, *context_.game});
+      velvane::Form_Load({WorkFolder(), *context_.settings, *context_.game});
   SourceBitmapPath = state.sourceBitmapPath;
   Text4->setText(state.downloadFolder);
   if (!state.previewPath.isEmpty()) ShowPreview(state.previewPath);
@@ -199,6 +202,22 @@ void Form1::Form_Load() {
   Combo2->setCurrentIndex(0);
   Combo3->setCurrentIndex(0);
   if (state.switchResult) ShowSwitchFailures(state.switchResult->failures);
+  expectedDownloadFolder_ = state.expectedDownloadFolder;
+  // Asked once the window is on the screen, so the question has the window behind it.
+  if (state.downloadFolderMissing && context_.downloadQuestion) {
+    QTimer::singleShot(0, this, &Form1::AskForDownloadFolder);
+  }
+}
+
+QString Form1::WorkFolder() const {
+  return context_.workFolder.isEmpty() ? context_.appFolder : context_.workFolder;
+}
+
+void Form1::AskForDownloadFolder() {
+  const DownloadFolderOffer offer = OfferDownloadFolderChoice(
+      expectedDownloadFolder_, *context_.downloadQuestion, *context_.settings);
+  if (!offer.folder.isEmpty()) Text4->setText(offer.folder);
+  if (!offer.error.isEmpty()) context_.prompter->Inform(offer.error, Prompter::Icon::Stop);
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
@@ -256,17 +275,18 @@ void Form1::Text3_Change() {
 void Form1::Command4_Click() {
   const QString chosen = context_.fileDialog->ShowOpen(this, kPictureFilter);
   const BitmapOutcome outcome =
-      AcceptBitmap(chosen, context_.appFolder, context_.measure, context_.fit, *context_.settings,
+      AcceptBitmap(chosen, WorkFolder(), context_.measure, context_.fit, *context_.settings,
                    *context_.prompter, SourceBitmapPath);
   if (outcome == BitmapOutcome::Accepted) ShowPreview(chosen);
   // The fitted picture is the working bitmap: the preview shows exactly its pixels.
   if (outcome == BitmapOutcome::Fitted) {
-    ShowPreview(AppFilePath(context_.appFolder, appfile::kWorkingBitmap));
+    ShowPreview(AppFilePath(WorkFolder(), appfile::kWorkingBitmap));
   }
 }
 
 void Form1::Command2_Click() {
   if (import_.isBusy()) return;
+  if (context_.downloadQuestion && !QFileInfo(Text4->text()).isDir()) AskForDownloadFolder();
   // The converter runs while the window keeps answering; one import at a time.
   const bool hadFocus = focusWidget() == Command2;
   Command2->setEnabled(false);
@@ -282,7 +302,8 @@ void Form1::Command2_Click() {
   values.funRating = Combo1->currentText();
   values.roomRating = Combo2->currentText();
   values.slot = Combo3->currentText();
-  import_.Command2_Click({context_.appFolder, Text4->text()}, values, SourceBitmapPath);
+  import_.Command2_Click({context_.appFolder, Text4->text(), WorkFolder()}, values,
+                         SourceBitmapPath);
 
   unsetCursor();
   Command2->setEnabled(true);

@@ -124,20 +124,23 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   const QString downloadFolder = context.DownloadFolder();
   if (downloadFolder.isEmpty()) return kFailed;
 
+  const QString workFolder = context.WorkFolder();
+  if (workFolder.isEmpty()) return kFailed;
+
   TerminalPrompter prompter(context.out, context.err, parser.isSet(kYes));
   prompter.fitAnswer = fit;
   SettingsStore settings;
   const QString image = QFileInfo(parser.value(kImage)).absoluteFilePath();
   const BitmapChoice chosen =
-      ChooseBitmap(image, context.appFolder, MeasurePicture, FitPictureFile, prompter);
+      ChooseBitmap(image, workFolder, MeasurePicture, FitPictureFile, prompter);
   if (chosen.outcome != BitmapOutcome::Accepted && chosen.outcome != BitmapOutcome::Fitted) {
     return kFailed;
   }
 
   // The window's picture and working bitmap change only when the poster is written.
   ImportCommand command(prompter);
-  const ImportResult result = ImportPicture(command, {context.appFolder, downloadFolder}, values,
-                                            chosen, settings, prompter);
+  const ImportResult result = ImportPicture(
+      command, {context.appFolder, downloadFolder, workFolder}, values, chosen, settings, prompter);
   switch (result.outcome) {
     case ImportOutcome::Imported:
       context.out << QDir::toNativeSeparators(result.posterPath) << '\n';

@@ -9,7 +9,7 @@
 
 namespace velvane {
 
-BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& appFolder,
+BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& workFolder,
                           const PictureMeasurer& measure, const PictureFitter& fit,
                           Prompter& prompter) {
   BitmapChoice choice;
@@ -54,19 +54,19 @@ BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& appFolder,
   }
   choice.outcome = BitmapOutcome::Fitted;
   choice.workingBitmap = std::move(fitted.bytes);
-  choice.sourcePath = AppFilePath(appFolder, appfile::kWorkingBitmap);
+  choice.sourcePath = AppFilePath(workFolder, appfile::kWorkingBitmap);
   return choice;
 }
 
-BitmapOutcome AcceptBitmap(const QString& chosenPath, const QString& appFolder,
+BitmapOutcome AcceptBitmap(const QString& chosenPath, const QString& workFolder,
                            const PictureMeasurer& measure, const PictureFitter& fit,
                            SettingsStore& settings, Prompter& prompter, QString& sourceBitmapPath) {
-  const BitmapChoice choice = ChooseBitmap(chosenPath, appFolder, measure, fit, prompter);
+  const BitmapChoice choice = ChooseBitmap(chosenPath, workFolder, measure, fit, prompter);
   if (choice.outcome != BitmapOutcome::Accepted && choice.outcome != BitmapOutcome::Fitted) {
     return choice.outcome;
   }
   const auto written = platform::WriteFileAtomically(
-      AppFilePath(appFolder, appfile::kWorkingBitmap), choice.workingBitmap);
+      AppFilePath(workFolder, appfile::kWorkingBitmap), choice.workingBitmap);
   if (!written.ok) {
     prompter.Inform(written.error, Prompter::Icon::Stop);
     return BitmapOutcome::Failed;

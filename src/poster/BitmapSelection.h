@@ -46,12 +46,12 @@ struct BitmapChoice {
   QString sourcePath;        // what SourceBitmapPath and the stored path become
 };
 
-// Looks at the picture the player chose. 256 wide by 512 high is taken byte for byte. Any
-// other size is refused with "Not a valid Poster size (256x512).", unless the player answers
-// the fit question (asked only when there is a `fit`): the fitted picture then becomes the
-// working bitmap, which stands as the source from then on (the import refreshes the working
-// bitmap from the source, and must not put the unfitted picture back). Changes nothing.
-BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& appFolder,
+// Looks at the picture the player chose (the working bitmap lies in `workFolder`). 256 wide by 512
+// high is taken byte for byte. Any other size is refused with "Not a valid Poster size (256x512).",
+// unless the player answers the fit question (asked only when there is a `fit`): the fitted picture
+// then becomes the working bitmap, which stands as the source from then on (the import refreshes
+// the working bitmap from the source, and must not put the unfitted picture back). Changes nothing.
+BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& workFolder,
                           const PictureMeasurer& measure, const PictureFitter& fit,
                           Prompter& prompter);
 
@@ -59,7 +59,7 @@ BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& appFolder,
 // written first, and only once it is in place do `sourceBitmapPath` and the stored path
 // change, so a failure leaves everything naming the previous picture. An empty path does
 // nothing.
-BitmapOutcome AcceptBitmap(const QString& chosenPath, const QString& appFolder,
+BitmapOutcome AcceptBitmap(const QString& chosenPath, const QString& workFolder,
                            const PictureMeasurer& measure, const PictureFitter& fit,
                            SettingsStore& settings, Prompter& prompter, QString& sourceBitmapPath);
 

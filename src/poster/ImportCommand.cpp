@@ -73,7 +73,8 @@ ImportResult ImportCommand::Command2_Click(const Places& places, const PosterVal
 
 ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedValues,
                                 const QString& sourceBitmapPath) {
-  const QString workingBitmap = AppFilePath(places.appFolder, appfile::kWorkingBitmap);
+  const QString workFolder = places.workFolder.isEmpty() ? places.appFolder : places.workFolder;
+  const QString workingBitmap = AppFilePath(workFolder, appfile::kWorkingBitmap);
   if (!QFileInfo(workingBitmap).isFile()) {
     prompter_.Inform(importtext::kLoadPosterFirst, Prompter::Icon::Stop);
     return {ImportOutcome::NoWorkingBitmap, importtext::kLoadPosterFirst, {}};
@@ -89,7 +90,9 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
 
   const QString downloadFolder = QDir::toNativeSeparators(places.downloadFolder);
   if (downloadFolder.isEmpty() || !QFileInfo(downloadFolder).isDir()) {
-    return Fail(Tr("The game's Downloads folder %1 does not exist.").arg(downloadFolder));
+    return Fail(Tr("The game's Downloads folder %1 does not exist. Start the game once so that "
+                   "it makes the folder, or choose the folder (posterctl set-downloads DIR).")
+                    .arg(downloadFolder));
   }
   const QString postersFolder = PostersFolder(downloadFolder);
   if (!QFileInfo(postersFolder).isDir() && !QDir().mkdir(postersFolder)) {
@@ -118,14 +121,14 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   if (onWorkingBitmapRefreshed) onWorkingBitmapRefreshed(workingBitmap);
 
   // An old texture left in place would go into this poster if the converter wrote none.
-  const QString textureFile = AppFilePath(places.appFolder, appfile::kTexture);
+  const QString textureFile = AppFilePath(workFolder, appfile::kTexture);
   if (const auto removed = platform::RemoveFile(textureFile); !removed.ok) {
     return Fail(removed.error);
   }
 
-  const ConverterRun run = ejecutar(
-      AppFilePath(places.appFolder, appfile::kConverter),
-      {appfile::kWorkingBitmap, QStringLiteral("dxt5"), appfile::kTexture}, places.appFolder);
+  const ConverterRun run =
+      ejecutar(AppFilePath(places.appFolder, appfile::kConverter),
+               {appfile::kWorkingBitmap, QStringLiteral("dxt5"), appfile::kTexture}, workFolder);
   if (!run.started) {
     return Fail(Tr("The converter %1 could not be started: %2")
                     .arg(AppFilePath(places.appFolder, appfile::kConverter), run.errorOutput));
@@ -162,7 +165,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
 
   PatchTemplate(PackageBytes, TextureBytes, values);
 
-  const QString scratch = AppFilePath(places.appFolder, appfile::kScratchPackage);
+  const QString scratch = AppFilePath(workFolder, appfile::kScratchPackage);
   if (const auto written = platform::WriteFileAtomically(scratch, PackageBytes); !written.ok) {
     return Fail(written.error);
   }

@@ -33,8 +33,10 @@ struct ImportResult {
 class ImportCommand {
  public:
   struct Places {
-    QString appFolder;       // holds patcher4, the template and the working files
+    QString appFolder;       // holds patcher4 and the template
     QString downloadFolder;  // the game's Downloads folder
+    // Holds the working files; the converter runs here. Empty: the application folder.
+    QString workFolder;
   };
 
   explicit ImportCommand(Prompter& prompter);

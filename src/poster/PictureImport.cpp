@@ -16,7 +16,8 @@ ImportResult ImportPicture(ImportCommand& command, const ImportCommand::Places& 
     prompter.Inform(message, Prompter::Icon::Stop);
     return ImportResult{ImportOutcome::Failed, message, {}};
   };
-  const QString working = AppFilePath(places.appFolder, appfile::kWorkingBitmap);
+  const QString workFolder = places.workFolder.isEmpty() ? places.appFolder : places.workFolder;
+  const QString working = AppFilePath(workFolder, appfile::kWorkingBitmap);
   const bool hadWorking = QFileInfo(working).isFile();
   QByteArray previous;
   if (hadWorking) {

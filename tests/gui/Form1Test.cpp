@@ -16,6 +16,8 @@
 #include "app/MessageBoxPrompter.h"
 #include "collection/PosterNames.h"
 #include "picture/PictureInput.h"
+#include "settings/ChosenDownloadFolder.h"
+#include "settings/GameSystem.h"
 #include "settings/SettingsStore.h"
 
 using namespace velvane;
@@ -48,6 +50,20 @@ class DragProbe : public Form1 {
     ++moves;
     return windowManagerTakesMoves;
   }
+};
+
+// Answers the Downloads folder question from a script and records what it was asked.
+class ScriptedFolderQuestion : public DownloadFolderQuestion {
+ public:
+  explicit ScriptedFolderQuestion(QString answer) : answer_(std::move(answer)) {}
+  QString AskForDownloadFolder(const QString& expected) override {
+    asked << expected;
+    return answer_;
+  }
+  QStringList asked;
+
+ private:
+  QString answer_;
 };
 
 void Show(QWidget& window) {
@@ -83,6 +99,8 @@ class Form1Test : public QObject {
   void importButtonDisabledDuringConversion();
   void focusReturnsToImportAfterTheImport_data();
   void focusReturnsToImportAfterTheImport();
+  void missingDownloadFolderIsAskedFor();
+  void foundDownloadFolderAsksNothing();
   void messageBoxes_data();
   void messageBoxes();
 };
@@ -575,6 +593,58 @@ void Form1Test::importEndToEnd() {
   QCOMPARE(ReadAll(bench.PosterFile("Moon.slot03.package")).size(),
            ReadAll(bench.AppFile("templateposter.package")).size());
   QVERIFY(Control<QPushButton>(form, "Command2")->isEnabled());
+}
+
+void Form1Test::missingDownloadFolderIsAskedFor() {
+  Workbench bench;
+  QDir root(bench.AppFile(".."));
+  // No game: a documents folder without "EA GAMES", so there is no Downloads folder to make.
+  root.mkpath("Documents-without-game");
+  bench.game = DocumentsOnlyGameSystem(root.filePath("Documents-without-game"), {});
+  root.mkpath("Chosen");
+  const QString chosen = QDir::cleanPath(root.filePath("Chosen"));
+  ScriptedFolderQuestion question(chosen);
+  // An application folder the player cannot write: the working files go elsewhere.
+  root.mkpath("work");
+  const QString work = QDir::cleanPath(root.filePath("work"));
+  // The stand-in converter reads its steps and its texture from the folder it runs in.
+  for (const char* name : {"texture.fixture", "stand-in.txt"}) {
+    QFile::copy(bench.AppFile(name), work + '/' + name);
+  }
+  Form1Context context = bench.Context();
+  context.downloadQuestion = &question;
+  context.workFolder = work;
+
+  Form1 form(context);
+  Show(form);
+  QTRY_COMPARE(question.asked.size(), 1);
+  QVERIFY(question.asked[0].contains("EA GAMES"));
+  QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), chosen);
+  QCOMPARE(ChosenDownloadFolder(bench.settings), chosen);
+
+  bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
+  QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+  Control<QLineEdit>(form, "Text1")->setText("Sunset");
+  QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
+  QCOMPARE(bench.prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
+  QVERIFY(QFile::exists(chosen + "/Velvane Posters/Sunset.slot01.package"));
+  QVERIFY(QFile::exists(work + "/wfx1.bmp"));
+  QVERIFY(QFile::exists(work + "/wfx1.dds"));
+  QVERIFY(!QFile::exists(bench.AppFile("wfx1.bmp")));
+  QVERIFY(!QFile::exists(bench.AppFile("wfx1.dds")));
+  QCOMPARE(question.asked.size(), 1);
+}
+
+void Form1Test::foundDownloadFolderAsksNothing() {
+  Workbench bench;
+  ScriptedFolderQuestion question("/never");
+  Form1Context context = bench.Context();
+  context.downloadQuestion = &question;
+  Form1 form(context);
+  Show(form);
+  QTest::qWait(50);
+  QVERIFY(question.asked.isEmpty());
+  QCOMPARE(ChosenDownloadFolder(bench.settings), QString());
 }
 
 void Form1Test::importButtonDisabledDuringConversion() {
