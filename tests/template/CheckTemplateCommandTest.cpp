@@ -32,7 +32,7 @@ TEST(CheckTemplateCommand, PassesTheShippedTemplateAndListsWhereEveryFieldLands)
   EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
   for (const char* line :
        {"5  TXTR  0x1C050000", "SlotIdentity     1657..1660     #4 OBJD + 0x5C",
-        "PosterNameField  919..969       #3 CTSS + 0x45", "Every field lands where it should."}) {
+        "PosterNameField  919..969       #3 CTSS + 0x45", "Every field lands where it should"}) {
     EXPECT_TRUE(run.out.contains(QLatin1String(line))) << line << "\n" << run.out.toStdString();
   }
 }
