@@ -31,8 +31,8 @@ TEST(CheckTemplateCommand, PassesTheShippedTemplateAndListsWhereEveryFieldLands)
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
   for (const char* line :
-       {"5  TXTR  0x1C050000", "SlotIdentity     1657..1660     #4 OBJD + 0x5C",
-        "PosterNameField  919..969       #3 CTSS + 0x45", "Every field lands where it should"}) {
+       {"5  TXTR  0x1C050000", "SlotIdentity     1657..1660     #3 OBJD + 0x5C",
+        "PosterNameField  919..969       #2 CTSS + 0x45", "Every field lands where it should, and the object's look resolves."}) {
     EXPECT_TRUE(run.out.contains(QLatin1String(line))) << line << "\n" << run.out.toStdString();
   }
 }
