@@ -3,6 +3,8 @@
 
 #include "NoteResources.h"
 
+#include <QtEndian>
+
 #include "poster/PackageFormat.h"
 #include "poster/ScenegraphKeys.h"
 #include "poster/TemplateLayout.h"
@@ -84,7 +86,49 @@ const char kTxmtHex[] =
     "78747572656444696666416C706861013101000000242323307831633035303030302176656C"
     "76616E65706F7374657230312D70696374757265";
 
+// The keys of the note's table for slot NN: CRES, SHPE, GMND, GMDC, TXMT, TXTR, each
+// instance then resource id.
+const quint32 kSlotKeys[10][12] = {
+    {0xFF9E4145, 0xC5099936, 0xFFBFE24C, 0xF318AC77, 0xFF4137BE, 0xE1A9B0CD, 0xFF2BB58F, 0xD5543D95,
+     0xFF2407FB, 0x305E56DF, 0xFFF96304, 0xBA61D412},
+    {0xFFC57C02, 0xE8718EBE, 0xFFE4DF0B, 0xDE60BBFF, 0xFF26762C, 0x91717183, 0xFF4CF41D, 0xA58CFCDB,
+     0xFF82C395, 0xF846059C, 0xFF5FA76A, 0x72798751},
+    {0xFFF3973F, 0xF35983C6, 0xFFD23436, 0xC548B687, 0xFF868D0B, 0xBEC6CEB9, 0xFFEC0F3A, 0x8A3B43E1,
+     0xFFE0804F, 0xBFB1CB5D, 0xFF3DE4B0, 0x358E4990},
+    {0xFF73068C, 0xB281A1AE, 0xFF52A585, 0x849094EF, 0xFFE8F508, 0x70C0F31F, 0xFF827739, 0x443D7E47,
+     0xFF4907B2, 0x6CB7BEAD, 0xFF94634D, 0xE6883C60},
+    {0xFF45EDB1, 0xA9A9ACD6, 0xFF644EB8, 0x9FB89997, 0xFF480E2F, 0x5F774C25, 0xFF228C1E, 0x6B8AC17D,
+     0xFF2B4468, 0x2B40706C, 0xFFF62097, 0xA17FF2A1},
+    {0xFF1ED0F6, 0x84D1BB5E, 0xFF3F73FF, 0xB2C08E1F, 0xFF2F4FBD, 0x2FAF8D6B, 0xFF45CD8C, 0x1B520033,
+     0xFF8D8006, 0xE358232F, 0xFF50E4F9, 0x6967A1E2},
+    {0xFF283BCB, 0x9FF9B626, 0xFF0998C2, 0xA9E88367, 0xFF8FB49A, 0x00183251, 0xFFE536AB, 0x34E5BF09,
+     0xFFEFC3DC, 0xA4AFEDEE, 0xFF32A723, 0x2E906F23},
+    {0xFF99BF6B, 0x0761FF8E, 0xFFB81C62, 0x3170CACF, 0xFFF3BFBB, 0xB762EB90, 0xFF993D8A, 0x839F66C8,
+     0xFF58C307, 0x4195D578, 0xFF85A7F8, 0xCBAA57B5},
+    {0xFFAF5456, 0x1C49F2F6, 0xFF8EF75F, 0x2A58C7B7, 0xFF53449C, 0x98D554AA, 0xFF39C6AD, 0xAC28D9F2,
+     0xFF3A80DD, 0x06621BB9, 0xFFE7E422, 0x8C5D9974},
+    {0xFF933BF4, 0x9176FC5F, 0xFFB298FD, 0xA767C91E, 0xFF257DD4, 0xD9CD3EAA, 0xFF4FFFE5, 0xED30B3F2,
+     0xFF9A3917, 0xAAA6796C, 0xFF475DE8, 0x2099FBA1},
+};
+
 }  // namespace
+
+const quint32* NoteSlotKeys(int slot) { return kSlotKeys[slot - 1]; }
+
+QByteArray WithSlotNames(const QByteArray& slot01Bytes, int slot) {
+  QByteArray bytes = slot01Bytes;
+  const QByteArray digits = QByteArray::number(slot).rightJustified(2, '0');
+  bytes.replace("velvaneposter01", "velvaneposter" + digits);
+  for (int k = 0; k < 12; k += 2) {
+    QByteArray from(8, '\0'), to(8, '\0');
+    qToLittleEndian(kSlotKeys[0][k], from.data());
+    qToLittleEndian(kSlotKeys[0][k + 1], from.data() + 4);
+    qToLittleEndian(kSlotKeys[slot - 1][k], to.data());
+    qToLittleEndian(kSlotKeys[slot - 1][k + 1], to.data() + 4);
+    bytes.replace(from, to);
+  }
+  return bytes;
+}
 
 QByteArray NoteModelNames() { return QByteArray::fromHex(kModelNamesHex); }
 QByteArray NoteCres() { return QByteArray::fromHex(kCresHex); }

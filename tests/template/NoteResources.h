@@ -24,6 +24,15 @@ QVector<templategen::ResourceSpec> NoteSlot01Resources();
 // TXTR, named velvaneposter_txmt and velvaneposter_txtr in every slot.
 QVector<templategen::ResourceSpec> FiveResourceResources();
 
+// The keys of the note's table for slot NN (1 to 10): CRES, SHPE, GMND, GMDC, TXMT, TXTR,
+// each instance then resource id.
+const quint32* NoteSlotKeys(int slot);
+
+// A slot-01 package turned into slot NN by the note's text alone: every "velvaneposter01"
+// written "velvaneposterNN", every slot-01 key (instance and resource id side by side, as in
+// index entries and file links) replaced by slot NN's.
+QByteArray WithSlotNames(const QByteArray& slot01Bytes, int slot);
+
 QByteArray PackageOf(const QVector<templategen::ResourceSpec>& resources);
 
 }  // namespace velvane::notefixture
