@@ -157,6 +157,31 @@ INSTANTIATE_TEST_SUITE_P(
                    [](QVector<ResourceSpec>& r) { r.remove(Find(r, dbpf::kTypeObjf)); },
                    "holds no function table (OBJf)"}));
 
+// Any one byte of the model's resources overwritten: the reader says what it can and never
+// reads or writes outside the package.
+TEST(ScenegraphChain, SurvivesEveryByteOfTheModelOverwritten) {
+  const QByteArray bytes = PackageOf(NoteSlot01Resources());
+  const PackageIndex index = ReadPackageIndex(bytes);
+  int refused = 0;
+  for (const PackageEntry& e : index.entries) {
+    if (e.type != dbpf::kTypeStr && e.type != dbpf::kTypeCres && e.type != dbpf::kTypeShpe &&
+        e.type != dbpf::kTypeGmnd && e.type != dbpf::kTypeGmdc && e.type != dbpf::kTypeTxmt) {
+      continue;
+    }
+    for (qint64 at = e.offset; at < e.end(); ++at) {
+      for (const char value : {'\x00', '\xFF'}) {
+        if (bytes[at] == value) continue;
+        QByteArray damaged = bytes;
+        damaged[at] = value;
+        if (!CheckTemplate(damaged).isEmpty()) ++refused;
+        WriteSlotNames(damaged, QStringLiteral("07"));
+        ASSERT_EQ(damaged.size(), bytes.size());
+      }
+    }
+  }
+  EXPECT_GT(refused, 0);
+}
+
 // --- Ten slots -------------------------------------------------------------------------
 
 const quint32 kSlotTypes[6] = {dbpf::kTypeCres, dbpf::kTypeShpe, dbpf::kTypeGmnd,
