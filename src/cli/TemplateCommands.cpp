@@ -47,6 +47,10 @@ void PrintReport(QTextStream& out, const QString& path, qint64 size, const Templ
     if (f.entry >= 0) out << '#' << f.entry + 1 << ' ';
     out << f.landsIn << '\n';
   }
+  if (!report.chain.isEmpty()) {
+    out << "The object's look, as the game finds it:\n";
+    for (const QString& step : report.chain) out << "  " << step << '\n';
+  }
 }
 
 int CheckTemplateCommand(const Context& context, const QCommandLineParser& parser) {

@@ -607,6 +607,27 @@ class ChainReader {
 
   QString Label(int entry) const { return ResourceLabel(index_, entry); }
 
+  QString Short(const Resource& r) const {
+    return QStringLiteral("%1 %2").arg(ResourceTypeName(r.type), Text(r.name));
+  }
+
+  // A step to a resource of the package's own group, found by its number.
+  void LocalStep(const QString& from, int entry, const QString& how) {
+    const PackageEntry& e = index_.entries[entry];
+    report_.chain << QStringLiteral("%1 -> %2 %3 (#%4, %5)")
+                         .arg(from, ResourceTypeName(e.type), Hex8(e.instance))
+                         .arg(entry + 1)
+                         .arg(how);
+  }
+
+  void Step(const QString& from, int to, const QString& how) {
+    const QString line = QStringLiteral("%1 -> %2 (#%3, %4)")
+                             .arg(from, Short(resources_[to]))
+                             .arg(resources_[to].entry + 1)
+                             .arg(how);
+    if (!report_.chain.contains(line)) report_.chain << line;
+  }
+
   QString Describe(const Resource& r) const {
     if (r.name.isEmpty()) return QStringLiteral("%1 (%2)").arg(KindWords(r.type), Label(r.entry));
     return QStringLiteral("%1 %2 (%3)").arg(KindWords(r.type), Text(r.name), Label(r.entry));
@@ -709,10 +730,12 @@ class ChainReader {
     };
 
     const quint16 catalogue = field(objd::kCatalogueStringsId);
-    if (Local(dbpf::kTypeCtss, catalogue) < 0) {
+    if (const int ctss = Local(dbpf::kTypeCtss, catalogue); ctss < 0) {
       Problem(Tr("The object definition names its catalogue text by instance %1, but the "
                  "package holds no CTSS with that instance.")
                   .arg(Hex8(catalogue)));
+    } else {
+      LocalStep(QStringLiteral("OBJD"), ctss, Tr("catalogue strings id"));
     }
     const int objf = Local(dbpf::kTypeObjf, e.instance);
     if (objf < 0) {
@@ -720,12 +743,14 @@ class ChainReader {
                  "instance %1.")
                   .arg(Hex8(e.instance)));
     } else {
+      LocalStep(QStringLiteral("OBJD"), objf, Tr("same instance"));
       ReadFunctions(objf);
     }
 
     const int names = Local(dbpf::kTypeStr, kModelNamesInstance);
     if (names < 0) return;
     report_.hasModel = true;
+    LocalStep(QStringLiteral("OBJD"), names, Tr("model names"));
     const quint16 graphic = field(kObjdDefaultGraphic);
     qint64 at = -1;
     const QByteArray model = ModelName(names, graphic, &at);
@@ -751,7 +776,10 @@ class ChainReader {
     }
     for (quint32 i = 0; i < count; ++i) {
       for (const quint16 bhav : {r.U16(), r.U16()}) {
-        if (bhav >= kFirstLocalBhav && bhav <= kLastLocalBhav && Local(kTypeBhav, bhav) < 0) {
+        if (bhav < kFirstLocalBhav || bhav > kLastLocalBhav) continue;
+        if (const int found = Local(kTypeBhav, bhav); found >= 0) {
+          LocalStep(QStringLiteral("OBJf"), found, Tr("entry %1").arg(i));
+        } else {
           Problem(Tr("The function table's entry %1 runs behaviour %2, which the package does "
                      "not hold.")
                       .arg(i)
@@ -803,7 +831,11 @@ class ChainReader {
 
   void FollowResourceNode(int cres) {
     reached_ << cres;
-    for (int shpe : Linked(resources_[cres], dbpf::kTypeShpe, Tr("shape"))) FollowShape(shpe);
+    Step(QStringLiteral("STR# 0x85"), cres, Tr("by name"));
+    for (int shpe : Linked(resources_[cres], dbpf::kTypeShpe, Tr("shape"))) {
+      Step(Short(resources_[cres]), shpe, Tr("by file link"));
+      FollowShape(shpe);
+    }
   }
 
   void FollowShape(int shpe) {
@@ -817,8 +849,10 @@ class ChainReader {
                             Tr("the geometry node"));
       if (gmnd < 0) continue;
       reached_ << gmnd;
+      Step(Short(shape), gmnd, Tr("by name"));
       for (int gmdc : Linked(resources_[gmnd], dbpf::kTypeGmdc, Tr("mesh"))) {
         reached_ << gmdc;
+        Step(Short(resources_[gmnd]), gmdc, Tr("by file link"));
         meshNames << Text(resources_[gmdc].name);
         for (const QByteArray& s : resources_[gmdc].subsets) subsets << s;
       }
@@ -833,7 +867,10 @@ class ChainReader {
       const int txmt =
           Find(dbpf::kTypeTxmt, part.second + "_txmt", group, Tr("The %1").arg(Describe(shape)),
                Tr("for its part \"%1\" the material").arg(Text(part.first)));
-      if (txmt >= 0) FollowMaterial(txmt);
+      if (txmt >= 0) {
+        Step(Short(shape), txmt, Tr("by name, part \"%1\"").arg(Text(part.first)));
+        FollowMaterial(txmt);
+      }
     }
   }
 
@@ -849,6 +886,7 @@ class ChainReader {
              Tr("The %1").arg(Describe(material)), Tr("the texture"));
     if (txtr < 0) return;
     reached_ << txtr;
+    Step(Short(material), txtr, Tr("by name"));
     const PackageEntry& e = index_.entries[resources_[txtr].entry];
     if (!e.Contains(layout::kTextureArea.offset)) {
       Problem(Tr("The %1 names the %2, but the poster's picture is written into another "

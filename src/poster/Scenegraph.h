@@ -29,6 +29,9 @@ struct ScenegraphReport {
   // What still takes the patch but will not work as a player expects (no model, or names
   // that every slot shares).
   QStringList warnings;
+  // Each step of the chain that resolved, "CRES velvaneposter01_cres -> SHPE ... (#8, by
+  // file link)", in the order followed.
+  QStringList chain;
   bool hasModel = false;  // there is a model-name list (STR# 0x85)
   QByteArray modelName;   // its entry, as written
   // Where the two slot digits of every scenegraph name lie (the first of the two), and the

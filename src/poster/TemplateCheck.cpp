@@ -426,6 +426,7 @@ TemplateReport DescribeTemplate(const QByteArray& templateBytes) {
   const ScenegraphReport scenegraph = ReadScenegraph(templateBytes, report.index);
   report.problems += scenegraph.problems;
   report.warnings += scenegraph.warnings;
+  report.chain = scenegraph.chain;
   return report;
 }
 

@@ -27,6 +27,7 @@ struct TemplateReport {
   // What takes the patch but will not work as a player expects: a template without a
   // model, or whose names carry no slot digits (its posters share one picture).
   QStringList warnings;
+  QStringList chain;  // the steps of the object's look that resolved (ReadScenegraph)
 };
 
 // Reads the template's header and index and follows every field of the patch layout into
