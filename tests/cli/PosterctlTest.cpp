@@ -10,7 +10,12 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "StandInConverter.h"
+
 namespace {
+
+// A built program's file name ("posterctl" or "posterctl.exe").
+QString ProgramFile(const char* path) { return QFileInfo(QString::fromUtf8(path)).fileName(); }
 
 QByteArray Pattern(int size, quint32 seed) {
   QByteArray bytes(size, '\0');
@@ -43,7 +48,7 @@ class PosterctlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QDir().mkpath(app(""));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(POSTERCTL_PATH), app("posterctl")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(POSTERCTL_PATH), app(ProgramFile(POSTERCTL_PATH))));
     // The shipped template.
     ASSERT_TRUE(QFile::copy(QStringLiteral(TEMPLATE_PATH), app("templateposter.package")));
     templ = Read(app("templateposter.package"));
@@ -55,8 +60,7 @@ class PosterctlTest : public ::testing::Test {
     dds.replace(4, 16, QByteArray(header, 16));
     dds.replace(80, 8, QByteArray("\x04\0\0\0DXT5", 8));
     Write(app("fixture.dds"), dds);
-    Write(app("patcher4"), "#!/bin/sh\ncp fixture.dds \"$3\"\n");
-    QFile::setPermissions(app("patcher4"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(velvane::test::InstallStandInConverter(app(""), {"copy fixture.dds $3"}));
     QDir().mkpath(downloads());
 
     QImage picture(256, 512, QImage::Format_RGB32);
@@ -137,8 +141,8 @@ TEST_F(PosterctlTest, ImportWritesTheTemplatePatchedByteForByte) {
 }
 
 TEST_F(PosterctlTest, RealConverterAndTemplateMakeAFitPoster) {
-  QFile::remove(app("patcher4"));
-  ASSERT_TRUE(QFile::copy(QStringLiteral(PATCHER4_PATH), app("patcher4")));
+  QFile::remove(velvane::test::ConverterFile(app("")));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(PATCHER4_PATH), app(ProgramFile(PATCHER4_PATH))));
   QImage picture(256, 512, QImage::Format_RGB32);
   for (int y = 0; y < 512; ++y) {
     for (int x = 0; x < 256; ++x) picture.setPixel(x, y, qRgb(x, y / 2, (x * y) & 255));

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "StandInConverter.h"
 #include "TestSupport.h"
 #include "collection/PosterNames.h"
 #include "poster/ImportCommand.h"
@@ -145,7 +146,7 @@ TEST_F(ImportCommandTest, SourceBitmapIsCopiedOverTheWorkingBitmapFirst) {
   WriteFile(source, "edited since it was chosen");
   QString refreshed;
   command.onWorkingBitmapRefreshed = [&](const QString& path) { refreshed = path; };
-  box.SetConverter("cp wfx1.bmp seen.bmp; cp fixture.dds wfx1.dds");
+  box.SetConverter({"copy wfx1.bmp seen.bmp", "copy fixture.dds wfx1.dds"});
   ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
   EXPECT_EQ(ReadFile(box.appFile("seen.bmp")), "edited since it was chosen");
   EXPECT_EQ(QDir::fromNativeSeparators(refreshed), box.appFile("wfx1.bmp"));
@@ -187,16 +188,16 @@ TEST_P(ImportFailureTest, KeepsThePlayersPosters) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ImportFailureTest,
     ::testing::Values(
-        FailureCase{
-            "converter fails",
-            [](ImportCommandTest& t) { t.box.SetConverter("echo 'bad input' >&2; exit 3"); },
-            "bad input"},
+        FailureCase{"converter fails",
+                    [](ImportCommandTest& t) {
+                      t.box.SetConverter({"stderr bad input", "exit 3"});
+                    },
+                    "bad input"},
         FailureCase{"converter crashes",
-                    [](ImportCommandTest& t) { t.box.SetConverter("kill -SEGV $$"); }, "crashed"},
-        FailureCase{
-            "converter writes garbage",
-            [](ImportCommandTest& t) { t.box.SetConverter("head -c 200000 /dev/zero > wfx1.dds"); },
-            "not a DDS"},
+                    [](ImportCommandTest& t) { t.box.SetConverter({"crash"}); }, "crashed"},
+        FailureCase{"converter writes garbage",
+                    [](ImportCommandTest& t) { t.box.SetConverter({"zeros 200000 wfx1.dds"}); },
+                    "not a DDS"},
         FailureCase{"converter writes a DXT1 texture",
                     [](ImportCommandTest& t) {
                       QByteArray dds = test::ValidDds(3);
@@ -212,12 +213,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"converter writes nothing",
                     [](ImportCommandTest& t) {
                       WriteFile(t.box.appFile("wfx1.dds"), test::ValidDds(4));
-                      t.box.SetConverter("true");
+                      t.box.SetConverter({});
                     },
                     "no texture"},
-        FailureCase{"converter missing",
-                    [](ImportCommandTest& t) { QFile::remove(t.box.appFile("patcher4")); },
-                    "could not be started"},
+        FailureCase{
+            "converter missing",
+            [](ImportCommandTest& t) { QFile::remove(test::ConverterFile(t.box.appFolder())); },
+            "could not be started"},
         FailureCase{
             "template missing",
             [](ImportCommandTest& t) { QFile::remove(t.box.appFile("templateposter.package")); },
@@ -299,7 +301,7 @@ TEST_F(ImportCommandTest, MissingFolders) {
 TEST_F(ImportCommandTest, QuittingDuringTheConversionWritesNothing) {
   // The player closes the program while the converter runs: the wait ends early, and the
   // half-written texture must not become a poster.
-  box.SetConverter("sleep 2; cp fixture.dds wfx1.dds");
+  box.SetConverter({"sleep 2000", "copy fixture.dds wfx1.dds"});
   ImportResult result;
   QTimer::singleShot(0, [&] { result = Import(); });
   QTimer::singleShot(300, [] { QCoreApplication::exit(0); });
@@ -310,7 +312,7 @@ TEST_F(ImportCommandTest, QuittingDuringTheConversionWritesNothing) {
 }
 
 TEST_F(ImportCommandTest, SecondImportWaitsItsTurn) {
-  box.SetConverter("sleep 1; cp fixture.dds wfx1.dds");
+  box.SetConverter({"sleep 1000", "copy fixture.dds wfx1.dds"});
   ImportResult second;
   QTimer::singleShot(200, [&] { second = Import(); });
   EXPECT_EQ(Import().outcome, ImportOutcome::Imported);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "StandInConverter.h"
 #include "poster/TemplateLayout.h"
 
 namespace velvane::test {
@@ -86,15 +87,13 @@ QString Sandbox::postersFolder() const {
 }
 QString Sandbox::appFile(const QString& name) const { return QDir(appFolder()).filePath(name); }
 
-void Sandbox::SetConverter(const QString& body) {
-  const QString path = appFile(QStringLiteral("patcher4"));
-  WriteFile(path, ("#!/bin/sh\necho \"$* in $(pwd)\" >> converter.log\n" + body + "\n").toUtf8());
-  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+void Sandbox::SetConverter(const QStringList& steps) {
+  ASSERT_TRUE(InstallStandInConverter(appFolder(), steps));
 }
 
 void Sandbox::SetConverterWriting(const QByteArray& dds) {
   WriteFile(appFile(QStringLiteral("fixture.dds")), dds);
-  SetConverter(QStringLiteral("cp fixture.dds \"$3\""));
+  SetConverter({QStringLiteral("copy fixture.dds $3")});
 }
 
 QStringList Sandbox::ConverterRuns() const {

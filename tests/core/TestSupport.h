@@ -56,9 +56,10 @@ class Sandbox {
   QString downloadFolder() const;
   QString postersFolder() const;  // with its trailing separator
   QString appFile(const QString& name) const;
-  // The stand-in converter: a shell script run as "patcher4 wfx1.bmp dxt5 wfx1.dds". Each run
-  // appends its arguments and working folder to converter.log in the application folder.
-  void SetConverter(const QString& body);
+  // The stand-in converter, run as "patcher4 wfx1.bmp dxt5 wfx1.dds", doing `steps` (see
+  // tests/standin). Each run appends its arguments and working folder to converter.log in the
+  // application folder.
+  void SetConverter(const QStringList& steps);
   // A converter that copies `dds` to its output argument.
   void SetConverterWriting(const QByteArray& dds);
   QStringList ConverterRuns() const;

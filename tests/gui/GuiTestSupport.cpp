@@ -6,6 +6,7 @@
 #include <QtEndian>
 #include <utility>
 
+#include "StandInConverter.h"
 #include "collection/PosterNames.h"
 #include "picture/PictureReader.h"
 #include "poster/TemplateLayout.h"
@@ -85,14 +86,10 @@ Workbench::Workbench()
 )");
 
   // The converter's command line is "patcher4 wfx1.bmp dxt5 wfx1.dds", run in the
-  // application folder; this one copies a prepared texture to its third argument.
-  const QString converter = AppFile(QStringLiteral("patcher4"));
-  WriteFile(converter, QByteArrayLiteral(
-                           "#!/bin/sh\n"
-                           "n=0\n"
-                           "while [ -e hold ] && [ $n -lt 1000 ]; do sleep 0.01; n=$((n+1)); done\n"
-                           "cp texture.fixture \"$3\"\n"));
-  QFile::setPermissions(converter, QFile::permissions(converter) | QFile::ExeOwner);
+  // application folder; this one copies a prepared texture to its third argument, once the
+  // test lets go of it (HoldConverter).
+  InstallStandInConverter(
+      appFolder(), {QStringLiteral("wait-while hold"), QStringLiteral("copy texture.fixture $3")});
   WriteFile(AppFile(QStringLiteral("texture.fixture")), StandInTexture());
   QFile::copy(QStringLiteral(TEMPLATE_PACKAGE), AppFile(QStringLiteral("templateposter.package")));
 }

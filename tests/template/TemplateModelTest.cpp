@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QtEndian>
 #include <array>
+#include <cstring>
 #include <functional>
 
 #include "poster/PackageFormat.h"
@@ -243,6 +244,46 @@ TEST(ShippedTemplate, ModelResourcesEqualIndependentlyWrittenBytes) {
         << type.toStdString();
   }
   EXPECT_EQ(seen.size(), reference.size());
+}
+
+QVector<float> Floats(const QByteArray& bytes, qint64 at, int count) {
+  QVector<float> values;
+  for (int i = 0; i < count; ++i) {
+    const quint32 bits = U32(bytes, at + 4 * i);
+    float v = 0;
+    std::memcpy(&v, &bits, sizeof v);
+    values << v;
+  }
+  return values;
+}
+
+// Turning the front to -Y must turn the picture half a turn about the vertical axis: a
+// mirror image instead would show the picture reversed on the wall.
+TEST(PictureQuad, TheOtherFrontTurnsThePictureHalfATurnWithoutMirroringIt) {
+  TemplateDescription turned;
+  turned.frontIsPlusY = false;
+  const QByteArray a = BuildTemplatePackage().bytes;
+  const QByteArray b = Build(turned);
+  const qint64 meshA = Find(ReadPackageIndex(a), dbpf::kTypeGmdc)->offset;
+  const qint64 meshB = Find(ReadPackageIndex(b), dbpf::kTypeGmdc)->offset;
+  // The mesh's name is 30 bytes in every slot: positions, normals and texture coordinates of
+  // the 4 vertices follow the element headers at these places.
+  const qint64 positionsAt = 0x7E, normalsAt = 0xCA, uvsAt = 0x116;
+  const QVector<float> pa = Floats(a, meshA + positionsAt, 12);
+  const QVector<float> pb = Floats(b, meshB + positionsAt, 12);
+  ASSERT_EQ(pa[0], 0.3f);  // the top left corner, seen from the room, at x = +0.3
+  ASSERT_EQ(pa[2], 2.1f);
+  for (int v = 0; v < 4; ++v) {
+    EXPECT_EQ(pb[3 * v], -pa[3 * v]) << "vertex " << v;
+    EXPECT_EQ(pb[3 * v + 1], -pa[3 * v + 1]) << "vertex " << v;
+    EXPECT_EQ(pb[3 * v + 2], pa[3 * v + 2]) << "vertex " << v;
+  }
+  const QVector<float> na = Floats(a, meshA + normalsAt, 12);
+  const QVector<float> nb = Floats(b, meshB + normalsAt, 12);
+  EXPECT_EQ(na[1], 1.0f);
+  EXPECT_EQ(nb[1], -1.0f);
+  EXPECT_EQ(Floats(a, meshA + uvsAt, 8), Floats(b, meshB + uvsAt, 8));
+  EXPECT_EQ(Floats(a, meshA + uvsAt, 8), QVector<float>({0, 0, 1, 0, 1, 1, 0, 1}));
 }
 
 // Each setting a player's report may ask to change touches only the resources it is about,
