@@ -18,6 +18,7 @@
 #include "poster/TemplateCheck.h"
 #include "poster/TemplateLayout.h"
 #include "poster/TemplatePatch.h"
+#include "template/TemplatePackage.h"
 
 namespace velvane::notefixture {
 namespace {
@@ -249,6 +250,19 @@ TEST(TenSlots, EachPosterOfTheShippedTemplateResolvesWithItsSlotsKeysAndTenShare
   EXPECT_TRUE(report.problems.isEmpty()) << Joined(report.problems);
   EXPECT_TRUE(report.warnings.isEmpty()) << Joined(report.warnings);
   ExpectTenPostersApart(shipped);
+}
+
+// The generator, told the slot, writes the same names and keys the import finds by reading.
+TEST(TenSlots, TheImportsSlotNamesEqualTheGeneratorsTemplateForThatSlot) {
+  const QByteArray shipped = ShippedTemplate();
+  for (int slot = 1; slot <= 10; ++slot) {
+    templategen::TemplateDescription description;
+    description.slot = QByteArray::number(slot).rightJustified(2, '0');
+    QByteArray renamed = shipped;
+    WriteSlotNames(renamed, QString::fromLatin1(description.slot));
+    renamed[layout::kSlotIdentity.offset] = char(slot);
+    EXPECT_EQ(renamed, templategen::BuildTemplatePackage(description).bytes) << "slot " << slot;
+  }
 }
 
 TEST(TenSlots, TheImportChangesOnlyTheSlotDigitsAndTheKeysBesideTheLayout) {
