@@ -5,7 +5,7 @@ packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libgtest-dev
-  libsquish-dev
+  libsquish-dev libstb-dev
   xvfb xauth
   fonts-liberation2 python3-pil fonts-dejavu-core xdotool
 )

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +18,7 @@
 #include "collection/EnableSwitch.h"
 #include "common/AppFiles.h"
 #include "common/PriceLimit.h"
+#include "picture/PictureInput.h"
 #include "poster/Prompter.h"
 #include "settings/StartUp.h"
 
@@ -52,12 +52,16 @@ QComboBox* MakeComboBox(const QString& name, const QRect& geometry, bool typing,
   return combo;
 }
 
+// The open dialog's filters, as "description|patterns" pairs: bitmaps first, as ever, then
+// every picture form the converter reads.
+const QString kPictureFilter = QStringLiteral(
+    "bmp files (.bmp)|*.bmp|Pictures (BMP, PNG, JPEG, GIF)|*.bmp;*.png;*.jpg;*.jpeg;*.gif");
+
 QImage LoadPicture(const QString& path) {
-  // Read afresh every time: the working bitmap is rewritten under the same name, and a
-  // cached pixmap of the same size and second would show the old picture.
-  QImageReader reader(path);
-  reader.setDecideFormatFromContent(true);
-  return reader.read();
+  // Read afresh every time (the working bitmap is rewritten under the same name, and a
+  // cached pixmap of the same size and second would show the old picture), and read as the
+  // converter reads it, so the preview shows the pixels that go into the poster.
+  return picture::LoadPicture(path).image;
 }
 
 }  // namespace
@@ -250,19 +254,25 @@ void Form1::Text3_Change() {
 }
 
 void Form1::Command4_Click() {
-  const QString chosen = context_.fileDialog->ShowOpen(this, QStringLiteral("bmp files (.bmp)"),
-                                                       QStringLiteral("*.bmp"));
+  const QString chosen = context_.fileDialog->ShowOpen(this, kPictureFilter);
   const BitmapOutcome outcome =
-      AcceptBitmap(chosen, context_.appFolder, context_.measure, *context_.settings,
+      AcceptBitmap(chosen, context_.appFolder, context_.measure, context_.fit, *context_.settings,
                    *context_.prompter, SourceBitmapPath);
   if (outcome == BitmapOutcome::Accepted) ShowPreview(chosen);
+  // The fitted picture is the working bitmap: the preview shows exactly its pixels.
+  if (outcome == BitmapOutcome::Fitted) {
+    ShowPreview(AppFilePath(context_.appFolder, appfile::kWorkingBitmap));
+  }
 }
 
 void Form1::Command2_Click() {
   if (import_.isBusy()) return;
   // The converter runs while the window keeps answering; one import at a time.
-  const bool hadFocus = Command2->hasFocus();
+  const bool hadFocus = focusWidget() == Command2;
   Command2->setEnabled(false);
+  // Disabling the button moved the focus on (to Browse); it comes back when the import ends,
+  // unless the player has put it elsewhere meanwhile.
+  QPointer<QWidget> movedTo = focusWidget();
   setCursor(Qt::BusyCursor);
 
   PosterValues values;
@@ -276,7 +286,11 @@ void Form1::Command2_Click() {
 
   unsetCursor();
   Command2->setEnabled(true);
-  if (hadFocus && isActiveWindow()) Command2->setFocus(Qt::OtherFocusReason);
+  // The window's own focus widget, not the application's: a message box may still hold
+  // that, and the window takes its focus widget back when it is active again.
+  if (hadFocus && (focusWidget() == movedTo || !focusWidget())) {
+    Command2->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void Form1::Command1_Click() {

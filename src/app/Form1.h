@@ -36,6 +36,7 @@ struct Form1Context {
   OpenFileDialog* fileDialog = nullptr;
   ShellOpener* shell = nullptr;
   PictureMeasurer measure;
+  PictureFitter fit;  // fits a picture of another size to the poster, when the player asks
   QString webSite;
 };
 

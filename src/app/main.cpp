@@ -5,6 +5,7 @@
 #include "app/MessageBoxPrompter.h"
 #include "app/OpenFileDialog.h"
 #include "app/ShellOpener.h"
+#include "picture/PictureFitting.h"
 #include "picture/PictureReader.h"
 #include "settings/PrefixSearch.h"
 #include "settings/SettingsStore.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
   context.fileDialog = &fileDialog;
   context.shell = &shell;
   context.measure = velvane::MeasurePicture;
+  context.fit = velvane::FitPictureFile;
   context.webSite = QStringLiteral(VELVANE_WEB_SITE);
 
   velvane::Form1 form1(context);

@@ -41,12 +41,19 @@ QString importtext::ReplaceQuestion(const QString& posterName) {
 ImportCommand::ImportCommand(Prompter& prompter) : prompter_(prompter) {}
 
 QString ImportCommand::RefusedValuesReason(const PosterValues& values) {
+  if (!SlotFromTypedText(values.slot)) return importtext::WrongSlot(values.slot);
   // The name on its own (a trailing dot, a device name) and inside the whole file name (a
   // separator typed into the slot box) must both be fit for a file.
   if (!values.name.isEmpty()) {
     if (QString reason = RefusedFileNameReason(values.name); !reason.isEmpty()) return reason;
   }
-  return RefusedFileNameReason(PosterFileName(values.name, values.slot));
+  return RefusedFileNameReason(PosterFileName(values.name, *SlotFromTypedText(values.slot)));
+}
+
+QString importtext::WrongSlot(const QString& typed) {
+  return QCoreApplication::translate("ImportCommand",
+                                     "The slot must be a number from 1 to 10, not \"%1\".")
+      .arg(typed);
 }
 
 ImportResult ImportCommand::Fail(const QString& message) {
@@ -64,7 +71,7 @@ ImportResult ImportCommand::Command2_Click(const Places& places, const PosterVal
   return Run(places, values, sourceBitmapPath);
 }
 
-ImportResult ImportCommand::Run(const Places& places, const PosterValues& values,
+ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedValues,
                                 const QString& sourceBitmapPath) {
   const QString workingBitmap = AppFilePath(places.appFolder, appfile::kWorkingBitmap);
   if (!QFileInfo(workingBitmap).isFile()) {
@@ -72,8 +79,13 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& values
     return {ImportOutcome::NoWorkingBitmap, importtext::kLoadPosterFirst, {}};
   }
 
+  if (const QString reason = RefusedValuesReason(typedValues); !reason.isEmpty()) {
+    return Fail(reason);
+  }
+  // From here on the slot is in its two-digit form, whatever was typed.
+  PosterValues values = typedValues;
+  values.slot = *SlotFromTypedText(typedValues.slot);
   const QString posterFileName = PosterFileName(values.name, values.slot);
-  if (const QString reason = RefusedValuesReason(values); !reason.isEmpty()) return Fail(reason);
 
   const QString downloadFolder = QDir::toNativeSeparators(places.downloadFolder);
   if (downloadFolder.isEmpty() || !QFileInfo(downloadFolder).isDir()) {

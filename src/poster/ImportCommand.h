@@ -70,6 +70,8 @@ class ImportCommand {
 namespace importtext {
 inline const QString kLoadPosterFirst = QStringLiteral("Load a Poster First");
 inline const QString kImported = QStringLiteral("Poster Imported! Enjoy");
+// A slot box text that is not a slot from 1 to 10.
+QString WrongSlot(const QString& typed);
 // The replace question: three lines, the second one naming the poster in the slot.
 QString ReplaceQuestion(const QString& posterName);
 }  // namespace importtext
