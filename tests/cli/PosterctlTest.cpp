@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "StandInConverter.h"
 
@@ -109,6 +110,29 @@ class PosterctlTest : public ::testing::Test {
   QByteArray dds;
 };
 
+// Slot 05's names and keys in a slot-01 template: the digits of every scenegraph name, and
+// the instance and resource id of the resource node, shape, geometry node, mesh, material and
+// texture (slot 01's, then slot 05's, as the scenegraph note lists them) wherever they stand
+// side by side, in index entries and file links.
+QByteArray WithSlot05Names(QByteArray bytes) {
+  bytes.replace("velvaneposter01", "velvaneposter05");
+  const quint32 keys[6][4] = {{0xFF9E4145, 0xC5099936, 0xFF45EDB1, 0xA9A9ACD6},
+                              {0xFFBFE24C, 0xF318AC77, 0xFF644EB8, 0x9FB89997},
+                              {0xFF4137BE, 0xE1A9B0CD, 0xFF480E2F, 0x5F774C25},
+                              {0xFF2BB58F, 0xD5543D95, 0xFF228C1E, 0x6B8AC17D},
+                              {0xFF2407FB, 0x305E56DF, 0xFF2B4468, 0x2B40706C},
+                              {0xFFF96304, 0xBA61D412, 0xFFF62097, 0xA17FF2A1}};
+  for (const auto& k : keys) {
+    QByteArray from(8, '\0'), to(8, '\0');
+    qToLittleEndian(k[0], from.data());
+    qToLittleEndian(k[1], from.data() + 4);
+    qToLittleEndian(k[2], to.data());
+    qToLittleEndian(k[3], to.data() + 4);
+    bytes.replace(from, to);
+  }
+  return bytes;
+}
+
 TEST_F(PosterctlTest, ImportWritesTheTemplatePatchedByteForByte) {
   const Outcome run =
       Posterctl({"import", "--image", dir.filePath("poster.bmp"), "--name", "Été", "--author", "Me",
@@ -116,7 +140,7 @@ TEST_F(PosterctlTest, ImportWritesTheTemplatePatchedByteForByte) {
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_TRUE(run.out.contains("Poster Imported! Enjoy"));
 
-  QByteArray expected = templ;
+  QByteArray expected = WithSlot05Names(templ);
   expected.replace(13519, 131072, dds.mid(128, 131072));
   expected.replace(1657, 4, QByteArray("\x05\xB6\x15\xEC", 4));
   expected.replace(919, 3, QByteArray("\xC9t\xE9", 3));

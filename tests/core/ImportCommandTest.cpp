@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include "TestSupport.h"
 #include "collection/PosterNames.h"
 #include "poster/ImportCommand.h"
+#include "poster/PackageFormat.h"
 #include "poster/TemplateLayout.h"
 #include "template/TemplatePackage.h"
 
@@ -228,6 +231,18 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteFile(t.box.appFile("templateposter.package"), damaged);
                     },
                     "templateposter.package"},
+        // The picture would be written, but the game could not find the model to draw it on.
+        FailureCase{"template without its resource node",
+                    [](ImportCommandTest& t) {
+                      auto resources = templategen::TemplateResources();
+                      resources.erase(
+                          std::remove_if(resources.begin(), resources.end(),
+                                         [](const auto& r) { return r.type == dbpf::kTypeCres; }),
+                          resources.end());
+                      WriteFile(t.box.appFile("templateposter.package"),
+                                templategen::WritePackage(resources).bytes);
+                    },
+                    "but the package holds no CRES velvaneposter01_cres"},
         FailureCase{"template short",
                     [](ImportCommandTest& t) {
                       WriteFile(t.box.appFile("templateposter.package"), t.templ.left(144590));
