@@ -22,18 +22,14 @@ const QCommandLineOption kYes(QStringLiteral("yes"), QStringLiteral("Answers eve
 
 const PosterValues kDefaults;
 const QCommandLineOption kImage(QStringLiteral("image"),
-                                QStringLiteral("The picture to import: 256 x 512, or any size "
-                                               "with --fit."),
+                                QStringLiteral("The picture: 256 x 512, or any size with --fit."),
                                 QStringLiteral("FILE"));
 const QCommandLineOption kFit(
     QStringLiteral("fit"),
-    QStringLiteral("Fits a picture of another size to the poster: cover (also: fill) scales it "
-                   "to cover the poster and cuts off the overhang; contain (also: whole) shows "
-                   "all of it on bars."),
+    QStringLiteral("Another size: cover (fill) crops it, contain (whole) adds bars."),
     QStringLiteral("cover|contain"));
 const QCommandLineOption kBars(QStringLiteral("bars"),
-                               QStringLiteral("The colour of the bars of --fit contain, as #RRGGBB "
-                                              "or a colour name."),
+                               QStringLiteral("The bars' colour (#RRGGBB or a name)."),
                                QStringLiteral("COLOUR"), QStringLiteral("#000000"));
 
 // The --fit and --bars flags; nothing when --fit is not given. False on a wrong value.
