@@ -84,6 +84,8 @@ TEST_P(PictureForms, AreReadExactlyAndConvertedFaithfully) {
       ASSERT_EQ(picture.image.pixel(x, y), form.expected.pixel(x, y)) << "pixel " << x << "," << y;
     }
   }
+  // The window's and posterctl's size check sees the size the converter reads.
+  EXPECT_EQ(MeasurePicture(Path(QStringLiteral("wfx1.bmp"))), form.expected.size());
 
   const Outcome run =
       Start({QStringLiteral("wfx1.bmp"), QStringLiteral("dxt5"), QStringLiteral("wfx1.dds")});
