@@ -78,7 +78,7 @@ truchet     gnome-backgrounds       usr/share/backgrounds/gnome/truchet-d.webp h
 symbolic    gnome-backgrounds       usr/share/backgrounds/gnome/symbolic-l.webp half
 future      desktop-base            usr/share/desktop-base/futureprototype-theme/grub/grub-16x9.png cover
 mpl-logo    python-matplotlib-data  usr/share/matplotlib/mpl-data/sample_data/logo2.png tile
-lines-text  desktop-base            usr/share/desktop-base/lines-theme/login/sddm-preview.jpg at+300+0
+lines-text  desktop-base            usr/share/desktop-base/lines-theme/login/sddm-preview.jpg cover
 softwaves   desktop-base            usr/share/plymouth/themes/softwaves/plymouth_background_waves.png cover
 emerald     desktop-base            usr/share/desktop-base/emerald-theme/grub/grub-16x9.png at+200+300
 fluent      ukui-wallpapers         usr/share/backgrounds/fluent-color.png half
@@ -229,4 +229,13 @@ if [[ " ${encoders[*]} " == *" patcher4 "* && " ${encoders[*]} " == *" rgbcx-L18
   printf 'patcher4 - rgbcx-L18: mean %+.4f dB, least %+.3f dB (%s), time %.2f of rgbcx\n' \
     "$(echo "$total / $count" | bc -l)" "$least" "$least_at" \
     "$(echo "${sum_ms[patcher4]} / ${sum_ms[rgbcx-L18]}" | bc -l)"
+fi
+
+# How far each encoder's colour blocks are from the best endpoints a search finds, on a
+# fixed sample of flat, noisy and edged blocks, and the alpha blocks against all 65,536
+# endpoint pairs (needs patcher4, rgbcx-L18 and squish-iterative among the encoders).
+if [[ " ${encoders[*]} " == *" patcher4 "* && " ${encoders[*]} " == *" rgbcx-L18 "* &&
+  " ${encoders[*]} " == *" squish-iterative "* ]]; then
+  printf '\n'
+  ./bench_tool limit "$work" "${names[@]}"
 fi
