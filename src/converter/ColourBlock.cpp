@@ -26,6 +26,10 @@ struct Endpoint {
 
 constexpr int kMaxQ[3] = {31, 63, 31};
 
+// Blocks whose widest channel spans no more than this get the neighbourhood search.
+constexpr int kNearlyFlat = 12;
+constexpr bool kNeighbourhood = false;
+
 int Widen(int q, int channel) { return channel == 1 ? (q << 2) | (q >> 4) : (q << 3) | (q >> 2); }
 
 int Pack(const Endpoint& e) { return (e.c[0] << 11) | (e.c[1] << 5) | e.c[2]; }
@@ -246,6 +250,33 @@ bool NudgeEndpoints(const Pixels& px, Fit& fit) {
   if (best.error >= fit.error) return false;
   fit = best;
   return true;
+}
+
+// Every combination of a step down, none or a step up on all six endpoint channels, with
+// indices chosen afresh, repeated from the best while it helps. In blocks of nearly one
+// colour the best pair often lies where several channels must move at once, because the
+// rounded-down inner colours then fall on the few values the pixels hold; single steps
+// and the fixed-index refit do not get there.
+void SearchNeighbourhood(const Pixels& px, Fit& fit) {
+  for (int round = 0; round < 4; ++round) {
+    const Fit centre = fit;
+    for (int move = 0; move < 729; ++move) {
+      Fit trial = centre;
+      int code = move;
+      bool inside = true;
+      for (int k = 0; k < 6 && inside; ++k) {
+        const int step = code % 3 - 1;
+        code /= 3;
+        int& q = k < 3 ? trial.a.c[k] : trial.b.c[k - 3];
+        q += step;
+        inside = q >= 0 && q <= kMaxQ[k % 3];
+      }
+      if (!inside || move == 364) continue;  // 364 is no step at all
+      Evaluate(px, trial);
+      if (trial.error < fit.error) fit = trial;
+    }
+    if (fit.error >= centre.error) break;
+  }
 }
 
 // The pixels sorted along the principal axis of their colours, with running sums, so
@@ -488,10 +519,14 @@ const SingleColourTables& Tables() {
   return tables;
 }
 
-Fit SingleColour(const Pixels& px) {
+// The pair that comes nearest to one colour through its one-third entry. With the colour
+// of a one-colour block it is the best fit; with the mean colour of a block of nearly
+// one colour it is a start that puts an inner entry, and often the other inner one too,
+// on the values the pixels hold, which no fit from the pixels' spread finds.
+Fit SingleColour(const Pixels& px, const int colour[3]) {
   Fit fit;
   for (int ch = 0; ch < 3; ++ch) {
-    const SingleColourEntry& e = Tables().entry[ch == 1 ? 1 : 0][px.rgb[0][ch]];
+    const SingleColourEntry& e = Tables().entry[ch == 1 ? 1 : 0][colour[ch]];
     fit.a.c[ch] = e.a;
     fit.b.c[ch] = e.b;
   }
@@ -562,7 +597,7 @@ void EncodeColourBlock(const std::uint8_t* rgba, int mask, bool dxt1, Effort eff
                 px.rgb[i][2] == px.rgb[0][2];
   }
   if (oneColour && !fit.threeColour) {
-    WriteBlock(px, SingleColour(px), out);
+    WriteBlock(px, SingleColour(px, px.rgb[0]), out);
     return;
   }
 
@@ -593,6 +628,25 @@ void EncodeColourBlock(const std::uint8_t* rgba, int mask, bool dxt1, Effort eff
     if (BestSplit(px, split)) {
       Polish(px, split);
       if (split.error < fit.error) fit = split;
+    }
+    int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
+    for (int i = 0; i < px.count; ++i)
+      for (int ch = 0; ch < 3; ++ch) {
+        low[ch] = std::min(low[ch], px.rgb[i][ch]);
+        high[ch] = std::max(high[ch], px.rgb[i][ch]);
+      }
+    const int range = std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
+    if (range <= kNearlyFlat) {
+      int mean[3];
+      for (int ch = 0; ch < 3; ++ch) {
+        int sum = 0;
+        for (int i = 0; i < px.count; ++i) sum += px.rgb[i][ch];
+        mean[ch] = (2 * sum + px.count) / (2 * px.count);
+      }
+      Fit single = SingleColour(px, mean);
+      Polish(px, single);
+      if (single.error < fit.error) fit = single;
+      if (kNeighbourhood) SearchNeighbourhood(px, fit);
     }
   }
   WriteBlock(px, fit, out);
