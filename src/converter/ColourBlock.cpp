@@ -28,7 +28,7 @@ constexpr int kMaxQ[3] = {31, 63, 31};
 
 // Blocks whose widest channel spans no more than this get the neighbourhood search.
 constexpr int kNearlyFlat = 12;
-constexpr bool kNeighbourhood = false;
+constexpr int kSkipSplitAt = 4;
 
 int Widen(int q, int channel) { return channel == 1 ? (q << 2) | (q >> 4) : (q << 3) | (q >> 2); }
 
@@ -230,9 +230,10 @@ bool Relabel(const Pixels& px, Fit& fit) {
   return true;
 }
 
-// Tries each neighbouring 5:6:5 value of each endpoint channel, with indices chosen
-// afresh, and keeps the best move. This reaches pairs that the fixed-index refit cannot,
-// where a step changes which entry some pixels take.
+// Tries each neighbouring 5:6:5 value of each endpoint channel, and the two endpoints of
+// a channel moved apart or together, with indices chosen afresh, and keeps the best move. This
+// reaches pairs that the fixed-index refit cannot, where a step changes which entry some pixels
+// take.
 bool NudgeEndpoints(const Pixels& px, Fit& fit) {
   Fit best = fit;
   for (int which = 0; which < 2; ++which) {
@@ -247,36 +248,23 @@ bool NudgeEndpoints(const Pixels& px, Fit& fit) {
       }
     }
   }
+  // Both endpoints of one channel a step apart or together: where the inner colours are
+  // to fall on two neighbouring values, neither single step gets there.
+  for (int ch = 0; ch < 3; ++ch) {
+    for (int step : {-1, 1}) {
+      Fit trial = fit;
+      trial.a.c[ch] -= step;
+      trial.b.c[ch] += step;
+      if (std::min(trial.a.c[ch], trial.b.c[ch]) < 0 ||
+          std::max(trial.a.c[ch], trial.b.c[ch]) > kMaxQ[ch])
+        continue;
+      Evaluate(px, trial);
+      if (trial.error < best.error) best = trial;
+    }
+  }
   if (best.error >= fit.error) return false;
   fit = best;
   return true;
-}
-
-// Every combination of a step down, none or a step up on all six endpoint channels, with
-// indices chosen afresh, repeated from the best while it helps. In blocks of nearly one
-// colour the best pair often lies where several channels must move at once, because the
-// rounded-down inner colours then fall on the few values the pixels hold; single steps
-// and the fixed-index refit do not get there.
-void SearchNeighbourhood(const Pixels& px, Fit& fit) {
-  for (int round = 0; round < 4; ++round) {
-    const Fit centre = fit;
-    for (int move = 0; move < 729; ++move) {
-      Fit trial = centre;
-      int code = move;
-      bool inside = true;
-      for (int k = 0; k < 6 && inside; ++k) {
-        const int step = code % 3 - 1;
-        code /= 3;
-        int& q = k < 3 ? trial.a.c[k] : trial.b.c[k - 3];
-        q += step;
-        inside = q >= 0 && q <= kMaxQ[k % 3];
-      }
-      if (!inside || move == 364) continue;  // 364 is no step at all
-      Evaluate(px, trial);
-      if (trial.error < fit.error) fit = trial;
-    }
-    if (fit.error >= centre.error) break;
-  }
 }
 
 // The pixels sorted along the principal axis of their colours, with running sums, so
@@ -624,11 +612,6 @@ void EncodeColourBlock(const std::uint8_t* rgba, int mask, bool dxt1, Effort eff
   // libsquish's iterative cluster fit finds (a start from that fit gained under 0.001 dB)
   // in about half the time, so it takes that fit's place for DXT3 and DXT5.
   if (effort == Effort::Thorough && px.transparentMask == 0) {
-    Fit split;
-    if (BestSplit(px, split)) {
-      Polish(px, split);
-      if (split.error < fit.error) fit = split;
-    }
     int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
     for (int i = 0; i < px.count; ++i)
       for (int ch = 0; ch < 3; ++ch) {
@@ -646,7 +629,11 @@ void EncodeColourBlock(const std::uint8_t* rgba, int mask, bool dxt1, Effort eff
       Fit single = SingleColour(px, mean);
       Polish(px, single);
       if (single.error < fit.error) fit = single;
-      if (kNeighbourhood) SearchNeighbourhood(px, fit);
+    }
+    Fit split;
+    if (range > kSkipSplitAt && BestSplit(px, split)) {
+      Polish(px, split);
+      if (split.error < fit.error) fit = split;
     }
   }
   WriteBlock(px, fit, out);
