@@ -26,6 +26,12 @@ struct Endpoint {
 
 constexpr int kMaxQ[3] = {31, 63, 31};
 
+// Blocks whose widest channel spans no more than kNearlyFlat levels also start from the
+// pair that meets their mean colour. Within kSkipSplitAt levels the split search is left
+// out: on smooth gradients that halves the time for at most 0.02 dB.
+constexpr int kNearlyFlat = 12;
+constexpr int kSkipSplitAt = 4;
+
 int Widen(int q, int channel) { return channel == 1 ? (q << 2) | (q >> 4) : (q << 3) | (q >> 2); }
 
 int Pack(const Endpoint& e) { return (e.c[0] << 11) | (e.c[1] << 5) | e.c[2]; }
@@ -226,9 +232,10 @@ bool Relabel(const Pixels& px, Fit& fit) {
   return true;
 }
 
-// Tries each neighbouring 5:6:5 value of each endpoint channel, with indices chosen
-// afresh, and keeps the best move. This reaches pairs that the fixed-index refit cannot,
-// where a step changes which entry some pixels take.
+// Tries each neighbouring 5:6:5 value of each endpoint channel, and the two endpoints of
+// a channel moved apart or together, with indices chosen afresh, and keeps the best move. This
+// reaches pairs that the fixed-index refit cannot, where a step changes which entry some pixels
+// take.
 bool NudgeEndpoints(const Pixels& px, Fit& fit) {
   Fit best = fit;
   for (int which = 0; which < 2; ++which) {
@@ -241,6 +248,20 @@ bool NudgeEndpoints(const Pixels& px, Fit& fit) {
         Evaluate(px, trial);
         if (trial.error < best.error) best = trial;
       }
+    }
+  }
+  // Both endpoints of one channel a step apart or together: where the inner colours are
+  // to fall on two neighbouring values, neither single step gets there.
+  for (int ch = 0; ch < 3; ++ch) {
+    for (int step : {-1, 1}) {
+      Fit trial = fit;
+      trial.a.c[ch] -= step;
+      trial.b.c[ch] += step;
+      if (std::min(trial.a.c[ch], trial.b.c[ch]) < 0 ||
+          std::max(trial.a.c[ch], trial.b.c[ch]) > kMaxQ[ch])
+        continue;
+      Evaluate(px, trial);
+      if (trial.error < best.error) best = trial;
     }
   }
   if (best.error >= fit.error) return false;
@@ -488,10 +509,14 @@ const SingleColourTables& Tables() {
   return tables;
 }
 
-Fit SingleColour(const Pixels& px) {
+// The pair that comes nearest to one colour through its one-third entry. With the colour
+// of a one-colour block it is the best fit; with the mean colour of a block of nearly
+// one colour it is a start that puts an inner entry, and often the other inner one too,
+// on the values the pixels hold, which no fit from the pixels' spread finds.
+Fit SingleColour(const Pixels& px, const int colour[3]) {
   Fit fit;
   for (int ch = 0; ch < 3; ++ch) {
-    const SingleColourEntry& e = Tables().entry[ch == 1 ? 1 : 0][px.rgb[0][ch]];
+    const SingleColourEntry& e = Tables().entry[ch == 1 ? 1 : 0][colour[ch]];
     fit.a.c[ch] = e.a;
     fit.b.c[ch] = e.b;
   }
@@ -562,7 +587,7 @@ void EncodeColourBlock(const std::uint8_t* rgba, int mask, bool dxt1, Effort eff
                 px.rgb[i][2] == px.rgb[0][2];
   }
   if (oneColour && !fit.threeColour) {
-    WriteBlock(px, SingleColour(px), out);
+    WriteBlock(px, SingleColour(px, px.rgb[0]), out);
     return;
   }
 
@@ -589,8 +614,26 @@ void EncodeColourBlock(const std::uint8_t* rgba, int mask, bool dxt1, Effort eff
   // libsquish's iterative cluster fit finds (a start from that fit gained under 0.001 dB)
   // in about half the time, so it takes that fit's place for DXT3 and DXT5.
   if (effort == Effort::Thorough && px.transparentMask == 0) {
+    int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
+    for (int i = 0; i < px.count; ++i)
+      for (int ch = 0; ch < 3; ++ch) {
+        low[ch] = std::min(low[ch], px.rgb[i][ch]);
+        high[ch] = std::max(high[ch], px.rgb[i][ch]);
+      }
+    const int range = std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
+    if (range <= kNearlyFlat) {
+      int mean[3];
+      for (int ch = 0; ch < 3; ++ch) {
+        int sum = 0;
+        for (int i = 0; i < px.count; ++i) sum += px.rgb[i][ch];
+        mean[ch] = (2 * sum + px.count) / (2 * px.count);
+      }
+      Fit single = SingleColour(px, mean);
+      Polish(px, single);
+      if (single.error < fit.error) fit = single;
+    }
     Fit split;
-    if (BestSplit(px, split)) {
+    if (range > kSkipSplitAt && BestSplit(px, split)) {
       Polish(px, split);
       if (split.error < fit.error) fit = split;
     }
