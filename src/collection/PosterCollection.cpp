@@ -18,15 +18,31 @@ QStringList PosterListEntries(const QString& downloadFolder) {
 
 platform::FileResult DeletePosterOfEntry(const QString& downloadFolder, const QString& entry) {
   const QString fileName = PosterFileName(NameFromListItem(entry), SlotFromListItem(entry));
-  // The entry's text gives back the file name exactly; anything else (an entry typed by
-  // hand, a file renamed meanwhile) must not lead to some other file being deleted.
+  // The entry must name a listed file: anything else (an entry typed by hand, a file renamed
+  // meanwhile) must not lead to some other file being deleted. The listing ignores the
+  // letter case of ".package", as Windows and the game do, so "A.slot01.PACKAGE" is the
+  // entry "Slot-01  A" too; the file deleted is the one listed, spelled as it is on disk.
   const QStringList listed = ScanPosters(downloadFolder, PosterKind::Enabled);
-  if (entry.size() < kListItemHeadLength || !listed.contains(fileName, Qt::CaseSensitive)) {
+  QString onDisk;
+  if (entry.size() >= kListItemHeadLength) {
+    if (listed.contains(fileName, Qt::CaseSensitive)) {
+      onDisk = fileName;
+    } else {
+      for (const QString& name : listed) {
+        if (CanTakeApart(name) &&
+            SlotListItem(SlotFromFileName(name), NameFromFileName(name)) == entry) {
+          onDisk = name;
+          break;
+        }
+      }
+    }
+  }
+  if (onDisk.isEmpty()) {
     return platform::FileResult::Fail(
         QCoreApplication::translate("PosterCollection", "There is no poster \"%1\" in %2 any more.")
             .arg(entry, platform::NativePath(PostersFolder(downloadFolder))));
   }
-  return platform::RemoveFile(PostersFolder(downloadFolder) + fileName);
+  return platform::RemoveFile(PostersFolder(downloadFolder) + onDisk);
 }
 
 }  // namespace velvane

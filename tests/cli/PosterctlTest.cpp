@@ -9,7 +9,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <QSettings>
+
 #include "StandInConverter.h"
+#include "platform/UserSettings.h"
 
 namespace {
 
@@ -41,7 +44,15 @@ struct Outcome {
   int exitCode;
   QString out;
   QString err;
+  QByteArray rawOut;  // stdout as the program wrote it, line ends included
 };
+
+// A Windows program ends its lines with CR LF, as every Windows tool reading its output expects.
+#ifdef _WIN32
+const QByteArray kLineEnd = "\r\n";
+#else
+const QByteArray kLineEnd = "\n";
+#endif
 
 class PosterctlTest : public ::testing::Test {
  protected:
@@ -77,12 +88,36 @@ class PosterctlTest : public ::testing::Test {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", dir.path());
     env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    env.insert(velvane::platform::kSettingsRootVariable, SettingsRoot());
     process.setProcessEnvironment(env);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(app("posterctl"), QStringList{"--downloads", downloads()} + args);
     EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    const QByteArray out = process.readAllStandardOutput();
+    // Windows programs end their lines with CR LF; compare the lines themselves.
+    return {process.exitCode(), QString::fromUtf8(out).replace("\r\n", "\n"),
+            QString::fromUtf8(process.readAllStandardError()).replace("\r\n", "\n"), out};
+  }
+
+  // Where posterctl keeps its settings in these tests, never the player's own: a folder
+  // here, a key of its own under HKEY_CURRENT_USER on Windows.
+  QString SettingsRoot() const {
+#ifdef _WIN32
+    return "Software\\Velvane Posters tests\\" + QFileInfo(dir.path()).fileName();
+#else
+    return dir.filePath("config");
+#endif
+  }
+  QString StoredSourcePath() const {
+    return velvane::platform::OpenUserSettings("KELDORWICK", SettingsRoot())
+        ->value("OPTION/WFXMP1PATH")
+        .toString();
+  }
+  void TearDown() override {
+#ifdef _WIN32
+    QSettings("HKEY_CURRENT_USER\\Software\\Velvane Posters tests", QSettings::NativeFormat)
+        .remove(QFileInfo(dir.path()).fileName());
+#endif
   }
 
   QTemporaryDir dir;
@@ -109,11 +144,11 @@ TEST_F(PosterctlTest, ImportWritesTheTemplatePatchedByteForByte) {
 
   // The picture became the working bitmap byte for byte and is remembered as the source.
   EXPECT_EQ(Read(app("wfx1.bmp")), Read(dir.filePath("poster.bmp")));
-  EXPECT_TRUE(QString::fromUtf8(Read(dir.filePath("config/KELDORWICK/KELDORWICK.ini")))
-                  .contains("poster.bmp"));
+  EXPECT_TRUE(StoredSourcePath().endsWith("poster.bmp")) << StoredSourcePath().toStdString();
 
   const Outcome list = Posterctl({"list"});
   EXPECT_EQ(list.out, QString::fromUtf8("Slot-05  Été\n"));
+  EXPECT_EQ(list.rawOut, "Slot-05  Été" + kLineEnd);
 }
 
 TEST_F(PosterctlTest, RealConverterAndTemplateMakeAFitPoster) {
@@ -203,7 +238,7 @@ TEST_F(PosterctlTest, Refusals) {
   EXPECT_FALSE(QDir(posters()).exists() && !QDir(posters()).isEmpty());
   // None of them touched the working bitmap or the remembered picture.
   EXPECT_EQ(Read(app("wfx1.bmp")), "the last good picture");
-  EXPECT_FALSE(QFile::exists(dir.filePath("config/KELDORWICK/KELDORWICK.ini")));
+  EXPECT_EQ(StoredSourcePath(), "");
 }
 
 TEST_F(PosterctlTest, MissingDownloadsFolderIsNamed) {

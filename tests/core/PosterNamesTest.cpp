@@ -129,6 +129,18 @@ TEST_F(ScanTest, DeleteTouchesOnlyTheListedFile) {
   EXPECT_TRUE(QFile::exists(box.downloadFolder() + "/x.slot01.package"));
 }
 
+// Windows and the game ignore the letter case of ".package": the manager lists such a file
+// and deletes that very file, not a differently spelled one.
+TEST_F(ScanTest, DeletesAPosterWhoseExtensionIsInCapitals) {
+  Put("A.slot01.PACKAGE");
+  Put("B.slot02.package");
+  QStringList entries = PosterListEntries(box.downloadFolder());
+  entries.sort();
+  ASSERT_EQ(entries, QStringList({"Slot-01  A", "Slot-02  B"}));
+  EXPECT_TRUE(DeletePosterOfEntry(box.downloadFolder(), "Slot-01  A").ok);
+  EXPECT_EQ(box.PosterFiles(), QStringList{"B.slot02.package"});
+}
+
 TEST(RefusedFileNameTest, RefusesWhatWindowsRefusesOrWhatLeavesTheFolder) {
   for (const char* name :
        {"a/b.slot01.package", "a\\b.slot01.package", "..\\..\\x.slot01.package",
