@@ -144,7 +144,7 @@ build_qt_from_source() {
   source_dir=$(find "$work/src" -maxdepth 1 -mindepth 1 -type d -name 'qt6-base-*' | head -1)
   [[ -n $source_dir ]] || die "apt-get source qt6-base=$qt_version unpacked nothing"
   nice -n 10 cmake -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_CROSSCOMPILING_EMULATOR= \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DVELVANE_NO_WINE=ON \
     -DCMAKE_INSTALL_PREFIX="$qt.partial" "${qt_options[@]}"
   nice -n 10 cmake --build "$work/build" --parallel "$jobs"
   rm -rf "$qt.partial"
@@ -176,25 +176,26 @@ step "libsquish and googletest for Windows"
 deps=$cache/deps-gcc$mingw_gcc_major
 squish_version=$(dpkg-query -W -f='${source:Version}' libsquish-dev 2>/dev/null || true)
 [[ -n $squish_version ]] || squish_version=$(apt-cache policy libsquish-dev | awk '/Candidate:/ {print $2}')
-if [[ ! -f $deps/squish-$squish_version.done ]]; then
+if [[ ! -f $deps/squish-$squish_version-sse2.done ]]; then
   work=$(mktemp -d "$cache/squish.XXXXXX")
   (cd "$work" && apt_source "libsquish=$squish_version")
   src=$(find "$work" -maxdepth 1 -mindepth 1 -type d -name 'libsquish-*' | head -1)
-  # Static, SSE2, no OpenMP: nothing else to ship, and the same blocks as Debian's build.
+  # Static, no OpenMP: nothing else to ship. SSE2 as in Debian's build, so both encode the
+  # same blocks; libsquish's own CMake file turns SSE2 off for Windows, so it is asked for here.
   nice -n 10 cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DBUILD_SHARED_LIBS=OFF -DBUILD_SQUISH_WITH_OPENMP=OFF \
-    -DBUILD_SQUISH_WITH_SSE2=ON -DBUILD_SQUISH_EXTRA=OFF -DCMAKE_CXX_FLAGS="-msse2" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DVELVANE_NO_WINE=ON -DBUILD_SHARED_LIBS=OFF -DBUILD_SQUISH_WITH_OPENMP=OFF \
+    -DBUILD_SQUISH_EXTRA=OFF -DCMAKE_CXX_FLAGS="-msse2 -DSQUISH_USE_SSE=2" \
     -DCMAKE_INSTALL_PREFIX="$deps" >/dev/null
   nice -n 10 cmake --build "$work/build" --parallel "$jobs"
   cmake --install "$work/build" >/dev/null
   rm -rf "$work"
-  touch "$deps/squish-$squish_version.done"
+  touch "$deps/squish-$squish_version-sse2.done"
 fi
 gtest_version=$(dpkg-query -W -f='${Version}' googletest)
 if [[ ! -f $deps/googletest-$gtest_version.done ]]; then
   work=$(mktemp -d "$cache/gtest.XXXXXX")
   nice -n 10 cmake -S /usr/src/googletest -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DBUILD_SHARED_LIBS=OFF -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DVELVANE_NO_WINE=ON -DBUILD_SHARED_LIBS=OFF -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=OFF \
     -DCMAKE_INSTALL_PREFIX="$deps" >/dev/null
   nice -n 10 cmake --build "$work" --parallel "$jobs"
   cmake --install "$work" >/dev/null
@@ -248,13 +249,22 @@ nice -n 10 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 nice -n 10 cmake --build "$build" --parallel "$jobs"
 
 # ---------------------------------------------------------------------------------------------
-step "Test suite under Wine"
-export QT_FORCE_STDERR_LOGGING=1
-(cd "$build" && ctest --output-on-failure --timeout 300 --parallel "$jobs") || die "tests failed under Wine"
-unset QT_FORCE_STDERR_LOGGING
-
-# ---------------------------------------------------------------------------------------------
 step "Same poster bytes from the Windows and the Linux programs"
+# Wine starts its desktop process (explorer.exe) for the first program that needs it, and
+# ends it some time after the last one. Started by a test, it would keep that test's output
+# pipe open, and ctest would wait for it until the test's timeout. One program kept waiting
+# for the whole suite, with its output going nowhere, keeps the desktop up from the start.
+mkfifo "$wine_home/hold"
+wine cmd /c pause <"$wine_home/hold" >/dev/null 2>&1 &
+exec 9>"$wine_home/hold" # cmd waits for a key on it until this script ends
+for _ in $(seq 60); do
+  pgrep -f 'explorer.exe /desktop' >/dev/null && break
+  sleep 1
+done
+sleep 2
+# This is also the first program under Wine to start another (posterctl.exe starts
+# patcher4.exe): whatever Wine starts for that the first time must not inherit a test's
+# output pipe either, so it runs before the suite, its output going to a file.
 linux_build=$repo/build
 if [[ ! -x $linux_build/bin/posterctl ]]; then
   cmake -S "$repo" -B "$linux_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -280,12 +290,14 @@ for side in linux windows; do
   if [[ $side == linux ]]; then
     cp "$linux_build/bin/posterctl" "$linux_build/bin/patcher4" "$linux_build/bin/templateposter.package" "$compare/$side/app/"
     XDG_CONFIG_HOME=$compare/$side/config "$compare/$side/app/posterctl" --downloads "$compare/$side/Downloads" \
-      "${poster_args[@]}" --image "$compare/picture.bmp" >/dev/null
+      "${poster_args[@]}" --image "$compare/picture.bmp" >"$compare/linux.log" 2>&1 ||
+      die "posterctl failed: $(cat "$compare/linux.log")"
   else
     cp "$build/bin/posterctl.exe" "$build/bin/patcher4.exe" "$build/bin/templateposter.package" "$compare/$side/app/"
     VELVANE_SETTINGS_ROOT='Software\Velvane Posters build check' "$repo/cmake/wine-run.sh" \
       "$compare/$side/app/posterctl.exe" --downloads "$(to_windows "$compare/$side/Downloads")" \
-      "${poster_args[@]}" --image "$(to_windows "$compare/picture.bmp")" >/dev/null
+      "${poster_args[@]}" --image "$(to_windows "$compare/picture.bmp")" >"$compare/windows.log" 2>&1 ||
+      die "posterctl.exe failed: $(cat "$compare/windows.log")"
   fi
 done
 a="$compare/linux/Downloads/Velvane Posters/Poster é.slot04.package"
@@ -295,10 +307,16 @@ cmp "$compare/linux/app/wfx1.dds" "$compare/windows/app/wfx1.dds" || die "the te
 echo "  identical: $(stat -c %s "$a") bytes, sha256 $(sha256sum "$a" | cut -c1-16)"
 
 # ---------------------------------------------------------------------------------------------
+step "Test suite under Wine"
+export QT_FORCE_STDERR_LOGGING=1
+(cd "$build" && ctest --output-on-failure --timeout 300 --parallel "$jobs") || die "tests failed under Wine"
+unset QT_FORCE_STDERR_LOGGING
+
+# ---------------------------------------------------------------------------------------------
 step "Application folder, zip and installer"
 version=$(sed -n 's/^project(VelvanePosters VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
 dist=$build/dist
-stage=$build/stage/Velvane Posters
+stage="$build/stage/Velvane Posters"
 rm -rf "$dist" "$build/stage"
 mkdir -p "$dist" "$stage/platforms" "$stage/imageformats" "$stage/styles" "$stage/licences"
 cp "$build/bin/velvane-posters.exe" "$build/bin/posterctl.exe" "$build/bin/patcher4.exe" \
