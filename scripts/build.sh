@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds into build/; every program and its files land in build/bin.
+# With target names (bash scripts/build.sh posterctl ...) builds only those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build build --parallel "$(nproc)" "${targets[@]}"

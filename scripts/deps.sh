@@ -5,9 +5,10 @@ packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libgtest-dev
-  libsquish-dev
+  libsquish-dev libstb-dev
   xvfb xauth
   fonts-liberation2 python3-pil fonts-dejavu-core xdotool
+  desktop-file-utils appstream dpkg-dev file fakeroot
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -212,14 +212,24 @@ def banner():
     return image.convert("P", palette=Image.ADAPTIVE, colors=64)
 
 
-def icon():
+def icon(size=32):
     scale = 8
     big = Image.new("RGBA", (32 * scale, 32 * scale), (0, 0, 0, 0))
     draw = ImageDraw.Draw(big)
     draw.rounded_rectangle((0, 0, big.size[0] - 1, big.size[1] - 1), radius=6 * scale,
                            fill=PLUM)
     frame_emblem(draw, (5 * scale, 4 * scale, 27 * scale, 28 * scale), letter_size=17 * scale)
-    return big.resize((32, 32), Image.LANCZOS)
+    return big if size == big.size[0] else big.resize((size, size), Image.LANCZOS)
+
+
+# The desktop's icon theme: the sizes menus, docks and software centres ask for.
+ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
+ICON_NAME = "example.velvane.Posters"
+
+
+def save_icons():
+    for size in ICON_SIZES:
+        save(icon(size), f"icons/hicolor/{size}x{size}/apps/{ICON_NAME}.png", optimize=True)
 
 
 def sample_poster():
@@ -259,8 +269,12 @@ def main():
     save(glyph("close"), "close.gif", transparency=0)
     save(icon(), "velvane.ico", sizes=[(32, 32)], bitmap_format="bmp")
     save(sample_poster(), "sample-poster.bmp")
+    save_icons()
     return 0
 
 
 if __name__ == "__main__":
+    if sys.argv[1:] == ["--icons"]:
+        save_icons()
+        sys.exit(0)
     sys.exit(main())

@@ -2,13 +2,14 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "app/Artwork.h"
@@ -19,7 +20,9 @@
 #include "collection/EnableSwitch.h"
 #include "common/AppFiles.h"
 #include "common/PriceLimit.h"
+#include "picture/PictureInput.h"
 #include "poster/Prompter.h"
+#include "settings/ChosenDownloadFolder.h"
 #include "settings/StartUp.h"
 
 namespace velvane {
@@ -52,12 +55,16 @@ QComboBox* MakeComboBox(const QString& name, const QRect& geometry, bool typing,
   return combo;
 }
 
+// The open dialog's filters, as "description|patterns" pairs: bitmaps first, as ever, then
+// every picture form the converter reads.
+const QString kPictureFilter = QStringLiteral(
+    "bmp files (.bmp)|*.bmp|Pictures (BMP, PNG, JPEG, GIF)|*.bmp;*.png;*.jpg;*.jpeg;*.gif");
+
 QImage LoadPicture(const QString& path) {
-  // Read afresh every time: the working bitmap is rewritten under the same name, and a
-  // cached pixmap of the same size and second would show the old picture.
-  QImageReader reader(path);
-  reader.setDecideFormatFromContent(true);
-  return reader.read();
+  // Read afresh every time (the working bitmap is rewritten under the same name, and a
+  // cached pixmap of the same size and second would show the old picture), and read as the
+  // converter reads it, so the preview shows the pixels that go into the poster.
+  return picture::LoadPicture(path).image;
 }
 
 }  // namespace
@@ -179,7 +186,7 @@ void Form1::BuildLayout() {
 
 void Form1::Form_Load() {
   const StartUpResult state =
-      velvane::Form_Load({context_.appFolder, *context_.settings, *context_.game});
+      velvane::Form_Load({WorkFolder(), *context_.settings, *context_.game});
   SourceBitmapPath = state.sourceBitmapPath;
   Text4->setText(state.downloadFolder);
   if (!state.previewPath.isEmpty()) ShowPreview(state.previewPath);
@@ -195,6 +202,22 @@ void Form1::Form_Load() {
   Combo2->setCurrentIndex(0);
   Combo3->setCurrentIndex(0);
   if (state.switchResult) ShowSwitchFailures(state.switchResult->failures);
+  expectedDownloadFolder_ = state.expectedDownloadFolder;
+  // Asked once the window is on the screen, so the question has the window behind it.
+  if (state.downloadFolderMissing && context_.downloadQuestion) {
+    QTimer::singleShot(0, this, &Form1::AskForDownloadFolder);
+  }
+}
+
+QString Form1::WorkFolder() const {
+  return context_.workFolder.isEmpty() ? context_.appFolder : context_.workFolder;
+}
+
+void Form1::AskForDownloadFolder() {
+  const DownloadFolderOffer offer = OfferDownloadFolderChoice(
+      expectedDownloadFolder_, *context_.downloadQuestion, *context_.settings);
+  if (!offer.folder.isEmpty()) Text4->setText(offer.folder);
+  if (!offer.error.isEmpty()) context_.prompter->Inform(offer.error, Prompter::Icon::Stop);
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
@@ -250,19 +273,26 @@ void Form1::Text3_Change() {
 }
 
 void Form1::Command4_Click() {
-  const QString chosen = context_.fileDialog->ShowOpen(this, QStringLiteral("bmp files (.bmp)"),
-                                                       QStringLiteral("*.bmp"));
+  const QString chosen = context_.fileDialog->ShowOpen(this, kPictureFilter);
   const BitmapOutcome outcome =
-      AcceptBitmap(chosen, context_.appFolder, context_.measure, *context_.settings,
+      AcceptBitmap(chosen, WorkFolder(), context_.measure, context_.fit, *context_.settings,
                    *context_.prompter, SourceBitmapPath);
   if (outcome == BitmapOutcome::Accepted) ShowPreview(chosen);
+  // The fitted picture is the working bitmap: the preview shows exactly its pixels.
+  if (outcome == BitmapOutcome::Fitted) {
+    ShowPreview(AppFilePath(WorkFolder(), appfile::kWorkingBitmap));
+  }
 }
 
 void Form1::Command2_Click() {
   if (import_.isBusy()) return;
+  if (context_.downloadQuestion && !QFileInfo(Text4->text()).isDir()) AskForDownloadFolder();
   // The converter runs while the window keeps answering; one import at a time.
-  const bool hadFocus = Command2->hasFocus();
+  const bool hadFocus = focusWidget() == Command2;
   Command2->setEnabled(false);
+  // Disabling the button moved the focus on (to Browse); it comes back when the import ends,
+  // unless the player has put it elsewhere meanwhile.
+  QPointer<QWidget> movedTo = focusWidget();
   setCursor(Qt::BusyCursor);
 
   PosterValues values;
@@ -272,11 +302,16 @@ void Form1::Command2_Click() {
   values.funRating = Combo1->currentText();
   values.roomRating = Combo2->currentText();
   values.slot = Combo3->currentText();
-  import_.Command2_Click({context_.appFolder, Text4->text()}, values, SourceBitmapPath);
+  import_.Command2_Click({context_.appFolder, Text4->text(), WorkFolder()}, values,
+                         SourceBitmapPath);
 
   unsetCursor();
   Command2->setEnabled(true);
-  if (hadFocus && isActiveWindow()) Command2->setFocus(Qt::OtherFocusReason);
+  // The window's own focus widget, not the application's: a message box may still hold
+  // that, and the window takes its focus widget back when it is active again.
+  if (hadFocus && (focusWidget() == movedTo || !focusWidget())) {
+    Command2->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void Form1::Command1_Click() {

@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace velvane {
 
+class DownloadFolderQuestion;
 class Form2;
 class GameSystem;
 class ImageBox;
@@ -30,13 +31,19 @@ class ShellOpener;
 // temporary folders.
 struct Form1Context {
   QString appFolder;
+  // Holds the working files and is where the converter runs; empty: the application folder.
+  QString workFolder;
   SettingsStore* settings = nullptr;
   const GameSystem* game = nullptr;  // where start-up finds the game's Downloads folder
   Prompter* prompter = nullptr;
   OpenFileDialog* fileDialog = nullptr;
   ShellOpener* shell = nullptr;
   PictureMeasurer measure;
+  PictureFitter fit;  // fits a picture of another size to the poster, when the player asks
   QString webSite;
+  // Asked when no Downloads folder is there: once after start-up and again at an import.
+  // Without one nothing is asked.
+  DownloadFolderQuestion* downloadQuestion = nullptr;
 };
 
 // The main window: a frameless 426 x 537 surface with the poster fields, the preview, the
@@ -80,6 +87,8 @@ class Form1 : public QWidget {
   void Command4_Click();
   void Text3_Change();
   void Check1_Click();
+  void AskForDownloadFolder();
+  QString WorkFolder() const;
   void ShowPreview(const QString& picturePath);
   void ShowSwitchFailures(const QStringList& failures);
 
@@ -90,6 +99,7 @@ class Form1 : public QWidget {
   QPoint dragOffset_;            // where the press grabbed the window
   bool moveHandedOver_ = false;  // the window manager moves the window until the release
   bool moveAsked_ = false;
+  QString expectedDownloadFolder_;
 
   QPushButton* Command1 = nullptr;
   QPushButton* Command2 = nullptr;

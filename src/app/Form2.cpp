@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -13,6 +14,11 @@
 #include "poster/Prompter.h"
 
 namespace velvane {
+namespace {
+
+constexpr int kFileNameRole = Qt::UserRole;
+
+}  // namespace
 
 Form2::Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
@@ -46,6 +52,8 @@ Form2::Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidge
   connect(List1, &QListWidget::itemSelectionChanged, this, &Form2::List1_Click,
           Qt::QueuedConnection);
   connect(Image5, &ImageBox::clicked, this, &Form2::Image5_Click);
+  // "Left Click to delete a poster": the other buttons must not select an entry.
+  List1->viewport()->installEventFilter(this);
 
   List1->setFocus(Qt::OtherFocusReason);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -66,9 +74,28 @@ void Form2::closeEvent(QCloseEvent* event) {
   if (event->isAccepted()) emit unloaded();
 }
 
+bool Form2::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == List1->viewport()) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return true;
+        break;
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void Form2::Listing() {
   List1->clear();
-  List1->addItems(PosterListEntries(downloadFolder_()));
+  // Each entry keeps the name of the file it was made from: that file is the one deleted.
+  for (const PosterEntry& entry : ScanPosterEntries(downloadFolder_())) {
+    auto* item = new QListWidgetItem(entry.text, List1);
+    item->setData(kFileNameRole, entry.fileName);
+  }
 }
 
 void Form2::List1_Click() {
@@ -82,7 +109,8 @@ void Form2::List1_Click() {
   if (!yes || selected.isEmpty()) return;
 
   const platform::FileResult deleted =
-      DeletePosterOfEntry(downloadFolder_(), selected.first()->text());
+      DeletePosterOfEntry(downloadFolder_(), selected.first()->text(),
+                          selected.first()->data(kFileNameRole).toString());
   if (deleted.ok) {
     prompter_.Inform(managertext::kDeleted, Prompter::Icon::None);
   } else {

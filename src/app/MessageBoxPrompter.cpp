@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "app/FitDialog.h"
+
 namespace velvane {
 namespace {
 
@@ -32,6 +34,12 @@ bool MessageBoxPrompter::Confirm(const QString& text, DefaultAnswer defaultAnswe
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<FitAnswer> MessageBoxPrompter::AskFit(const FitQuestion& question) {
+  FitDialog dialog(question, Parent());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.answer();
 }
 
 }  // namespace velvane

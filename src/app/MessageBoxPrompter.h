@@ -19,6 +19,8 @@ class MessageBoxPrompter : public Prompter {
 
   void Inform(const QString& text, Icon icon) override;
   bool Confirm(const QString& text, DefaultAnswer defaultAnswer) override;
+  // A dialog with both choices, previews and the bar colour (FitDialog).
+  std::optional<FitAnswer> AskFit(const FitQuestion& question) override;
 
  private:
   QWidget* Parent() const;

@@ -11,16 +11,18 @@ namespace velvane {
 class OpenFileDialog {
  public:
   virtual ~OpenFileDialog() = default;
-  // Shows a modal dialog over `owner` with one filter entry (`description`, `pattern`) and
-  // returns the chosen file's full path, or empty text when the player chose nothing.
-  virtual QString ShowOpen(QWidget* owner, const QString& description, const QString& pattern) = 0;
+  // Shows a modal dialog over `owner` with the filter entries of `filter`, written as
+  // "description|patterns|description|patterns..." (patterns separated by ';'), the first
+  // one chosen, and returns the chosen file's full path, or empty text when the player chose
+  // nothing.
+  virtual QString ShowOpen(QWidget* owner, const QString& filter) = 0;
 };
 
 // The desktop's own open-file dialog. Like a dialog control that stays on the window, it
 // opens where the last chosen file was.
 class CommonDialog : public OpenFileDialog {
  public:
-  QString ShowOpen(QWidget* owner, const QString& description, const QString& pattern) override;
+  QString ShowOpen(QWidget* owner, const QString& filter) override;
 
  private:
   QString fileName_;

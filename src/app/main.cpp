@@ -1,17 +1,39 @@
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 
 #include "app/Artwork.h"
+#include "app/DownloadFolderDialog.h"
 #include "app/Form1.h"
 #include "app/MessageBoxPrompter.h"
 #include "app/OpenFileDialog.h"
 #include "app/ShellOpener.h"
+#include "picture/PictureFitting.h"
 #include "picture/PictureReader.h"
 #include "settings/PrefixSearch.h"
 #include "settings/SettingsStore.h"
+#include "settings/WorkingFolder.h"
 
 int main(int argc, char* argv[]) {
+  // Answered before the application starts, so they work without a display.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("velvane-posters %s\n", VELVANE_VERSION);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::printf(
+          "Usage: velvane-posters [--version] [--help]\n"
+          "Opens the window that turns a 256 x 512 picture into a poster for the game.\n"
+          "  --version  Shows the version.\n"
+          "  --help     Shows this help.\n");
+      return 0;
+    }
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velvane-posters"));
+  // Wayland desktops match the window to its desktop entry (and icon) by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.velvane.Posters"));
   QApplication::setWindowIcon(QIcon(velvane::artwork::kIcon));
 
   const QString appFolder = QCoreApplication::applicationDirPath();
@@ -20,16 +42,22 @@ int main(int argc, char* argv[]) {
   velvane::MessageBoxPrompter prompter;
   velvane::CommonDialog fileDialog;
   velvane::DesktopShell shell;
+  velvane::DownloadFolderDialog downloadQuestion;
+  const velvane::WorkingFolder work = velvane::FindWorkingFolder(appFolder);
+  if (!work.error.isEmpty()) prompter.Inform(work.error, velvane::Prompter::Icon::Stop);
 
   velvane::Form1Context context;
   context.appFolder = appFolder;
+  context.workFolder = work.path;
   context.settings = &settings;
   context.game = game.get();
   context.prompter = &prompter;
   context.fileDialog = &fileDialog;
   context.shell = &shell;
   context.measure = velvane::MeasurePicture;
+  context.fit = velvane::FitPictureFile;
   context.webSite = QStringLiteral(VELVANE_WEB_SITE);
+  context.downloadQuestion = &downloadQuestion;
 
   velvane::Form1 form1(context);
   form1.show();

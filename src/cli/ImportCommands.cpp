@@ -1,5 +1,6 @@
 // posterctl import, list and delete.
 
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,9 +8,11 @@
 #include "TerminalPrompter.h"
 #include "collection/PosterCollection.h"
 #include "collection/PosterNames.h"
+#include "picture/PictureFitting.h"
 #include "picture/PictureReader.h"
 #include "poster/BitmapSelection.h"
 #include "poster/ImportCommand.h"
+#include "poster/PictureImport.h"
 #include "settings/SettingsStore.h"
 
 namespace velvane::cli {
@@ -19,8 +22,41 @@ const QCommandLineOption kYes(QStringLiteral("yes"), QStringLiteral("Answers eve
 
 const PosterValues kDefaults;
 const QCommandLineOption kImage(QStringLiteral("image"),
-                                QStringLiteral("The 256 x 512 picture to import."),
+                                QStringLiteral("The picture: 256 x 512, or any size with --fit."),
                                 QStringLiteral("FILE"));
+const QCommandLineOption kFit(
+    QStringLiteral("fit"),
+    QStringLiteral("Another size: cover (fill) crops it, contain (whole) adds bars."),
+    QStringLiteral("cover|contain"));
+const QCommandLineOption kBars(QStringLiteral("bars"),
+                               QStringLiteral("The bars' colour (#RRGGBB or a name)."),
+                               QStringLiteral("COLOUR"), QStringLiteral("#000000"));
+
+// The --fit and --bars flags; nothing when --fit is not given. False on a wrong value.
+bool FitFromFlags(const Context& context, const QCommandLineParser& parser,
+                  std::optional<FitAnswer>& answer) {
+  if (!parser.isSet(kFit)) return true;
+  const QString mode = parser.value(kFit).toLower();
+  FitAnswer fit;
+  if (mode == QLatin1String("cover") || mode == QLatin1String("fill")) {
+    fit.fit = PictureFit::Fill;
+  } else if (mode == QLatin1String("contain") || mode == QLatin1String("whole")) {
+    fit.fit = PictureFit::Whole;
+  } else {
+    context.err << "posterctl import: --fit is cover or contain, not '" << parser.value(kFit)
+                << "'.\n";
+    return false;
+  }
+  const QColor bars(parser.value(kBars));
+  if (!bars.isValid()) {
+    context.err << "posterctl import: '" << parser.value(kBars)
+                << "' is not a colour (#RRGGBB or a name such as black).\n";
+    return false;
+  }
+  fit.barColour = bars.rgb() & 0xFFFFFFu;
+  answer = fit;
+  return true;
+}
 const QCommandLineOption kName(QStringLiteral("name"), QStringLiteral("The poster's name."),
                                QStringLiteral("TEXT"), kDefaults.name);
 const QCommandLineOption kAuthor(QStringLiteral("author"), QStringLiteral("The author's name."),
@@ -31,14 +67,9 @@ const QCommandLineOption kFun(QStringLiteral("fun"), QStringLiteral("The fun rat
                               QStringLiteral("N"), kDefaults.funRating);
 const QCommandLineOption kRoom(QStringLiteral("room"), QStringLiteral("The room rating, 1 to 10."),
                                QStringLiteral("N"), kDefaults.roomRating);
-const QCommandLineOption kSlot(QStringLiteral("slot"), QStringLiteral("The slot, 01 to 10."),
+const QCommandLineOption kSlot(QStringLiteral("slot"),
+                               QStringLiteral("The slot, 01 to 10 (or 1 to 10)."),
                                QStringLiteral("NN"), kDefaults.slot);
-
-bool IsSlot(const QString& slot) {
-  bool ok = false;
-  const int n = slot.toInt(&ok);
-  return slot.size() == 2 && ok && n >= 1 && n <= 10;
-}
 
 bool InRange(const QString& text, int low, int high) {
   bool ok = false;
@@ -51,9 +82,10 @@ int Import(const Context& context, const QCommandLineParser& parser) {
     context.err << "posterctl import: give the picture with --image FILE.\n";
     return kUsage;
   }
-  const QString slot = parser.value(kSlot);
-  if (!IsSlot(slot)) {
-    context.err << "posterctl import: the slot is one of 01 to 10, not '" << slot << "'.\n";
+  const std::optional<QString> slot = SlotFromTypedText(parser.value(kSlot));
+  if (!slot) {
+    context.err << "posterctl import: the slot is one of 01 to 10, not '" << parser.value(kSlot)
+                << "'.\n";
     return kUsage;
   }
   PosterValues values;
@@ -62,7 +94,7 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   values.price = parser.value(kPrice);
   values.funRating = parser.value(kFun);
   values.roomRating = parser.value(kRoom);
-  values.slot = slot;
+  values.slot = *slot;
   // The window holds the price at 65535 and offers the ratings 1 to 10; the command line
   // refuses what the window would not let through, rather than write other bytes.
   if (!InRange(values.price, 0, 65535)) {
@@ -77,6 +109,8 @@ int Import(const Context& context, const QCommandLineParser& parser) {
       return kUsage;
     }
   }
+  std::optional<FitAnswer> fit;
+  if (!FitFromFlags(context, parser, fit)) return kUsage;
   // Nothing changes, the working bitmap included, for a name that cannot be imported.
   if (const QString reason = ImportCommand::RefusedValuesReason(values); !reason.isEmpty()) {
     context.err << reason << '\n';
@@ -86,17 +120,23 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   const QString downloadFolder = context.DownloadFolder();
   if (downloadFolder.isEmpty()) return kFailed;
 
-  TerminalPrompter prompter(context.out, context.err, parser.isSet(kYes));
-  SettingsStore settings;
-  QString sourceBitmapPath;
-  const QString image = QFileInfo(parser.value(kImage)).absoluteFilePath();
-  const BitmapOutcome chosen =
-      AcceptBitmap(image, context.appFolder, MeasurePicture, settings, prompter, sourceBitmapPath);
-  if (chosen != BitmapOutcome::Accepted) return kFailed;
+  const QString workFolder = context.WorkFolder();
+  if (workFolder.isEmpty()) return kFailed;
 
+  TerminalPrompter prompter(context.out, context.err, parser.isSet(kYes));
+  prompter.fitAnswer = fit;
+  SettingsStore settings;
+  const QString image = QFileInfo(parser.value(kImage)).absoluteFilePath();
+  const BitmapChoice chosen =
+      ChooseBitmap(image, workFolder, MeasurePicture, FitPictureFile, prompter);
+  if (chosen.outcome != BitmapOutcome::Accepted && chosen.outcome != BitmapOutcome::Fitted) {
+    return kFailed;
+  }
+
+  // The window's picture and working bitmap change only when the poster is written.
   ImportCommand command(prompter);
-  const ImportResult result =
-      command.Command2_Click({context.appFolder, downloadFolder}, values, sourceBitmapPath);
+  const ImportResult result = ImportPicture(
+      command, {context.appFolder, downloadFolder, workFolder}, values, chosen, settings, prompter);
   switch (result.outcome) {
     case ImportOutcome::Imported:
       context.out << QDir::toNativeSeparators(result.posterPath) << '\n';
@@ -145,9 +185,9 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
 
 std::vector<Command> ImportCommands() {
   return {
-      {"import", "Imports a 256 x 512 picture as a poster.",
+      {"import", "Imports a picture as a poster (256 x 512, or any size with --fit).",
        [](QCommandLineParser& p) {
-         p.addOptions({kImage, kName, kAuthor, kPrice, kFun, kRoom, kSlot, kYes});
+         p.addOptions({kImage, kFit, kBars, kName, kAuthor, kPrice, kFun, kRoom, kSlot, kYes});
        },
        Import},
       {"list", "Lists the posters as the manager window does.", [](QCommandLineParser&) {}, List},

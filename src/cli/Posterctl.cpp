@@ -4,8 +4,11 @@
 #include <QDir>
 
 #include "platform/FolderMatch.h"
+#include "settings/ChosenDownloadFolder.h"
 #include "settings/DownloadFolder.h"
 #include "settings/PrefixSearch.h"
+#include "settings/SettingsStore.h"
+#include "settings/WorkingFolder.h"
 
 namespace velvane::cli {
 namespace {
@@ -18,17 +21,56 @@ std::vector<Command> AllCommands() {
   return commands;
 }
 
+// A command's options, one line each ("--name TEXT  The poster's name."), taken from the
+// help text QCommandLineParser writes for it, where a long description runs on over lines.
+QStringList OptionLines(const Command& command) {
+  QCommandLineParser parser;
+  command.declare(parser);
+  const QString help = parser.helpText();
+  const qsizetype start = help.indexOf(QLatin1String("Options:\n"));
+  if (start < 0) return {};
+  QStringList lines;
+  for (const QString& line : help.mid(start + 9).split(QLatin1Char('\n'))) {
+    const QString trimmed = line.trimmed();
+    if (line.isEmpty() || !line.startsWith(QLatin1Char(' '))) break;
+    if (trimmed.startsWith(QLatin1Char('-'))) {
+      // "--name <TEXT>   The poster's name." -> the option, then its description.
+      const qsizetype gap = trimmed.indexOf(QLatin1String("  "));
+      QString option = gap < 0 ? trimmed : trimmed.left(gap);
+      option.remove(QLatin1Char('<')).remove(QLatin1Char('>'));
+      const QString description = gap < 0 ? QString() : trimmed.mid(gap).trimmed();
+      lines << option.leftJustified(18) + QLatin1Char(' ') + description;
+    } else if (!lines.isEmpty()) {
+      lines.last() += QLatin1Char(' ') + trimmed;
+    }
+  }
+  return lines;
+}
+
+// The command's positional arguments as its usage line shows them ("entry", "[FILE]").
+QString ArgumentNames(const Command& command) {
+  QCommandLineParser parser;
+  command.declare(parser);
+  const QString usage = parser.helpText().section(QLatin1Char('\n'), 0, 0);
+  return usage.section(QLatin1Char(' '), 2).remove(QLatin1String("[options]")).trimmed();
+}
+
 QString Usage(const std::vector<Command>& commands) {
   QString text = QStringLiteral(
       "Usage: posterctl [--downloads DIR] COMMAND [options]\n"
-      "Makes and manages the posters in the game's Downloads folder.\n\nCommands:\n");
+      "Makes and manages the posters in the game's Downloads folder.\n\n"
+      "Options of every command (before or after it):\n"
+      "  --downloads DIR    The game's Downloads folder, in place of the one found or chosen.\n"
+      "  --help             Shows this help, or a command's own.\n"
+      "  --version          Shows the version.\n\nCommands:\n");
   for (const Command& command : commands) {
-    text += QStringLiteral("  %1%2\n")
-                .arg(QString::fromLatin1(command.name).leftJustified(16), command.summary);
+    const QString synopsis =
+        (QString::fromLatin1(command.name) + QLatin1Char(' ') + ArgumentNames(command)).trimmed();
+    text += QStringLiteral("  %1 %2\n").arg(synopsis.leftJustified(22), command.summary);
+    for (const QString& option : OptionLines(command))
+      text += QStringLiteral("      %1\n").arg(option);
   }
-  text += QStringLiteral(
-      "\nRun 'posterctl COMMAND --help' for a command's options.\n"
-      "Exit codes: 0 done, 1 failed, 2 usage error, 3 declined.\n");
+  text += QStringLiteral("\nExit codes: 0 done, 1 failed, 2 usage error, 3 declined.\n");
   return text;
 }
 
@@ -38,16 +80,26 @@ QString Context::DownloadFolder() const {
   if (!downloadsOption.isEmpty()) return QDir::cleanPath(QDir(downloadsOption).absolutePath());
   // As the window finds it at start-up, and made when the game's folder is there.
   const DownloadFolderFound found = FindDownloadFolder(*FindPlayersGameSystem());
-  if (!found.downloadFolder.isEmpty() && platform::CreateFolderLevel(found.downloadFolder)) {
-    return found.downloadFolder;
-  }
+  const DownloadFolderInUse inUse = ResolveDownloadFolder(found, SettingsStore());
+  if (!inUse.folder.isEmpty() && platform::CreateFolderLevel(inUse.folder)) return inUse.folder;
   err << QCoreApplication::translate("posterctl",
                                      "posterctl: the game's Downloads folder %1 is not there "
-                                     "(see 'posterctl where'); give it with --downloads DIR.\n")
+                                     "(see 'posterctl where'). Start the game once so that it "
+                                     "makes the folder, choose the folder with 'posterctl "
+                                     "set-downloads DIR', or give it with --downloads DIR.\n")
              .arg(found.downloadFolder.isEmpty() ? found.composedPath
                                                  : QDir::toNativeSeparators(found.downloadFolder));
   err.flush();
   return {};
+}
+
+QString Context::WorkFolder() const {
+  const WorkingFolder work = FindWorkingFolder(appFolder);
+  if (!work.error.isEmpty()) {
+    err << "posterctl: " << work.error << '\n';
+    err.flush();
+  }
+  return work.path;
 }
 
 int Run(const QStringList& arguments) {
@@ -63,12 +115,18 @@ int Run(const QStringList& arguments) {
                                      QStringLiteral("DIR"));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Shows this help."));
+  const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Shows the version."));
   parser.addOption(downloads);
   parser.addOption(help);
+  parser.addOption(version);
   parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do."));
   if (!parser.parse(arguments)) {
     err << "posterctl: " << parser.errorText() << "\n\n" << Usage(commands);
     return kUsage;
+  }
+  if (parser.isSet(version)) {
+    out << "posterctl " << VELVANE_VERSION << '\n';
+    return kDone;
   }
   const QStringList positional = parser.positionalArguments();
   if (positional.isEmpty()) {
@@ -86,6 +144,8 @@ int Run(const QStringList& arguments) {
     QCommandLineParser commandParser;
     commandParser.setApplicationDescription(QString::fromLatin1(command.summary));
     commandParser.addOption(help);
+    // The global option is taken after the command as well.
+    commandParser.addOption(downloads);
     command.declare(commandParser);
     if (!commandParser.parse(positional)) {
       err << "posterctl " << name << ": " << commandParser.errorText() << '\n';
@@ -100,8 +160,9 @@ int Run(const QStringList& arguments) {
           << text.section(QLatin1Char('\n'), 1);
       return kDone;
     }
-    const Context context{QCoreApplication::applicationDirPath(), parser.value(downloads), out,
-                          err};
+    const QString downloadsOption =
+        commandParser.isSet(downloads) ? commandParser.value(downloads) : parser.value(downloads);
+    const Context context{QCoreApplication::applicationDirPath(), downloadsOption, out, err};
     const int code = command.run(context, commandParser);
     out.flush();
     err.flush();

@@ -18,8 +18,12 @@ struct Context {
   QString downloadsOption;  // --downloads, empty when not given
   QTextStream& out;
   QTextStream& err;
-  // The download folder to work on; prints why and gives an empty text when there is none.
+  // The download folder to work on: --downloads, else the folder the player chose, else
+  // the one found. Prints why and gives an empty text when there is none.
   QString DownloadFolder() const;
+  // Where the working files go and the converter runs (FindWorkingFolder); prints why and
+  // gives an empty text when there is none.
+  QString WorkFolder() const;
 };
 
 struct Command {
@@ -32,8 +36,8 @@ struct Command {
 
 // The commands, each defined in the file of its subject.
 std::vector<Command> ImportCommands();    // import, list, delete
-std::vector<Command> SwitchCommands();    // disable, enable, status, where
-std::vector<Command> TemplateCommands();  // check-template
+std::vector<Command> SwitchCommands();    // disable, enable, status, where, set-downloads
+std::vector<Command> TemplateCommands();  // check-template, check
 
 int Run(const QStringList& arguments);
 

@@ -1,9 +1,12 @@
 // posterctl check-template: whether a template package takes the patch, and why not.
+// posterctl check: what is wrong with the posters folder as the game will load it.
 
 #include <QDir>
 #include <QFileInfo>
 
 #include "Posterctl.h"
+#include "collection/PosterNames.h"
+#include "collection/PostersCheck.h"
 #include "common/AppFiles.h"
 #include "platform/FileOps.h"
 #include "poster/TemplateCheck.h"
@@ -44,6 +47,10 @@ void PrintReport(QTextStream& out, const QString& path, qint64 size, const Templ
     if (f.entry >= 0) out << '#' << f.entry + 1 << ' ';
     out << f.landsIn << '\n';
   }
+  if (!report.chain.isEmpty()) {
+    out << "The object's look, as the game finds it:\n";
+    for (const QString& step : report.chain) out << "  " << step << '\n';
+  }
 }
 
 int CheckTemplateCommand(const Context& context, const QCommandLineParser& parser) {
@@ -62,12 +69,31 @@ int CheckTemplateCommand(const Context& context, const QCommandLineParser& parse
   const TemplateReport report = DescribeTemplate(bytes);
   PrintReport(context.out, path, bytes.size(), report);
   context.out.flush();
+  for (const QString& warning : report.warnings) context.out << "Warning: " << warning << '\n';
   if (report.problems.isEmpty()) {
-    context.out << "Every field lands where it should.\n";
+    context.out << (report.warnings.isEmpty()
+                        ? "Every field lands where it should, and the object's look resolves.\n"
+                        : "Every field lands where it should; the template takes the patch, "
+                          "with the warnings above.\n");
     return kDone;
   }
   for (const QString& problem : report.problems) context.err << problem << '\n';
   return kFailed;
+}
+
+int CheckFolderCommand(const Context& context, const QCommandLineParser&) {
+  const QString downloadFolder = context.DownloadFolder();
+  if (downloadFolder.isEmpty()) return kFailed;
+  const PostersCheck check = CheckPostersFolder(downloadFolder);
+  for (const QString& line : check.lines) context.out << line << '\n';
+  context.out << QStringLiteral("%1: %2 enabled poster(s), %3 switched off; %4.\n")
+                     .arg(QDir::toNativeSeparators(PostersFolder(downloadFolder)))
+                     .arg(check.enabled)
+                     .arg(check.disabled)
+                     .arg(check.lines.isEmpty()
+                              ? QStringLiteral("nothing wrong")
+                              : QStringLiteral("%1 thing(s) wrong").arg(check.lines.size()));
+  return check.lines.isEmpty() ? kDone : kFailed;
 }
 
 }  // namespace
@@ -82,6 +108,8 @@ std::vector<Command> TemplateCommands() {
                                  QStringLiteral("[FILE]"));
        },
        CheckTemplateCommand},
+      {"check", "Looks over the posters folder as the game will load it.",
+       [](QCommandLineParser&) {}, CheckFolderCommand},
   };
 }
 

@@ -12,6 +12,19 @@ QString ForTerminal(QString text) {
   return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// One line from standard input, without its line end. C's stream keeps whatever came after
+// the line for the next call, so answers typed ahead of their questions are each kept; a
+// reader of its own per question would take them all and lose the rest with itself.
+QString ReadAnswerLine() {
+  QByteArray line;
+  char chunk[256];
+  while (std::fgets(chunk, sizeof chunk, stdin)) {
+    line += chunk;
+    if (line.endsWith('\n')) break;
+  }
+  return QString::fromLocal8Bit(line).trimmed();
+}
+
 }  // namespace
 
 TerminalPrompter::TerminalPrompter(QTextStream& out, QTextStream& err, bool assumeYes)
@@ -38,9 +51,26 @@ bool TerminalPrompter::Confirm(const QString& text, DefaultAnswer /*defaultAnswe
   // Deleting a poster cannot be undone: only an explicit yes counts.
   out_ << " [y/N] ";
   out_.flush();
-  QTextStream in(stdin);
-  const QString answer = in.readLine().trimmed().toLower();
+  const QString answer = ReadAnswerLine().toLower();
   return answer == QLatin1String("y") || answer == QLatin1String("yes");
+}
+
+}  // namespace velvane::cli
+
+namespace velvane::cli {
+
+std::optional<FitAnswer> TerminalPrompter::AskFit(const FitQuestion& question) {
+  if (!fitAnswer) return std::nullopt;
+  // The player sees what was asked and how the flags answered it; a picture smaller than
+  // the poster is said to be so.
+  out_ << ForTerminal(question.text) << ' '
+       << (fitAnswer->fit == PictureFit::Fill
+               ? QStringLiteral("Filling the poster (--fit cover).")
+               : QStringLiteral("Showing the whole picture on bars of #%1 (--fit contain).")
+                     .arg(fitAnswer->barColour, 6, 16, QLatin1Char('0')))
+       << '\n';
+  out_.flush();
+  return fitAnswer;
 }
 
 }  // namespace velvane::cli

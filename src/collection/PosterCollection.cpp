@@ -6,43 +6,54 @@
 
 namespace velvane {
 
-QStringList PosterListEntries(const QString& downloadFolder) {
-  QStringList entries;
+QList<PosterEntry> ScanPosterEntries(const QString& downloadFolder) {
+  QList<PosterEntry> entries;
   for (const QString& fileName : ScanPosters(downloadFolder, PosterKind::Enabled)) {
     if (CanTakeApart(fileName)) {
-      entries << SlotListItem(SlotFromFileName(fileName), NameFromFileName(fileName));
+      entries.append(
+          {SlotListItem(SlotFromFileName(fileName), NameFromFileName(fileName)), fileName});
     }
   }
   return entries;
 }
 
-platform::FileResult DeletePosterOfEntry(const QString& downloadFolder, const QString& entry) {
-  const QString fileName = PosterFileName(NameFromListItem(entry), SlotFromListItem(entry));
-  // The entry must name a listed file: anything else (an entry typed by hand, a file renamed
-  // meanwhile) must not lead to some other file being deleted. The listing ignores the
-  // letter case of ".package", as Windows and the game do, so "A.slot01.PACKAGE" is the
-  // entry "Slot-01  A" too; the file deleted is the one listed, spelled as it is on disk.
-  const QStringList listed = ScanPosters(downloadFolder, PosterKind::Enabled);
-  QString onDisk;
-  if (entry.size() >= kListItemHeadLength) {
-    if (listed.contains(fileName, Qt::CaseSensitive)) {
-      onDisk = fileName;
-    } else {
-      for (const QString& name : listed) {
-        if (CanTakeApart(name) &&
-            SlotListItem(SlotFromFileName(name), NameFromFileName(name)) == entry) {
-          onDisk = name;
-          break;
-        }
-      }
+QStringList PosterListEntries(const QString& downloadFolder) {
+  QStringList texts;
+  for (const PosterEntry& entry : ScanPosterEntries(downloadFolder)) texts << entry.text;
+  return texts;
+}
+
+platform::FileResult DeletePosterOfEntry(const QString& downloadFolder, const QString& entry,
+                                         const QString& fileName) {
+  // Only a file listed right now whose entry is exactly this one: an entry typed by hand or
+  // a file renamed meanwhile must not lead to some other file being deleted.
+  QStringList matches;
+  for (const PosterEntry& listed : ScanPosterEntries(downloadFolder)) {
+    if (listed.text == entry && (fileName.isEmpty() || listed.fileName == fileName)) {
+      matches << listed.fileName;
     }
   }
-  if (onDisk.isEmpty()) {
+  const QString folder = PostersFolder(downloadFolder);
+  if (matches.isEmpty()) {
     return platform::FileResult::Fail(
         QCoreApplication::translate("PosterCollection", "There is no poster \"%1\" in %2 any more.")
-            .arg(entry, platform::NativePath(PostersFolder(downloadFolder))));
+            .arg(entry, platform::NativePath(folder)));
   }
-  return platform::RemoveFile(PostersFolder(downloadFolder) + onDisk);
+  QString chosen = matches.first();
+  if (matches.size() > 1) {
+    // Only on a file system that tells letter case apart: "A.slot01.package" beside
+    // "A.slot01.PACKAGE". The scheme's own name is the poster the tool wrote.
+    const QString own = PosterFileName(NameFromListItem(entry), SlotFromListItem(entry));
+    if (!matches.contains(own)) {
+      return platform::FileResult::Fail(
+          QCoreApplication::translate("PosterCollection",
+                                      "Several files in %1 are listed as \"%2\" (%3); nothing "
+                                      "was deleted. Delete the one you mean from the folder.")
+              .arg(platform::NativePath(folder), entry, matches.join(QStringLiteral(", "))));
+    }
+    chosen = own;
+  }
+  return platform::RemoveFile(folder + chosen);
 }
 
 }  // namespace velvane

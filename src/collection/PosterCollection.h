@@ -14,13 +14,25 @@ inline const QString kConfirmDelete =
 inline const QString kDeleted = QStringLiteral("Poster Deleted");
 }  // namespace managertext
 
+// One entry of the manager's list and the file it was made from.
+struct PosterEntry {
+  QString text;      // "Slot-" + slot + two spaces + poster name
+  QString fileName;  // the bare file name in the posters folder
+};
+
 // The manager's view of the posters folder: one list entry per enabled poster file, in
 // the order of the folder scan. Files whose names are too short to take apart are left out.
-QStringList PosterListEntries(const QString& downloadFolder);
+QList<PosterEntry> ScanPosterEntries(const QString& downloadFolder);
+QStringList PosterListEntries(const QString& downloadFolder);  // the entries' texts
 
-// Deletes the poster that a list entry stands for. Only a file that the folder scan lists
-// right now, and whose entry is exactly `entry`, is ever deleted: an entry that names no
-// such file fails with a message and deletes nothing.
-platform::FileResult DeletePosterOfEntry(const QString& downloadFolder, const QString& entry);
+// Deletes the file a list entry was made from: a file that the folder scan lists right now
+// and whose entry is exactly `entry`. That file need not follow the naming scheme (the entry
+// of "wallpaper.package" is "Slot-er  wa"), so it is found by its entry, not rebuilt from it.
+// `fileName`, when given, is the file the entry was made from, which tells apart two files
+// with the same entry; without it an entry that several files give is refused unless one of
+// them bears the scheme's own name. An entry that names no such file fails with a message and
+// deletes nothing.
+platform::FileResult DeletePosterOfEntry(const QString& downloadFolder, const QString& entry,
+                                         const QString& fileName = QString());
 
 }  // namespace velvane

@@ -29,6 +29,13 @@ QString PostersFolder(const QString& downloadFolder) {
   return downloadFolder + sep + kPostersFolderName + sep;
 }
 
+std::optional<QString> SlotFromTypedText(const QString& typed) {
+  static const QRegularExpression kSlot(QStringLiteral("^0?([1-9]|10)$"));
+  const QRegularExpressionMatch match = kSlot.match(typed.trimmed());
+  if (!match.hasMatch()) return std::nullopt;
+  return match.captured(1).rightJustified(kSlotLength, u'0');
+}
+
 QString PosterFileName(const QString& posterName, const QString& slot) {
   return posterName + kSlotMarker + slot + kEnabledExtension;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace velvane {
 
@@ -17,6 +18,12 @@ inline constexpr int kEnabledTailLength = 15;
 
 // The manager's list entry starts with "Slot-NN" and two spaces: 9 characters.
 inline constexpr int kListItemHeadLength = 9;
+
+// The slot a typed text stands for: a whole number from 1 to 10, with or without its leading
+// zero, blanks around it ignored ("4", "04" and " 4 " are all slot "04"). Nothing for any
+// other text: a slot of another form would write a file name that is taken apart into some
+// other slot.
+std::optional<QString> SlotFromTypedText(const QString& typed);
 
 // download folder + separator + "Velvane Posters" + separator (the platform's separator).
 QString PostersFolder(const QString& downloadFolder);

@@ -14,7 +14,12 @@ namespace {
 const char* const kUsageText =
     "Usage: patcher4 INPUT FORMAT OUTPUT\n"
     "Converts the picture INPUT (BMP, PNG, JPEG, GIF or icon) into the DDS texture OUTPUT,\n"
-    "with every smaller level down to 1 x 1. FORMAT is dxt1, dxt3 or dxt5.\n"
+    "with every smaller level down to 1 x 1.\n"
+    "  INPUT      The picture to convert.\n"
+    "  FORMAT     dxt1, dxt3 or dxt5.\n"
+    "  OUTPUT     The DDS file to write.\n"
+    "  --help     Shows this help.\n"
+    "  --version  Shows the version.\n"
     "Exit codes: 0 converted, 2 wrong command line, 3 input missing or not a picture,\n"
     "4 output cannot be written.\n";
 

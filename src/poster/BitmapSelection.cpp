@@ -9,10 +9,14 @@
 
 namespace velvane {
 
-BitmapOutcome AcceptBitmap(const QString& chosenPath, const QString& appFolder,
-                           const PictureMeasurer& measure, SettingsStore& settings,
-                           Prompter& prompter, QString& sourceBitmapPath) {
-  if (chosenPath.isEmpty()) return BitmapOutcome::NoFile;
+BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& workFolder,
+                          const PictureMeasurer& measure, const PictureFitter& fit,
+                          Prompter& prompter) {
+  BitmapChoice choice;
+  if (chosenPath.isEmpty()) {
+    choice.outcome = BitmapOutcome::NoFile;
+    return choice;
+  }
 
   const std::optional<QSize> size = measure(chosenPath);
   if (!size) {
@@ -20,27 +24,61 @@ BitmapOutcome AcceptBitmap(const QString& chosenPath, const QString& appFolder,
                                                 "The file %1 is not a picture that can be read.")
                         .arg(platform::NativePath(chosenPath)),
                     Prompter::Icon::Stop);
-    return BitmapOutcome::NotAPicture;
+    choice.outcome = BitmapOutcome::NotAPicture;
+    return choice;
   }
-  if (size->height() != kPosterHeight || size->width() != kPosterWidth) {
-    prompter.Inform(bitmaptext::kWrongSize, Prompter::Icon::None);
-    return BitmapOutcome::WrongSize;
+  if (size->height() == kPosterHeight && size->width() == kPosterWidth) {
+    if (const auto read = platform::ReadWholeFile(chosenPath, &choice.workingBitmap); !read.ok) {
+      prompter.Inform(read.error, Prompter::Icon::Stop);
+      return choice;
+    }
+    choice.outcome = BitmapOutcome::Accepted;
+    choice.sourcePath = chosenPath;
+    return choice;
   }
 
-  const auto copied =
-      platform::CopyFileReplacing(chosenPath, AppFilePath(appFolder, appfile::kWorkingBitmap));
-  if (!copied.ok) {
-    prompter.Inform(copied.error, Prompter::Icon::Stop);
+  std::optional<FitAnswer> answer;
+  if (fit) {
+    answer =
+        prompter.AskFit({chosenPath, *size, IsSmallerThanPoster(*size), fittext::Question(*size)});
+  }
+  if (!answer) {
+    prompter.Inform(bitmaptext::kWrongSize, Prompter::Icon::None);
+    choice.outcome = BitmapOutcome::WrongSize;
+    return choice;
+  }
+  FittedBitmap fitted = fit(chosenPath, *answer);
+  if (!fitted.error.isEmpty()) {
+    prompter.Inform(fitted.error, Prompter::Icon::Stop);
+    return choice;
+  }
+  choice.outcome = BitmapOutcome::Fitted;
+  choice.workingBitmap = std::move(fitted.bytes);
+  choice.sourcePath = AppFilePath(workFolder, appfile::kWorkingBitmap);
+  return choice;
+}
+
+BitmapOutcome AcceptBitmap(const QString& chosenPath, const QString& workFolder,
+                           const PictureMeasurer& measure, const PictureFitter& fit,
+                           SettingsStore& settings, Prompter& prompter, QString& sourceBitmapPath) {
+  const BitmapChoice choice = ChooseBitmap(chosenPath, workFolder, measure, fit, prompter);
+  if (choice.outcome != BitmapOutcome::Accepted && choice.outcome != BitmapOutcome::Fitted) {
+    return choice.outcome;
+  }
+  const auto written = platform::WriteFileAtomically(
+      AppFilePath(workFolder, appfile::kWorkingBitmap), choice.workingBitmap);
+  if (!written.ok) {
+    prompter.Inform(written.error, Prompter::Icon::Stop);
     return BitmapOutcome::Failed;
   }
-  sourceBitmapPath = chosenPath;
+  sourceBitmapPath = choice.sourcePath;
   QString error;
   if (!settings.SaveSetting(setting::kApplication, setting::kSection, setting::kSourceBitmapPath,
-                            chosenPath, &error)) {
+                            choice.sourcePath, &error)) {
     // The picture is in use for this run; only remembering it for the next run failed.
     prompter.Inform(error, Prompter::Icon::Stop);
   }
-  return BitmapOutcome::Accepted;
+  return choice.outcome;
 }
 
 }  // namespace velvane

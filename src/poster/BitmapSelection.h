@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
+
+#include "poster/PictureFit.h"
 
 namespace velvane {
 
@@ -17,18 +20,47 @@ namespace bitmaptext {
 inline const QString kWrongSize = QStringLiteral("Not a valid Poster size (256x512).");
 }
 
-enum class BitmapOutcome { Accepted, NoFile, WrongSize, NotAPicture, Failed };
+enum class BitmapOutcome {
+  Accepted,  // 256 x 512: the file itself becomes the working bitmap
+  Fitted,    // another size, fitted to the poster as the player chose
+  NoFile,
+  WrongSize,  // another size, and the player did not choose to fit it
+  NotAPicture,
+  Failed,
+};
 
 // Reads a picture's size; nothing when the file is not a picture.
 using PictureMeasurer = std::function<std::optional<QSize>(const QString& path)>;
 
-// Takes the picture the player chose as the poster's picture: only 256 wide by 512 high is
-// accepted ("Not a valid Poster size (256x512)." otherwise). An accepted file is copied byte
-// for byte to the working bitmap, and only once that copy is in place do `sourceBitmapPath`
-// and the stored path change, so a failure leaves everything naming the previous picture.
-// An empty path does nothing.
-BitmapOutcome AcceptBitmap(const QString& chosenPath, const QString& appFolder,
-                           const PictureMeasurer& measure, SettingsStore& settings,
-                           Prompter& prompter, QString& sourceBitmapPath);
+// A picture fitted to the poster, as the bytes of a 256 x 512 bitmap file; or why not.
+struct FittedBitmap {
+  QByteArray bytes;
+  QString error;
+};
+using PictureFitter = std::function<FittedBitmap(const QString& path, const FitAnswer& answer)>;
+
+// What a chosen picture gives, before anything changes.
+struct BitmapChoice {
+  BitmapOutcome outcome = BitmapOutcome::Failed;
+  QByteArray workingBitmap;  // the bytes the working bitmap gets
+  QString sourcePath;        // what SourceBitmapPath and the stored path become
+};
+
+// Looks at the picture the player chose (the working bitmap lies in `workFolder`). 256 wide by 512
+// high is taken byte for byte. Any other size is refused with "Not a valid Poster size (256x512).",
+// unless the player answers the fit question (asked only when there is a `fit`): the fitted picture
+// then becomes the working bitmap, which stands as the source from then on (the import refreshes
+// the working bitmap from the source, and must not put the unfitted picture back). Changes nothing.
+BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& workFolder,
+                          const PictureMeasurer& measure, const PictureFitter& fit,
+                          Prompter& prompter);
+
+// Takes the chosen picture as the poster's picture (ChooseBitmap). The working bitmap is
+// written first, and only once it is in place do `sourceBitmapPath` and the stored path
+// change, so a failure leaves everything naming the previous picture. An empty path does
+// nothing.
+BitmapOutcome AcceptBitmap(const QString& chosenPath, const QString& workFolder,
+                           const PictureMeasurer& measure, const PictureFitter& fit,
+                           SettingsStore& settings, Prompter& prompter, QString& sourceBitmapPath);
 
 }  // namespace velvane

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QtEndian>
+#include <cstring>
 
 namespace velvane {
 
@@ -19,6 +20,13 @@ class ByteReader {
   quint8 U8() { return Need(1) ? static_cast<quint8>(bytes_[pos_++]) : 0; }
   quint16 U16() { return Take<quint16>(); }
   quint32 U32() { return Take<quint32>(); }
+  qint32 I32() { return static_cast<qint32>(Take<quint32>()); }
+  float F32() {
+    const quint32 raw = U32();
+    float value;
+    std::memcpy(&value, &raw, sizeof value);
+    return value;
+  }
 
   void Skip(qint64 count) {
     if (count < 0) ok_ = false;
@@ -27,8 +35,8 @@ class ByteReader {
   }
 
   // A string with its length in front as a 7-bit encoded number (low bits first, the high
-  // bit of each byte saying another follows).
-  QByteArray String7() {
+  // bit of each byte saying another follows). `textAt` receives where its text begins.
+  QByteArray String7(qint64* textAt = nullptr) {
     qint64 length = 0;
     for (int shift = 0; shift < 35; shift += 7) {
       const quint8 b = U8();
@@ -36,6 +44,7 @@ class ByteReader {
       if ((b & 0x80) == 0) break;
     }
     if (!Need(length)) return {};
+    if (textAt != nullptr) *textAt = pos_;
     const QByteArray text = bytes_.mid(pos_, length);
     pos_ += length;
     return text;

@@ -41,12 +41,19 @@ QString importtext::ReplaceQuestion(const QString& posterName) {
 ImportCommand::ImportCommand(Prompter& prompter) : prompter_(prompter) {}
 
 QString ImportCommand::RefusedValuesReason(const PosterValues& values) {
+  if (!SlotFromTypedText(values.slot)) return importtext::WrongSlot(values.slot);
   // The name on its own (a trailing dot, a device name) and inside the whole file name (a
   // separator typed into the slot box) must both be fit for a file.
   if (!values.name.isEmpty()) {
     if (QString reason = RefusedFileNameReason(values.name); !reason.isEmpty()) return reason;
   }
-  return RefusedFileNameReason(PosterFileName(values.name, values.slot));
+  return RefusedFileNameReason(PosterFileName(values.name, *SlotFromTypedText(values.slot)));
+}
+
+QString importtext::WrongSlot(const QString& typed) {
+  return QCoreApplication::translate("ImportCommand",
+                                     "The slot must be a number from 1 to 10, not \"%1\".")
+      .arg(typed);
 }
 
 ImportResult ImportCommand::Fail(const QString& message) {
@@ -64,20 +71,28 @@ ImportResult ImportCommand::Command2_Click(const Places& places, const PosterVal
   return Run(places, values, sourceBitmapPath);
 }
 
-ImportResult ImportCommand::Run(const Places& places, const PosterValues& values,
+ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedValues,
                                 const QString& sourceBitmapPath) {
-  const QString workingBitmap = AppFilePath(places.appFolder, appfile::kWorkingBitmap);
+  const QString workFolder = places.workFolder.isEmpty() ? places.appFolder : places.workFolder;
+  const QString workingBitmap = AppFilePath(workFolder, appfile::kWorkingBitmap);
   if (!QFileInfo(workingBitmap).isFile()) {
     prompter_.Inform(importtext::kLoadPosterFirst, Prompter::Icon::Stop);
     return {ImportOutcome::NoWorkingBitmap, importtext::kLoadPosterFirst, {}};
   }
 
+  if (const QString reason = RefusedValuesReason(typedValues); !reason.isEmpty()) {
+    return Fail(reason);
+  }
+  // From here on the slot is in its two-digit form, whatever was typed.
+  PosterValues values = typedValues;
+  values.slot = *SlotFromTypedText(typedValues.slot);
   const QString posterFileName = PosterFileName(values.name, values.slot);
-  if (const QString reason = RefusedValuesReason(values); !reason.isEmpty()) return Fail(reason);
 
   const QString downloadFolder = QDir::toNativeSeparators(places.downloadFolder);
   if (downloadFolder.isEmpty() || !QFileInfo(downloadFolder).isDir()) {
-    return Fail(Tr("The game's Downloads folder %1 does not exist.").arg(downloadFolder));
+    return Fail(Tr("The game's Downloads folder %1 does not exist. Start the game once so that "
+                   "it makes the folder, or choose the folder (posterctl set-downloads DIR).")
+                    .arg(downloadFolder));
   }
   const QString postersFolder = PostersFolder(downloadFolder);
   if (!QFileInfo(postersFolder).isDir() && !QDir().mkdir(postersFolder)) {
@@ -106,14 +121,14 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& values
   if (onWorkingBitmapRefreshed) onWorkingBitmapRefreshed(workingBitmap);
 
   // An old texture left in place would go into this poster if the converter wrote none.
-  const QString textureFile = AppFilePath(places.appFolder, appfile::kTexture);
+  const QString textureFile = AppFilePath(workFolder, appfile::kTexture);
   if (const auto removed = platform::RemoveFile(textureFile); !removed.ok) {
     return Fail(removed.error);
   }
 
-  const ConverterRun run = ejecutar(
-      AppFilePath(places.appFolder, appfile::kConverter),
-      {appfile::kWorkingBitmap, QStringLiteral("dxt5"), appfile::kTexture}, places.appFolder);
+  const ConverterRun run =
+      ejecutar(AppFilePath(places.appFolder, appfile::kConverter),
+               {appfile::kWorkingBitmap, QStringLiteral("dxt5"), appfile::kTexture}, workFolder);
   if (!run.started) {
     return Fail(Tr("The converter %1 could not be started: %2")
                     .arg(AppFilePath(places.appFolder, appfile::kConverter), run.errorOutput));
@@ -150,7 +165,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& values
 
   PatchTemplate(PackageBytes, TextureBytes, values);
 
-  const QString scratch = AppFilePath(places.appFolder, appfile::kScratchPackage);
+  const QString scratch = AppFilePath(workFolder, appfile::kScratchPackage);
   if (const auto written = platform::WriteFileAtomically(scratch, PackageBytes); !written.ok) {
     return Fail(written.error);
   }

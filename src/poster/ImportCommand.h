@@ -33,8 +33,10 @@ struct ImportResult {
 class ImportCommand {
  public:
   struct Places {
-    QString appFolder;       // holds patcher4, the template and the working files
+    QString appFolder;       // holds patcher4 and the template
     QString downloadFolder;  // the game's Downloads folder
+    // Holds the working files; the converter runs here. Empty: the application folder.
+    QString workFolder;
   };
 
   explicit ImportCommand(Prompter& prompter);
@@ -70,6 +72,8 @@ class ImportCommand {
 namespace importtext {
 inline const QString kLoadPosterFirst = QStringLiteral("Load a Poster First");
 inline const QString kImported = QStringLiteral("Poster Imported! Enjoy");
+// A slot box text that is not a slot from 1 to 10.
+QString WrongSlot(const QString& typed);
 // The replace question: three lines, the second one naming the poster in the slot.
 QString ReplaceQuestion(const QString& posterName);
 }  // namespace importtext

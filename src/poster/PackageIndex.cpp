@@ -77,6 +77,8 @@ QString ResourceTypeName(quint32 type) {
       return QStringLiteral("TXTR");
     case dbpf::kTypeLifo:
       return QStringLiteral("LIFO");
+    case dbpf::kTypeBhav:
+      return QStringLiteral("BHAV");
     case dbpf::kTypeMmat:
       return QStringLiteral("MMAT");
     default:

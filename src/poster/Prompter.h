@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "poster/PictureFit.h"
 
 namespace velvane {
 
@@ -17,6 +20,12 @@ class Prompter {
   virtual void Inform(const QString& text, Icon icon) = 0;
   // A question with Yes and No buttons and no icon; true means Yes.
   virtual bool Confirm(const QString& text, DefaultAnswer defaultAnswer) = 0;
+  // Whether and how to fit a picture of another size to the poster; nothing when the player
+  // declines. A prompter that cannot offer the choice gives no answer.
+  virtual std::optional<FitAnswer> AskFit(const FitQuestion& question) {
+    Q_UNUSED(question);
+    return std::nullopt;
+  }
 };
 
 }  // namespace velvane

@@ -6,6 +6,7 @@
 
 #include "poster/ByteReader.h"
 #include "poster/PackageFormat.h"
+#include "poster/Scenegraph.h"
 
 namespace velvane {
 namespace {
@@ -422,6 +423,10 @@ TemplateReport DescribeTemplate(const QByteArray& templateBytes) {
   }
   Checker checker(templateBytes, report);
   for (const FieldRule& rule : kRules) checker.Place(rule);
+  const ScenegraphReport scenegraph = ReadScenegraph(templateBytes, report.index);
+  report.problems += scenegraph.problems;
+  report.warnings += scenegraph.warnings;
+  report.chain = scenegraph.chain;
   return report;
 }
 

@@ -24,6 +24,10 @@ struct TemplateReport {
   PackageIndex index;
   QVector<FieldPlacement> fields;
   QStringList problems;
+  // What takes the patch but will not work as a player expects: a template without a
+  // model, or whose names carry no slot digits (its posters share one picture).
+  QStringList warnings;
+  QStringList chain;  // the steps of the object's look that resolved (ReadScenegraph)
 };
 
 // Reads the template's header and index and follows every field of the patch layout into
@@ -35,7 +39,9 @@ struct TemplateReport {
 //   (CTSS), ending in the NUL after it, and the author name lies inside one of its strings,
 //   neither of them holding a NUL;
 // - the texture area is the data of the single embedded level of a 256 x 512 DXT5 texture
-//   (TXTR).
+//   (TXTR);
+// - the object's look resolves as the game finds it (see ReadScenegraph), every scenegraph
+//   resource read to its last byte.
 TemplateReport DescribeTemplate(const QByteArray& templateBytes);
 
 // The problems that keep a template package from taking the patch, one message each

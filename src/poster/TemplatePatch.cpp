@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/NumericValue.h"
+#include "poster/Scenegraph.h"
 #include "poster/TemplateLayout.h"
 
 namespace velvane {
@@ -61,6 +62,10 @@ std::optional<char> Windows1252Byte(QChar c) {
 void PatchTemplate(QByteArray& packageBytes, const QByteArray& textureBytes,
                    const PosterValues& values) {
   using namespace layout;
+
+  // Found by reading the template's structure; a template whose names carry no slot digits
+  // is left to the layout alone.
+  WriteSlotNames(packageBytes, values.slot);
 
   for (int i = 0; i < kTextureArea.width; ++i) {
     const int from = kDdsHeaderSize + i;

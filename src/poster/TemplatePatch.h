@@ -20,7 +20,9 @@ struct PosterValues {
 // texture's top level from `textureBytes` (a DDS file), the slot identity, name, author,
 // price and the two ratings. Each byte is written on its own; a write that falls outside
 // either buffer, or whose value cannot be formed or does not fit in a byte, is skipped and
-// that byte keeps the template's value.
+// that byte keeps the template's value. When the template's scenegraph names carry slot
+// digits, each name gets the slot's digits and each key hashed from a name its new value
+// (WriteSlotNames), so ten slots give ten pictures.
 void PatchTemplate(QByteArray& packageBytes, const QByteArray& textureBytes,
                    const PosterValues& values);
 

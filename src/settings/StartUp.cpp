@@ -8,6 +8,7 @@
 #include "common/AppFiles.h"
 #include "platform/FileOps.h"
 #include "platform/FolderMatch.h"
+#include "settings/ChosenDownloadFolder.h"
 #include "settings/DownloadFolder.h"
 #include "settings/GameSystem.h"
 #include "settings/SettingsStore.h"
@@ -35,14 +36,21 @@ StartUpResult Form_Load(const StartUpEnvironment& env) {
                                                     setting::kSourceBitmapPath, QString());
 
   const DownloadFolderFound found = FindDownloadFolder(env.game);
-  result.downloadFolder = found.downloadFolder;
+  const DownloadFolderInUse inUse = ResolveDownloadFolder(found, env.settings);
+  result.downloadFolder = inUse.folder;
+  result.expectedDownloadFolder = found.downloadFolder.isEmpty()
+                                      ? found.composedPath
+                                      : QDir::toNativeSeparators(found.downloadFolder);
   result.account = found.account;
+  result.account << inUse.reason;
 
   CreateFolder(result.downloadFolder, result.account);
   if (!result.downloadFolder.isEmpty()) {
     // The posters folder, without its trailing separator.
     CreateFolder(QDir::cleanPath(PostersFolder(result.downloadFolder)), result.account);
   }
+  result.downloadFolderMissing =
+      result.downloadFolder.isEmpty() || !QFileInfo(result.downloadFolder).isDir();
 
   const QString workingBitmap = AppFilePath(env.appFolder, appfile::kWorkingBitmap);
   if (result.sourceBitmapPath.isEmpty()) platform::RemoveFile(workingBitmap);

@@ -12,7 +12,7 @@ class GameSystem;
 class SettingsStore;
 
 struct StartUpEnvironment {
-  QString appFolder;  // holds the working bitmap
+  QString appFolder;  // holds the working bitmap (the working folder, when that is elsewhere)
   SettingsStore& settings;
   const GameSystem& game;  // where the download folder is found (FindPlayersGameSystem)
 };
@@ -21,6 +21,10 @@ struct StartUpEnvironment {
 struct StartUpResult {
   QString sourceBitmapPath;  // the remembered source bitmap, empty when none
   QString downloadFolder;    // Text4: the game's Downloads folder on this machine
+  // No Downloads folder is there, not even after start-up tried to create it: the window
+  // offers the player to choose one (OfferDownloadFolderChoice).
+  bool downloadFolderMissing = false;
+  QString expectedDownloadFolder;  // the folder the game's settings name, for that question
   // The working bitmap when there is one to show as the preview; empty otherwise. The
   // window loads the picture itself and leaves the preview empty when it is no picture.
   QString previewPath;
@@ -36,7 +40,8 @@ struct StartUpResult {
 };
 
 // Brings the main window into its working state, in this order, each step skipped when it
-// fails: restores the remembered bitmap path; finds the download folder (FindDownloadFolder);
+// fails: restores the remembered bitmap path; finds the download folder (FindDownloadFolder,
+// or the one the player chose in its place: ResolveDownloadFolder);
 // creates it and then its posters folder, one level each, so nothing is created when the
 // game's own folder is missing; deletes the working bitmap when no path is remembered;
 // offers the working bitmap as the preview; applies the stored posters-enabled flag to

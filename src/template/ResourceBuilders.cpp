@@ -48,13 +48,46 @@ QByteArray ObjdBytes(const ObjectDefinition& definition) {
   return w.bytes();
 }
 
-QByteArray ObjfBytes(const QByteArray& name) {
+QByteArray ObjfBytes(const QByteArray& name, const QVector<FunctionEntry>& entries) {
   ByteWriter w;
-  w.Fixed(name, textlist::kNameSize);
+  w.Fixed(name, behaviour::kNameSize);
   w.U32(0);
   w.U32(0);
   w.U32(dbpf::kTypeObjf);
-  w.U32(0);  // function count
+  w.U32(static_cast<quint32>(entries.size()));
+  for (const FunctionEntry& entry : entries) {
+    w.U16(entry.guard);
+    w.U16(entry.action);
+  }
+  return w.bytes();
+}
+
+QByteArray AssignmentBehaviourBytes(const QByteArray& name,
+                                    const QVector<DataAssignment>& assignments) {
+  ByteWriter w;
+  w.Fixed(name, behaviour::kNameSize);
+  w.U16(behaviour::kSignature);
+  w.U16(static_cast<quint16>(assignments.size()));
+  w.U8(0);   // tree type
+  w.U8(0);   // arguments
+  w.U8(0);   // locals
+  w.U8(0);   // flags
+  w.U32(0);  // tree version
+  for (int i = 0; i < assignments.size(); ++i) {
+    const bool last = i + 1 == assignments.size();
+    w.U16(behaviour::kOpcodeExpression);
+    w.U16(last ? behaviour::kReturnTrue : static_cast<quint16>(i + 1));
+    // An assignment never comes out false; if the game says it did, stop with an error.
+    w.U16(behaviour::kReturnError);
+    w.U8(0);  // node version
+    w.U16(assignments[i].item);
+    w.U16(assignments[i].value);
+    w.U8(0);  // unsigned
+    w.U8(behaviour::kOperatorAssign);
+    w.U8(behaviour::kOwnerMyObjectData);
+    w.U8(behaviour::kOwnerLiteral);
+    w.Bytes(QByteArray(8, '\0'));
+  }
   return w.bytes();
 }
 

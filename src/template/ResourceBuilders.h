@@ -19,9 +19,22 @@ struct ObjectDefinition {
 };
 QByteArray ObjdBytes(const ObjectDefinition& definition);
 
-// The object's function table (OBJf), with no functions: the object has no behaviour of its
-// own.
-QByteArray ObjfBytes(const QByteArray& name);
+// The object's function table (OBJf): per entry point (0 = init, 1 = main, ...) the guard
+// and action behaviour ids, 0 for none. An empty list gives the object no behaviour at all.
+struct FunctionEntry {
+  quint16 guard = 0;
+  quint16 action = 0;
+};
+QByteArray ObjfBytes(const QByteArray& name, const QVector<FunctionEntry>& entries = {});
+
+// A behaviour tree (BHAV) of Expression nodes, each setting one item of the object's own
+// data to a number; run in order, the last returns true.
+struct DataAssignment {
+  quint16 item = 0;  // a behaviour::kData constant
+  quint16 value = 0;
+};
+QByteArray AssignmentBehaviourBytes(const QByteArray& name,
+                                    const QVector<DataAssignment>& assignments);
 
 // A text list (STR#, CTSS). `valueAt` receives, per entry, where its value starts in the
 // returned bytes.

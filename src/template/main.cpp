@@ -2,12 +2,17 @@
 
 #include <QString>
 #include <cstdio>
+#include <string_view>
 
 #include "platform/FileOps.h"
 #include "poster/TemplateCheck.h"
 #include "template/TemplatePackage.h"
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::printf("maketemplate %s\n", VELVANE_VERSION);
+    return 0;
+  }
   if (argc != 2) {
     std::fprintf(stderr, "Usage: maketemplate OUTPUT\n");
     return 2;

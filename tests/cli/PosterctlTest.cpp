@@ -8,11 +8,17 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <QSettings>
 
 #include "StandInConverter.h"
 #include "platform/UserSettings.h"
+
+#ifdef Q_OS_UNIX
+#include <pty.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -83,7 +89,9 @@ class PosterctlTest : public ::testing::Test {
   QString downloads() const { return dir.filePath("Downloads"); }
   QString posters() const { return downloads() + "/Velvane Posters/"; }
 
-  Outcome Posterctl(const QStringList& args) {
+  // `typedAhead`: when given, standard input is a terminal on which these keys were all
+  // typed before the first question.
+  Outcome Posterctl(const QStringList& args, const QByteArray& typedAhead = QByteArray()) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", dir.path());
@@ -91,8 +99,20 @@ class PosterctlTest : public ::testing::Test {
     env.insert(velvane::platform::kSettingsRootVariable, SettingsRoot());
     process.setProcessEnvironment(env);
     process.setStandardInputFile(QProcess::nullDevice());
+#ifdef Q_OS_UNIX
+    int terminal = -1, answering = -1;
+    if (!typedAhead.isNull()) {
+      EXPECT_EQ(openpty(&terminal, &answering, nullptr, nullptr, nullptr), 0);
+      EXPECT_EQ(write(terminal, typedAhead.constData(), typedAhead.size()), typedAhead.size());
+      process.setChildProcessModifier([answering] { dup2(answering, STDIN_FILENO); });
+    }
+#endif
     process.start(app("posterctl"), QStringList{"--downloads", downloads()} + args);
     EXPECT_TRUE(process.waitForFinished(30000));
+#ifdef Q_OS_UNIX
+    if (terminal >= 0) close(terminal);
+    if (answering >= 0) close(answering);
+#endif
     const QByteArray out = process.readAllStandardOutput();
     // Windows programs end their lines with CR LF; compare the lines themselves.
     return {process.exitCode(), QString::fromUtf8(out).replace("\r\n", "\n"),
@@ -125,6 +145,29 @@ class PosterctlTest : public ::testing::Test {
   QByteArray dds;
 };
 
+// Slot 05's names and keys in a slot-01 template: the digits of every scenegraph name, and
+// the instance and resource id of the resource node, shape, geometry node, mesh, material and
+// texture (slot 01's, then slot 05's, as the scenegraph note lists them) wherever they stand
+// side by side, in index entries and file links.
+QByteArray WithSlot05Names(QByteArray bytes) {
+  bytes.replace("velvaneposter01", "velvaneposter05");
+  const quint32 keys[6][4] = {{0xFF9E4145, 0xC5099936, 0xFF45EDB1, 0xA9A9ACD6},
+                              {0xFFBFE24C, 0xF318AC77, 0xFF644EB8, 0x9FB89997},
+                              {0xFF4137BE, 0xE1A9B0CD, 0xFF480E2F, 0x5F774C25},
+                              {0xFF2BB58F, 0xD5543D95, 0xFF228C1E, 0x6B8AC17D},
+                              {0xFF2407FB, 0x305E56DF, 0xFF2B4468, 0x2B40706C},
+                              {0xFFF96304, 0xBA61D412, 0xFFF62097, 0xA17FF2A1}};
+  for (const auto& k : keys) {
+    QByteArray from(8, '\0'), to(8, '\0');
+    qToLittleEndian(k[0], from.data());
+    qToLittleEndian(k[1], from.data() + 4);
+    qToLittleEndian(k[2], to.data());
+    qToLittleEndian(k[3], to.data() + 4);
+    bytes.replace(from, to);
+  }
+  return bytes;
+}
+
 TEST_F(PosterctlTest, ImportWritesTheTemplatePatchedByteForByte) {
   const Outcome run =
       Posterctl({"import", "--image", dir.filePath("poster.bmp"), "--name", "Été", "--author", "Me",
@@ -132,7 +175,7 @@ TEST_F(PosterctlTest, ImportWritesTheTemplatePatchedByteForByte) {
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_TRUE(run.out.contains("Poster Imported! Enjoy"));
 
-  QByteArray expected = templ;
+  QByteArray expected = WithSlot05Names(templ);
   expected.replace(13519, 131072, dds.mid(128, 131072));
   expected.replace(1657, 4, QByteArray("\x05\xB6\x15\xEC", 4));
   expected.replace(919, 3, QByteArray("\xC9t\xE9", 3));
@@ -188,6 +231,85 @@ TEST_F(PosterctlTest, ReplaceNeedsAnAnswer) {
   EXPECT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
   EXPECT_FALSE(QFile::exists(posters() + "Old.slot01.package"));
   EXPECT_TRUE(QFile::exists(posters() + "Poster Name.slot01.package"));
+}
+
+#ifdef Q_OS_UNIX
+TEST_F(PosterctlTest, AnswersTypedAheadAreEachKept) {
+  Write(posters() + "A.slot01.package", "a");
+  Write(posters() + "B.slot01.package", "b");
+  const Outcome run = Posterctl({"import", "--image", dir.filePath("poster.bmp")}, "y\ny\n");
+  EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+  EXPECT_EQ(run.out.count("Do you want to replace it?"), 2);
+  EXPECT_FALSE(QFile::exists(posters() + "A.slot01.package"));
+  EXPECT_FALSE(QFile::exists(posters() + "B.slot01.package"));
+}
+#endif
+
+// posterctl shares the working bitmap and the remembered picture with the window: only an
+// import that wrote its poster may change them.
+TEST_F(PosterctlTest, FailedOrDeclinedImportLeavesTheWindowsPicture) {
+  velvane::platform::OpenUserSettings("KELDORWICK", SettingsRoot())
+      ->setValue("OPTION/WFXMP1PATH", "/pictures/last.bmp");
+  Write(app("wfx1.bmp"), "the last good picture");
+  Write(posters() + "Old.slot01.package", "old");
+  const QStringList import = {"import", "--image", dir.filePath("poster.bmp")};
+
+  EXPECT_EQ(Posterctl(import).exitCode, 3);  // declined: no terminal to say Yes on
+  ASSERT_TRUE(velvane::test::SetStandInSteps(app(""), {"exit 4"}));
+  EXPECT_EQ(Posterctl(import + QStringList{"--yes"}).exitCode, 1);  // the converter fails
+  EXPECT_EQ(Read(app("wfx1.bmp")), "the last good picture");
+  EXPECT_EQ(StoredSourcePath(), "/pictures/last.bmp");
+  EXPECT_EQ(Read(posters() + "Old.slot01.package"), "old");
+
+  // Without a working bitmap before, none is left behind.
+  QFile::remove(app("wfx1.bmp"));
+  EXPECT_EQ(Posterctl(import + QStringList{"--yes"}).exitCode, 1);
+  EXPECT_FALSE(QFile::exists(app("wfx1.bmp")));
+}
+
+// The window's fit choice, from the command line.
+TEST_F(PosterctlTest, FitFlagsFitAPictureOfAnotherSize) {
+  struct Case {
+    QStringList flags;
+    QRgb corner;  // top-left pixel of the working bitmap
+  };
+  // A JPEG (a photo's form), 512 x 256 of one colour: filled, it covers the poster; whole, it is a
+  // 256 x 128 band across the middle, bars above and below.
+  QImage wide(512, 256, QImage::Format_RGB32);
+  wide.fill(Qt::darkCyan);
+  ASSERT_TRUE(wide.save(dir.filePath("band.jpg"), nullptr, 100));
+  const QRgb band = QImage(dir.filePath("band.jpg")).pixel(0, 0);
+  const Case cases[] = {{{"--fit", "cover"}, band},
+                        {{"--fit", "fill"}, band},
+                        {{"--fit", "contain"}, qRgb(0, 0, 0)},
+                        {{"--fit", "whole", "--bars", "#ff8000"}, qRgb(255, 128, 0)}};
+  for (const Case& c : cases) {
+    const Outcome run = Posterctl(
+        QStringList{"import", "--image", dir.filePath("band.jpg"), "--yes", "--name", "Wide"} +
+        c.flags);
+    ASSERT_EQ(run.exitCode, 0) << c.flags.join(' ').toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("512 x 256")) << run.out.toStdString();
+    const QImage working(app("wfx1.bmp"));
+    ASSERT_EQ(working.size(), QSize(256, 512));
+    EXPECT_EQ(working.pixel(0, 0), c.corner) << c.flags.join(' ').toStdString();
+    EXPECT_EQ(working.pixel(128, 256), QImage(dir.filePath("band.jpg")).pixel(256, 128));
+    EXPECT_TRUE(QFile::exists(posters() + "Wide.slot01.package"));
+  }
+
+  QImage icon(100, 100, QImage::Format_RGB32);
+  icon.fill(Qt::white);
+  ASSERT_TRUE(icon.save(dir.filePath("icon.png")));
+  const Outcome small =
+      Posterctl({"import", "--image", dir.filePath("icon.png"), "--yes", "--fit", "cover"});
+  EXPECT_EQ(small.exitCode, 0) << small.err.toStdString();
+  EXPECT_TRUE(small.out.contains("smaller than the poster on both sides"))
+      << small.out.toStdString();
+
+  for (const QStringList& wrong :
+       {QStringList{"--fit", "stretch"}, QStringList{"--fit", "contain", "--bars", "nocolour"}}) {
+    EXPECT_EQ(
+        Posterctl(QStringList{"import", "--image", dir.filePath("wide.bmp")} + wrong).exitCode, 2);
+  }
 }
 
 TEST_F(PosterctlTest, DeleteAsksThenDeletesOnlyThatPoster) {

@@ -13,6 +13,7 @@
 #include "PictureFiles.h"
 #include "TextureFiles.h"
 #include "picture/PictureInput.h"
+#include "picture/PictureReader.h"
 
 namespace velvane::test {
 namespace {
@@ -82,6 +83,8 @@ TEST_P(PictureForms, AreReadExactlyAndConvertedFaithfully) {
       ASSERT_EQ(picture.image.pixel(x, y), form.expected.pixel(x, y)) << "pixel " << x << "," << y;
     }
   }
+  // The window's and posterctl's size check sees the size the converter reads.
+  EXPECT_EQ(MeasurePicture(Path(QStringLiteral("wfx1.bmp"))), form.expected.size());
 
   const Outcome run =
       Start({QStringLiteral("wfx1.bmp"), QStringLiteral("dxt5"), QStringLiteral("wfx1.dds")});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include "TestSupport.h"
 #include "collection/PosterNames.h"
 #include "poster/ImportCommand.h"
+#include "poster/PackageFormat.h"
 #include "poster/TemplateLayout.h"
 #include "template/TemplatePackage.h"
 
@@ -228,6 +231,18 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteFile(t.box.appFile("templateposter.package"), damaged);
                     },
                     "templateposter.package"},
+        // The picture would be written, but the game could not find the model to draw it on.
+        FailureCase{"template without its resource node",
+                    [](ImportCommandTest& t) {
+                      auto resources = templategen::TemplateResources();
+                      resources.erase(
+                          std::remove_if(resources.begin(), resources.end(),
+                                         [](const auto& r) { return r.type == dbpf::kTypeCres; }),
+                          resources.end());
+                      WriteFile(t.box.appFile("templateposter.package"),
+                                templategen::WritePackage(resources).bytes);
+                    },
+                    "but the package holds no CRES velvaneposter01_cres"},
         FailureCase{"template short",
                     [](ImportCommandTest& t) {
                       WriteFile(t.box.appFile("templateposter.package"), t.templ.left(144590));
@@ -266,6 +281,48 @@ TEST_F(ImportCommandTest, UnsafeNamesAreRefusedBeforeAnythingChanges) {
   EXPECT_TRUE(box.ConverterRuns().isEmpty());
   EXPECT_EQ(box.PosterFiles(), QStringList{"Old.slot03.package"});
   EXPECT_TRUE(QDir(box.downloadFolder()).entryList(QDir::Files).isEmpty());
+}
+
+// The slot box can be typed into: a typed slot must still give a name that the manager takes
+// apart into that very slot, or the poster could never be listed or deleted as its own.
+TEST_F(ImportCommandTest, TypedSlotIsReadAsTheSlotOrRefused) {
+  struct Case {
+    const char* typed;
+    const char* written;  // nullptr: refused before anything changes
+  };
+  const Case cases[] = {{"4", "Sunset.slot04.package"},
+                        {"04", "Sunset.slot04.package"},
+                        {" 7 ", "Sunset.slot07.package"},
+                        {"10", "Sunset.slot10.package"},
+                        {"1", "Sunset.slot01.package"},
+                        {"0", nullptr},
+                        {"11", nullptr},
+                        {"004", nullptr},
+                        {"four", nullptr},
+                        {"", nullptr},
+                        {"-1", nullptr},
+                        {"4a", nullptr}};
+  for (const Case& c : cases) {
+    QDir(box.postersFolder()).removeRecursively();
+    PutPoster("Old.slot04.package");
+    values.slot = QString::fromLatin1(c.typed);
+    prompter.shown.clear();
+    prompter.answers = {true};
+    const ImportResult result = Import();
+    if (!c.written) {
+      EXPECT_EQ(result.outcome, ImportOutcome::Failed) << c.typed;
+      ASSERT_EQ(prompter.shown.size(), 1u) << c.typed;
+      EXPECT_TRUE(prompter.shown[0].text.contains("1 to 10")) << c.typed;
+      EXPECT_EQ(box.PosterFiles(), QStringList{"Old.slot04.package"}) << c.typed;
+      continue;
+    }
+    ASSERT_EQ(result.outcome, ImportOutcome::Imported) << c.typed;
+    QStringList expected{QString::fromLatin1(c.written)};
+    if (expected[0] != "Sunset.slot04.package") expected.prepend("Old.slot04.package");
+    EXPECT_EQ(box.PosterFiles(), expected) << c.typed;
+    // Slot 04 typed as 4 is the same slot: its poster is asked about and replaced.
+    EXPECT_EQ(prompter.shown.size(), expected.size() == 1 ? 2u : 1u) << c.typed;
+  }
 }
 
 TEST_F(ImportCommandTest, MissingFolders) {

@@ -129,16 +129,32 @@ TEST_F(ScanTest, DeleteTouchesOnlyTheListedFile) {
   EXPECT_TRUE(QFile::exists(box.downloadFolder() + "/x.slot01.package"));
 }
 
-// Windows and the game ignore the letter case of ".package": the manager lists such a file
-// and deletes that very file, not a differently spelled one.
-TEST_F(ScanTest, DeletesAPosterWhoseExtensionIsInCapitals) {
+// An entry is made from any enabled file long enough to take apart, whether or not its name
+// follows the scheme; deleting the entry deletes the file it was made from, never another.
+TEST_F(ScanTest, DeleteRemovesTheFileTheEntryWasMadeFrom) {
+  Put("wallpaper.package");  // the entry "Slot-er  wa"
+  Put("A.slot01.PACKAGE");   // the entry "Slot-01  A"
+  Put("Keep.slot01.package");
+  for (const char* entry : {"Slot-er  wa", "Slot-01  A"}) {
+    const platform::FileResult deleted =
+        DeletePosterOfEntry(box.downloadFolder(), QString::fromLatin1(entry));
+    EXPECT_TRUE(deleted.ok) << entry << ": " << deleted.error.toStdString();
+  }
+  EXPECT_EQ(box.PosterFiles(), QStringList{"Keep.slot01.package"});
+  // Gone now: said so, and nothing else is touched.
+  EXPECT_FALSE(DeletePosterOfEntry(box.downloadFolder(), "Slot-er  wa").ok);
+  EXPECT_EQ(box.PosterFiles(), QStringList{"Keep.slot01.package"});
+}
+
+// Two files that give the same entry: the window names the file of the row the player chose.
+TEST_F(ScanTest, DeleteByFileNameTellsEqualEntriesApart) {
+  Put("A.slot01.package");
   Put("A.slot01.PACKAGE");
-  Put("B.slot02.package");
-  QStringList entries = PosterListEntries(box.downloadFolder());
-  entries.sort();
-  ASSERT_EQ(entries, QStringList({"Slot-01  A", "Slot-02  B"}));
-  EXPECT_TRUE(DeletePosterOfEntry(box.downloadFolder(), "Slot-01  A").ok);
-  EXPECT_EQ(box.PosterFiles(), QStringList{"B.slot02.package"});
+  if (box.PosterFiles().size() != 2) GTEST_SKIP() << "file names ignore letter case here";
+  EXPECT_TRUE(DeletePosterOfEntry(box.downloadFolder(), "Slot-01  A", "A.slot01.PACKAGE").ok);
+  EXPECT_EQ(box.PosterFiles(), QStringList{"A.slot01.package"});
+  EXPECT_FALSE(DeletePosterOfEntry(box.downloadFolder(), "Slot-02  A", "A.slot01.package").ok);
+  EXPECT_EQ(box.PosterFiles(), QStringList{"A.slot01.package"});
 }
 
 TEST(RefusedFileNameTest, RefusesWhatWindowsRefusesOrWhatLeavesTheFolder) {

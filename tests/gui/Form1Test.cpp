@@ -10,10 +10,14 @@
 #include <QTimer>
 
 #include "GuiTestSupport.h"
+#include "app/FitDialog.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/MessageBoxPrompter.h"
 #include "collection/PosterNames.h"
+#include "picture/PictureInput.h"
+#include "settings/ChosenDownloadFolder.h"
+#include "settings/GameSystem.h"
 #include "settings/SettingsStore.h"
 
 using namespace velvane;
@@ -48,6 +52,20 @@ class DragProbe : public Form1 {
   }
 };
 
+// Answers the Downloads folder question from a script and records what it was asked.
+class ScriptedFolderQuestion : public DownloadFolderQuestion {
+ public:
+  explicit ScriptedFolderQuestion(QString answer) : answer_(std::move(answer)) {}
+  QString AskForDownloadFolder(const QString& expected) override {
+    asked << expected;
+    return answer_;
+  }
+  QStringList asked;
+
+ private:
+  QString answer_;
+};
+
 void Show(QWidget& window) {
   window.show();
   QApplication::setActiveWindow(&window);
@@ -74,8 +92,15 @@ class Form1Test : public QObject {
   void switchPassesAndTheirFailures();
   void bitmapChoice_data();
   void bitmapChoice();
+  void fitToPoster_data();
+  void fitToPoster();
+  void fitDialogShowsTheBarsAndAnswers();
   void importEndToEnd();
   void importButtonDisabledDuringConversion();
+  void focusReturnsToImportAfterTheImport_data();
+  void focusReturnsToImportAfterTheImport();
+  void missingDownloadFolderIsAskedFor();
+  void foundDownloadFolderAsksNothing();
   void messageBoxes_data();
   void messageBoxes();
 };
@@ -412,7 +437,9 @@ void Form1Test::bitmapChoice() {
   const QString earlier = bench.WritePicture("earlier.bmp", 256, 512, Qt::blue);
   bench.fileDialog.nextFileName = earlier;
   QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
-  QCOMPARE(bench.fileDialog.filters, QStringList{"bmp files (.bmp)|*.bmp"});
+  QCOMPARE(bench.fileDialog.filters,
+           QStringList{"bmp files (.bmp)|*.bmp|Pictures (BMP, PNG, JPEG, GIF)|"
+                       "*.bmp;*.png;*.jpg;*.jpeg;*.gif"});
   QCOMPARE(form.SourceBitmapPath, earlier);
   QVERIFY(bench.prompter.asked.isEmpty());
 
@@ -437,12 +464,98 @@ void Form1Test::bitmapChoice() {
       QCOMPARE(bench.prompter.asked[0].icon, Prompter::Icon::Stop);
     }
   }
+  // A picture of another size was offered the fit, which the script declines.
+  const bool otherSize = size.isValid() && size != QSize(256, 512) && !cancelled;
+  QCOMPARE(bench.prompter.fitQuestions.size(), otherSize ? 1 : 0);
   const bool accepted = !cancelled && message.isNull();
   const QString expected = accepted ? chosen : earlier;
   QCOMPARE(form.SourceBitmapPath, expected);
   QCOMPARE(storedPath(), expected);
   if (!copyFails) QCOMPARE(ReadAll(working), ReadAll(expected));
   QCOMPARE(preview->pixmap().toImage().pixelColor(10, 10), QColor(accepted ? Qt::green : Qt::blue));
+}
+
+void Form1Test::fitToPoster_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<int>("fit");
+  QTest::addColumn<bool>("smaller");
+  QTest::addColumn<QPoint>("bar");  // a pixel of the bars; (-1, -1): none
+  QTest::newRow("photo, filled") << QSize(1024, 768) << int(PictureFit::Fill) << false
+                                 << QPoint(-1, -1);
+  QTest::newRow("photo, whole") << QSize(1024, 768) << int(PictureFit::Whole) << false
+                                << QPoint(128, 100);
+  QTest::newRow("icon, filled") << QSize(100, 100) << int(PictureFit::Fill) << true
+                                << QPoint(-1, -1);
+  QTest::newRow("icon, whole") << QSize(100, 100) << int(PictureFit::Whole) << true
+                               << QPoint(128, 500);
+}
+
+// A picture of another size, fitted as the player chose, becomes the working bitmap, which
+// the preview shows pixel for pixel and the import converts as it is.
+void Form1Test::fitToPoster() {
+  QFETCH(QSize, size);
+  QFETCH(int, fit);
+  QFETCH(bool, smaller);
+  QFETCH(QPoint, bar);
+  Workbench bench;
+  Form1 form(bench.Context());
+  Show(form);
+  const QString chosen = bench.WritePicture("photo.bmp", size.width(), size.height(), Qt::green);
+  bench.fileDialog.nextFileName = chosen;
+  bench.prompter.fitAnswers = {FitAnswer{PictureFit(fit), 0xFF0000}};
+  QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+
+  QCOMPARE(bench.prompter.fitQuestions.size(), 1);
+  const FitQuestion question = bench.prompter.fitQuestions[0];
+  QCOMPARE(question.pictureSize, size);
+  QCOMPARE(question.smallerThanPoster, smaller);
+  QCOMPARE(question.text.contains("smaller than the poster on both sides"), smaller);
+  QVERIFY(bench.prompter.asked.isEmpty());
+
+  const QString working = bench.AppFile("wfx1.bmp");
+  const QImage written = picture::LoadPicture(working).image;
+  QCOMPARE(written.size(), QSize(256, 512));
+  QCOMPARE(written.pixelColor(128, 256), QColor(Qt::green));
+  if (bar.x() >= 0) QCOMPARE(written.pixelColor(bar), QColor(Qt::red));
+  const QImage shown = Control<QLabel>(form, "Image1")->pixmap().toImage();
+  QCOMPARE(shown.convertToFormat(QImage::Format_RGBA8888), written);
+  // The working bitmap stands as the source: the import must not put the photo back.
+  QCOMPARE(QFileInfo(form.SourceBitmapPath), QFileInfo(working));
+  QCOMPARE(bench.settings.GetSetting("KELDORWICK", "OPTION", "WFXMP1PATH", ""),
+           form.SourceBitmapPath);
+  QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
+  QCOMPARE(bench.prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
+  QCOMPARE(picture::LoadPicture(working).image, written);
+}
+
+// The window's fit question: both choices previewed, the bars in the colour picked, and
+// Cancel is no answer.
+void Form1Test::fitDialogShowsTheBarsAndAnswers() {
+  Workbench bench;
+  const QString photo = bench.WritePicture("photo.bmp", 1024, 768, Qt::green);
+  const FitQuestion question{photo, {1024, 768}, false, fittext::Question({1024, 768})};
+  {
+    FitDialog dialog(question);
+    QCOMPARE(dialog.answer().fit, PictureFit::Fill);
+    const QImage fill = Control<QLabel>(dialog, "FillPreview")->pixmap().toImage();
+    QCOMPARE(fill.size(), QSize(128, 256));
+    QCOMPARE(fill.pixelColor(0, 0), QColor(Qt::green));  // filled: no bars
+
+    dialog.SetBarColour(QColor(255, 0, 255));
+    QCOMPARE(dialog.answer().fit, PictureFit::Whole);
+    QCOMPARE(dialog.answer().barColour, 0xFF00FFu);
+    const QImage whole = Control<QLabel>(dialog, "WholePreview")->pixmap().toImage();
+    QCOMPARE(whole.pixelColor(64, 10), QColor(255, 0, 255));
+    QCOMPARE(whole.pixelColor(64, 128), QColor(Qt::green));
+  }
+
+  MessageBoxPrompter boxes;
+  std::optional<FitAnswer> answer;
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  answer = boxes.AskFit(question);
+  QVERIFY(!answer);
 }
 
 void Form1Test::importEndToEnd() {
@@ -488,6 +601,58 @@ void Form1Test::importEndToEnd() {
   QVERIFY(Control<QPushButton>(form, "Command2")->isEnabled());
 }
 
+void Form1Test::missingDownloadFolderIsAskedFor() {
+  Workbench bench;
+  QDir root(bench.AppFile(".."));
+  // No game: a documents folder without "EA GAMES", so there is no Downloads folder to make.
+  root.mkpath("Documents-without-game");
+  bench.game = DocumentsOnlyGameSystem(root.filePath("Documents-without-game"), {});
+  root.mkpath("Chosen");
+  const QString chosen = QDir::cleanPath(root.filePath("Chosen"));
+  ScriptedFolderQuestion question(chosen);
+  // An application folder the player cannot write: the working files go elsewhere.
+  root.mkpath("work");
+  const QString work = QDir::cleanPath(root.filePath("work"));
+  // The stand-in converter reads its steps and its texture from the folder it runs in.
+  for (const char* name : {"texture.fixture", "stand-in.txt"}) {
+    QFile::copy(bench.AppFile(name), work + '/' + name);
+  }
+  Form1Context context = bench.Context();
+  context.downloadQuestion = &question;
+  context.workFolder = work;
+
+  Form1 form(context);
+  Show(form);
+  QTRY_COMPARE(question.asked.size(), 1);
+  QVERIFY(question.asked[0].contains("EA GAMES"));
+  QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), chosen);
+  QCOMPARE(ChosenDownloadFolder(bench.settings), chosen);
+
+  bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
+  QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+  Control<QLineEdit>(form, "Text1")->setText("Sunset");
+  QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
+  QCOMPARE(bench.prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
+  QVERIFY(QFile::exists(chosen + "/Velvane Posters/Sunset.slot01.package"));
+  QVERIFY(QFile::exists(work + "/wfx1.bmp"));
+  QVERIFY(QFile::exists(work + "/wfx1.dds"));
+  QVERIFY(!QFile::exists(bench.AppFile("wfx1.bmp")));
+  QVERIFY(!QFile::exists(bench.AppFile("wfx1.dds")));
+  QCOMPARE(question.asked.size(), 1);
+}
+
+void Form1Test::foundDownloadFolderAsksNothing() {
+  Workbench bench;
+  ScriptedFolderQuestion question("/never");
+  Form1Context context = bench.Context();
+  context.downloadQuestion = &question;
+  Form1 form(context);
+  Show(form);
+  QTest::qWait(50);
+  QVERIFY(question.asked.isEmpty());
+  QCOMPARE(ChosenDownloadFolder(bench.settings), QString());
+}
+
 void Form1Test::importButtonDisabledDuringConversion() {
   Workbench bench;
   Form1 form(bench.Context());
@@ -517,6 +682,46 @@ void Form1Test::importButtonDisabledDuringConversion() {
   QCOMPARE(bench.prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
   QVERIFY(import->isEnabled());
   QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
+}
+
+void Form1Test::focusReturnsToImportAfterTheImport_data() {
+  QTest::addColumn<bool>("byKeyboard");
+  QTest::newRow("mouse") << false;
+  QTest::newRow("space bar") << true;
+}
+
+void Form1Test::focusReturnsToImportAfterTheImport() {
+  QFETCH(bool, byKeyboard);
+  Workbench bench;
+  // Real message boxes: closing one gives the focus back to where the window last had it.
+  MessageBoxPrompter boxes;
+  Form1Context context = bench.Context();
+  context.prompter = &boxes;
+  Form1 form(context);
+  Show(form);
+  bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
+  QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+
+  QStringList shown;
+  QTimer answerer;
+  connect(&answerer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown << box->text();
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  answerer.start(20);
+  auto* import = Control<QPushButton>(form, "Command2");
+  import->setFocus();
+  if (byKeyboard) {
+    QTest::keyClick(import, Qt::Key_Space);
+  } else {
+    QTest::mouseClick(import, Qt::LeftButton);
+  }
+  QCOMPARE(shown, QStringList{"Poster Imported! Enjoy"});
+  // The window manager activates the window again once the box is gone.
+  QApplication::setActiveWindow(&form);
+  QTRY_COMPARE(QApplication::focusWidget(), import);
 }
 
 void Form1Test::messageBoxes_data() {

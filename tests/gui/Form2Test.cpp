@@ -48,6 +48,7 @@ class Form2Test : public QObject {
   void deleteFlow_data();
   void deleteFlow();
   void keyboardSelectionStartsTheDelete();
+  void onlyALeftClickStartsTheDelete();
   void selectionDuringTheQuestionStartsNoSecondDelete();
 };
 
@@ -121,17 +122,29 @@ void Form2Test::deleteFlow_data() {
   QTest::addColumn<bool>("goneMeanwhile");  // removed outside the tool after the listing
   QTest::addColumn<QString>("deleted");     // the file that must be gone afterwards
   QTest::addColumn<QString>("message");     // after the question; empty: a stop message
+  QTest::addColumn<QString>("extra");       // a file put in the folder besides the usual ones
 
   QTest::newRow("Yes deletes the entry's file")
       << "Slot-10  Moon" << true << false << "Moon.slot10.package"
-      << "Poster Deleted";
+      << "Poster Deleted"
+      << "";
   QTest::newRow("No deletes nothing") << "Slot-10  Moon" << false << false << ""
+                                      << ""
                                       << "";
   QTest::newRow("poster without a name") << "Slot-07  " << true << false << ".slot07.package"
-                                         << "Poster Deleted";
+                                         << "Poster Deleted"
+                                         << "";
   QTest::newRow("file gone meanwhile")
       << "Slot-03  Sunset" << true << true << "Sunset.slot03.package"
+      << ""
       << "";
+  // Names that do not follow the scheme still make entries; each deletes its own file.
+  QTest::newRow("file of another name") << "Slot-er  wa" << true << false << "wallpaper.package"
+                                        << "Poster Deleted"
+                                        << "wallpaper.package";
+  QTest::newRow("extension in capitals") << "Slot-01  A" << true << false << "A.slot01.PACKAGE"
+                                         << "Poster Deleted"
+                                         << "A.slot01.PACKAGE";
 }
 
 void Form2Test::deleteFlow() {
@@ -140,9 +153,11 @@ void Form2Test::deleteFlow() {
   QFETCH(bool, goneMeanwhile);
   QFETCH(QString, deleted);
   QFETCH(QString, message);
+  QFETCH(QString, extra);
 
   Workbench bench;
   FillPostersFolder(bench);
+  if (!extra.isEmpty()) bench.WriteFile(bench.PosterFile(extra), "x");
   const QStringList before = bench.PosterFiles();
   Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
   form.show();
@@ -194,6 +209,28 @@ void Form2Test::keyboardSelectionStartsTheDelete() {
   QTest::keyClick(list, Qt::Key_Down);
   QTRY_COMPARE(bench.prompter.asked.size(), 2);
   QCOMPARE(bench.PosterFiles().size(), 5);
+}
+
+void Form2Test::onlyALeftClickStartsTheDelete() {
+  Workbench bench;
+  FillPostersFolder(bench);
+  Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  auto* list = Control<QListWidget>(form, "List1");
+  const QPoint onEntry = list->visualItemRect(list->item(0)).center();
+
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    QTest::mouseClick(list->viewport(), button, {}, onEntry);
+    QTest::mouseDClick(list->viewport(), button, {}, onEntry);
+  }
+  QCoreApplication::processEvents();
+  QVERIFY(bench.prompter.asked.isEmpty());
+  QVERIFY(list->selectedItems().isEmpty());
+
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onEntry);
+  QTRY_COMPARE(bench.prompter.asked.size(), 1);
+  QCOMPARE(bench.PosterFiles().size(), 5);  // answered No
 }
 
 void Form2Test::selectionDuringTheQuestionStartsNoSecondDelete() {

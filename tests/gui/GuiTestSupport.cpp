@@ -8,6 +8,7 @@
 
 #include "StandInConverter.h"
 #include "collection/PosterNames.h"
+#include "picture/PictureFitting.h"
 #include "picture/PictureReader.h"
 #include "poster/TemplateLayout.h"
 
@@ -23,14 +24,19 @@ bool ScriptedPrompter::Confirm(const QString& text, DefaultAnswer defaultAnswer)
   return answers.isEmpty() ? false : answers.takeFirst();
 }
 
+std::optional<FitAnswer> ScriptedPrompter::AskFit(const FitQuestion& question) {
+  fitQuestions.append(question);
+  return fitAnswers.isEmpty() ? std::nullopt : fitAnswers.takeFirst();
+}
+
 QStringList ScriptedPrompter::Texts() const {
   QStringList texts;
   for (const Asked& a : asked) texts << a.text;
   return texts;
 }
 
-QString FakeFileDialog::ShowOpen(QWidget*, const QString& description, const QString& pattern) {
-  filters << description + QLatin1Char('|') + pattern;
+QString FakeFileDialog::ShowOpen(QWidget*, const QString& filter) {
+  filters << filter;
   return nextFileName;
 }
 
@@ -179,6 +185,7 @@ Form1Context Workbench::Context() {
   context.fileDialog = &fileDialog;
   context.shell = &shell;
   context.measure = MeasurePicture;
+  context.fit = FitPictureFile;
   context.webSite = QStringLiteral("http://velvane.example/");
   return context;
 }

@@ -40,7 +40,10 @@ class ScriptedPrompter : public Prompter {
 
   void Inform(const QString& text, Icon icon) override;
   bool Confirm(const QString& text, DefaultAnswer defaultAnswer) override;
+  std::optional<FitAnswer> AskFit(const FitQuestion& question) override;
 
+  QList<std::optional<FitAnswer>> fitAnswers;  // in order; beyond the script: no answer
+  QList<FitQuestion> fitQuestions;
   QList<bool> answers;  // in order; a question beyond the script is answered No
   // Runs while a question is open, as the player's events would under a modal box.
   std::function<void()> whileAsking;
@@ -50,9 +53,9 @@ class ScriptedPrompter : public Prompter {
 
 class FakeFileDialog : public OpenFileDialog {
  public:
-  QString ShowOpen(QWidget* owner, const QString& description, const QString& pattern) override;
+  QString ShowOpen(QWidget* owner, const QString& filter) override;
   QString nextFileName;
-  QStringList filters;  // "description|pattern" of each call
+  QStringList filters;  // the filter of each call
 };
 
 class RecordingShell : public ShellOpener {

@@ -31,8 +31,11 @@ TEST(CheckTemplateCommand, PassesTheShippedTemplateAndListsWhereEveryFieldLands)
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
   for (const char* line :
-       {"5  TXTR  0x1C050000", "SlotIdentity     1657..1660     #4 OBJD + 0x5C",
-        "PosterNameField  919..969       #3 CTSS + 0x45", "Every field lands where it should."}) {
+       {"5  TXTR  0x1C050000", "SlotIdentity     1657..1660     #3 OBJD + 0x5C",
+        "PosterNameField  919..969       #2 CTSS + 0x45",
+        "Every field lands where it should, and the object's look resolves.",
+        "  STR# 0x85 -> CRES velvaneposter01_cres (#7, by name)",
+        "  TXMT velvaneposter01_picture_txmt -> TXTR velvaneposter01-picture_txtr (#5, by name)"}) {
     EXPECT_TRUE(run.out.contains(QLatin1String(line))) << line << "\n" << run.out.toStdString();
   }
 }

@@ -1,11 +1,13 @@
 // Patching the shipped template for every slot changes the bytes of the layout, to the values
-// the layout gives, and no other byte; the result still passes the checker.
+// the layout gives, and the slot's digits in the scenegraph names and the keys hashed from
+// them, and no other byte; the result still passes the checker.
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QtEndian>
 
+#include "NoteResources.h"
 #include "poster/PackageFormat.h"
 #include "poster/TemplateCheck.h"
 #include "poster/TemplatePatch.h"
@@ -44,7 +46,7 @@ TEST_P(ShippedTemplatePatch, ChangesExactlyTheBytesOfTheLayout) {
   PatchTemplate(patched, texture, values);
 
   // The expected file, written from the layout's numbers rather than its constants.
-  QByteArray expected = original;
+  QByteArray expected = notefixture::WithSlotNames(original, slot);
   expected.replace(13519, 131072, texture.mid(128, 131072));
   expected.replace(1657, 4, QByteArray(1, char(slot)) + QByteArray("\xB6\x15\xEC", 3));
   expected.replace(919, 51, QByteArray(51, 'N'));
@@ -60,6 +62,7 @@ TEST_P(ShippedTemplatePatch, ChangesExactlyTheBytesOfTheLayout) {
   // What the game reads there: the object's GUID and the catalogue title.
   const TemplateReport report = DescribeTemplate(patched);
   EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join('\n').toStdString();
+  EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join('\n').toStdString();
   for (const PackageEntry& e : report.index.entries) {
     if (e.type != dbpf::kTypeObjd) continue;
     EXPECT_EQ(qFromLittleEndian<quint32>(patched.constData() + e.offset + objd::kGuid),

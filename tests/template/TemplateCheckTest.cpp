@@ -14,7 +14,7 @@ namespace velvane::templategen {
 namespace {
 
 // The shipped template's resources, in the order TemplateResources lists them.
-enum Resource { kObjf, kTxmt, kCtss, kObjd, kTxtr };
+enum Resource { kObjf, kCtss, kObjd, kTxmt, kTxtr };
 
 void SetU32(QByteArray& bytes, qint64 at, quint32 value) {
   qToLittleEndian(value, bytes.data() + at);
@@ -80,13 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"not_a_package", Bytes([](QByteArray& b) { b[0] = 'X'; }), "not a game package"},
         Damage{"index_outside_the_file",
                Bytes([](QByteArray& b) { SetU32(b, dbpf::kIndexOffsetAt, b.size() - 8); }),
-               "index of 5 entries (bytes 144735 to 144854) lies outside the file"},
+               "index of 11 entries (bytes 146567 to 146830) lies outside the file"},
         Damage{"resource_outside_the_file",
                Bytes([](QByteArray& b) { SetU32(b, IndexField(b, kTxtr, 5), 200000); }),
-               "TXTR resource #5 (bytes 13363 to 213362) lies outside the file"},
+               "TXTR resource #5 (bytes 13369 to 213368) lies outside the file"},
         Damage{"overlapping_resources",
                Bytes([](QByteArray& b) { SetU32(b, IndexField(b, kCtss, 5), 1565 - 850 + 10); }),
-               "CTSS resource #3 (bytes 850 to 1574) and OBJD resource #4 (bytes 1565 to 1862) "
+               "CTSS resource #2 (bytes 850 to 1574) and OBJD resource #3 (bytes 1565 to 1862) "
                "overlap"},
         Damage{"texture_moved_earlier",
                Resources([](QVector<ResourceSpec>& r) { r[kTxtr].offset -= 16; }),
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                "definition, not on the GUID (fields 14 and 15) at byte 0x5C"},
         Damage{"object_of_another_type",
                Bytes([](QByteArray& b) { SetU32(b, IndexField(b, kObjd, 0), dbpf::kTypeStr); }),
-               "The price field (bytes 1665 to 1666) lands in STR# resource #4, not in the "
+               "The price field (bytes 1665 to 1666) lands in STR# resource #3, not in the "
                "object definition (OBJD)"},
         Damage{"rating_high_byte_set", Bytes([](QByteArray& b) { b[1804] = 1; }),
                "its high byte, byte 1804, is 1, not 0"},
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                  b[850 + 4] = '\x10';
                  b[850 + 5] = '\xFB';
                }),
-               "lies in CTSS resource #3, which is stored compressed"},
+               "lies in CTSS resource #2, which is stored compressed"},
         Damage{"listed_as_compressed", Resources([](QVector<ResourceSpec>& r) {
                  // A directory of compressed files naming the object definition.
                  QByteArray record(20, '\0');
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                  r << ResourceSpec{"directory", dbpf::kTypeDir, dbpf::kTypeDir, 0x286B1F03, 0,
                                    -1,          record};
                }),
-               "lies in OBJD resource #4, which is stored compressed"}),
+               "lies in OBJD resource #3, which is stored compressed"}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(TemplatePackage, TheBuildShipsTheGeneratedBytesAndEveryRunMakesTheSame) {
 // changes this digest, and then it is updated on purpose.
 TEST(TemplatePackage, HasTheRecordedDigest) {
   EXPECT_EQ(QCryptographicHash::hash(Generated(), QCryptographicHash::Sha256).toHex(),
-            "dc01c87145a107921cffd76d91ad520d80a763ccdefec64288134d719340a029");
+            "70a7e4902ad5b5e40ff81c06a56f111d2997e8592e6004b3ed931938403eeac5");
 }
 
 TEST(TemplatePackage, EveryFieldLandsInTheResourceItChanges) {
@@ -70,7 +70,8 @@ TEST(TemplatePackage, NothingLooksCompressedAndTheObjectNamesItsCatalogueText) {
     if (e.type == dbpf::kTypeObjd) objd = &e;
     if (e.type == dbpf::kTypeCtss) ctss = &e;
   }
-  EXPECT_EQ(types, QStringList({"OBJf", "TXMT", "CTSS", "OBJD", "TXTR"}));
+  EXPECT_EQ(types, QStringList({"OBJf", "CTSS", "OBJD", "TXMT", "TXTR", "STR#", "CRES", "SHPE",
+                                "GMND", "GMDC", "BHAV"}));
   ASSERT_TRUE(objd && ctss);
   const quint16 catalogueId =
       qFromLittleEndian<quint16>(bytes.constData() + objd->offset + objd::kCatalogueStringsId);
@@ -108,6 +109,15 @@ TEST(TemplatePackage, ReadsTheSameWithTheOlderTwentyByteIndexEntries) {
 TEST(ScenegraphNames, HashesMatchTheirPublishedCheckValues) {
   EXPECT_EQ(Crc24("123456789"), 0x21CF02u);    // CRC-24/OpenPGP
   EXPECT_EQ(Crc32("123456789"), 0x0376E6E7u);  // CRC-32/MPEG-2
+  EXPECT_EQ(Crc24(""), 0xB704CEu);
+  EXPECT_EQ(Crc32(""), 0xFFFFFFFFu);
+  EXPECT_EQ(Crc24("a"), 0xF25713u);
+  EXPECT_EQ(Crc32("a"), 0xE66C6494u);
+  // Keys of resources shipped with the game.
+  EXPECT_EQ(ScenegraphInstance("ufocrash_cabin_txmt"), 0xFFDB78D8u);
+  EXPECT_EQ(ScenegraphResourceId("ufocrash_cabin_txmt"), 0xC59204D6u);
+  EXPECT_EQ(ScenegraphInstance("ufoCrash_cres"), 0xFF59CF52u);
+  EXPECT_EQ(ScenegraphResourceId("ufoCrash_cres"), 0x45BCF2F5u);
   // The group prefix and letter case do not change a name's keys.
   EXPECT_EQ(ScenegraphInstance("##0x1c050000!Poster_TXTR"), ScenegraphInstance("poster_txtr"));
   EXPECT_EQ(ScenegraphResourceId("##0x1c050000!Poster_TXTR"), Crc32("poster_txtr"));

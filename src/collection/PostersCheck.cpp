@@ -1,0 +1,171 @@
+#include "collection/PostersCheck.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QtEndian>
+
+#include "collection/PosterNames.h"
+#include "platform/FileOps.h"
+#include "poster/PackageFormat.h"
+#include "poster/PackageIndex.h"
+#include "poster/Scenegraph.h"
+#include "poster/TemplateCheck.h"
+#include "poster/TemplateLayout.h"
+
+namespace velvane {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("PostersCheck", text); }
+
+QString Hex8(quint32 value) {
+  return QStringLiteral("0x") +
+         QString::number(value, 16).rightJustified(8, QLatin1Char('0')).toUpper();
+}
+
+// The object identity of slot NN: 0xEC15B600 + NN.
+constexpr quint32 kSlotGuidBase = 0xEC15B600;
+
+// "<name>.slotNN.package" or "<name>.slotNN.disabled", NN from 01 to 10; letter case is
+// ignored as Windows ignores it.
+int SlotOf(const QString& fileName) {
+  static const QRegularExpression scheme(QStringLiteral("^.*\\.slot(\\d\\d)\\.(package|disabled)$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch match = scheme.match(fileName);
+  if (!match.hasMatch()) return 0;
+  const int slot = match.captured(1).toInt();
+  return slot >= 1 && slot <= 10 ? slot : 0;
+}
+
+struct Poster {
+  QString file;
+  int slot = 0;  // from the name, 0 when it does not follow the scheme
+  quint32 guid = 0;
+  bool hasGuid = false;
+  QVector<PackageEntry> sharedKeys;  // entries outside the package's own group
+};
+
+}  // namespace
+
+PostersCheck CheckPostersFolder(const QString& downloadFolder) {
+  PostersCheck check;
+  const QString folder = PostersFolder(downloadFolder);
+  const QDir dir(folder);
+  if (!dir.exists()) {
+    check.lines
+        << Tr("The posters folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
+    return check;
+  }
+
+  QVector<Poster> posters;
+  const QFileInfoList entries =
+      dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDir::Name | QDir::IgnoreCase);
+  for (const QFileInfo& info : entries) {
+    const QString name = info.fileName();
+    if (info.isDir()) {
+      check.lines << Tr("%1 is a folder: the game loads the packages inside it too, and the "
+                        "manager does not see them.")
+                         .arg(name);
+      continue;
+    }
+    const bool enabled = name.endsWith(QStringLiteral(".package"), Qt::CaseInsensitive);
+    const bool disabled = name.endsWith(QStringLiteral(".disabled"), Qt::CaseInsensitive);
+    const int slot = SlotOf(name);
+    if (disabled) ++check.disabled;
+    if (slot == 0) {
+      check.lines << (enabled    ? Tr("%1 does not follow the naming scheme <name>.slotNN.package "
+                                         "(NN from 01 to 10): the game loads it, but the import and "
+                                         "the manager cannot tell its slot.")
+                      : disabled ? Tr("%1 does not follow the naming scheme "
+                                      "<name>.slotNN.disabled (NN from 01 to 10).")
+                                 : Tr("%1 is not a poster file."))
+                         .arg(name);
+    }
+    if (!enabled) continue;
+    ++check.enabled;
+
+    Poster poster;
+    poster.file = name;
+    poster.slot = slot;
+    QByteArray bytes;
+    if (const auto read = platform::ReadWholeFile(info.absoluteFilePath(), &bytes); !read.ok) {
+      check.lines << Tr("%1 cannot be read: %2").arg(name, read.error);
+      continue;
+    }
+    const TemplateReport report = DescribeTemplate(bytes);
+    for (const QString& problem : report.problems) {
+      check.lines << Tr("%1 fails the check: %2").arg(name, problem);
+    }
+    if (report.index.readable && !ReadScenegraph(bytes, report.index).hasModel) {
+      check.lines
+          << Tr("%1 has no model (no STR# 0x85): the game has nothing to draw for it.").arg(name);
+    }
+    for (const PackageEntry& e : report.index.entries) {
+      if (e.type == dbpf::kTypeObjd && e.group == dbpf::kGroupLocal && !poster.hasGuid &&
+          e.insideFile && !e.compressed && e.size >= objd::kGuid + 4) {
+        poster.guid = qFromLittleEndian<quint32>(bytes.constData() + e.offset + objd::kGuid);
+        poster.hasGuid = true;
+      }
+      if (e.group != dbpf::kGroupLocal && e.type != dbpf::kTypeDir) poster.sharedKeys << e;
+    }
+    if (poster.hasGuid && slot != 0 && (poster.guid & 0xFFFFFF00u) == kSlotGuidBase &&
+        poster.guid != kSlotGuidBase + quint32(slot)) {
+      check.lines << Tr("%1 is named for slot %2 but carries the GUID of slot %3 (%4).")
+                         .arg(name, QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0')),
+                              QStringLiteral("%1").arg(int(poster.guid & 0xFF), 2, 10,
+                                                       QLatin1Char('0')),
+                              Hex8(poster.guid));
+    }
+    posters << poster;
+  }
+
+  // Two enabled posters in one slot: the game sees both objects, under one GUID.
+  QMap<int, QStringList> bySlot;
+  for (const Poster& p : posters) {
+    if (p.slot != 0) bySlot[p.slot] << p.file;
+  }
+  for (auto it = bySlot.cbegin(); it != bySlot.cend(); ++it) {
+    if (it.value().size() < 2) continue;
+    check.lines << Tr("Slot %1 holds %2 enabled posters: %3; the game loads them all, so one "
+                      "GUID is there twice.")
+                       .arg(QStringLiteral("%1").arg(it.key(), 2, 10, QLatin1Char('0')))
+                       .arg(it.value().size())
+                       .arg(it.value().join(QStringLiteral(", ")));
+  }
+  // One GUID twice among posters not already named together by their slot.
+  for (int a = 0; a < posters.size(); ++a) {
+    for (int b = a + 1; b < posters.size(); ++b) {
+      const Poster& p = posters[a];
+      const Poster& q = posters[b];
+      if (p.hasGuid && q.hasGuid && p.guid == q.guid && !(p.slot != 0 && p.slot == q.slot)) {
+        check.lines << Tr("%1 and %2 carry one GUID (%3): the game keeps only one of the two "
+                          "objects.")
+                           .arg(p.file, q.file, Hex8(p.guid));
+      }
+      QStringList shared;
+      for (const PackageEntry& e : p.sharedKeys) {
+        for (const PackageEntry& f : q.sharedKeys) {
+          if (e.type == f.type && e.group == f.group && e.instance == f.instance &&
+              e.resourceId == f.resourceId) {
+            shared << QStringLiteral("%1 %2/%3/%4")
+                          .arg(ResourceTypeName(e.type), Hex8(e.group), Hex8(e.instance),
+                               Hex8(e.resourceId));
+          }
+        }
+      }
+      if (!shared.isEmpty()) {
+        check.lines << Tr("%1 and %2 share %3 scenegraph key(s) (%4): the game keeps one "
+                          "resource per key, so both show one picture.")
+                           .arg(p.file, q.file)
+                           .arg(shared.size())
+                           .arg(shared.join(QStringLiteral(", ")));
+      }
+    }
+  }
+  return check;
+}
+
+}  // namespace velvane

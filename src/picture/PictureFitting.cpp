@@ -1,0 +1,151 @@
+#include "picture/PictureFitting.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+
+#include "picture/PictureInput.h"
+
+// stb_image_resize keeps its code in the header; it is compiled here, for this file alone.
+#define STB_IMAGE_RESIZE_IMPLEMENTATION
+#define STB_IMAGE_RESIZE_STATIC
+#include <stb_image_resize.h>
+
+namespace velvane::picture {
+namespace {
+
+// Mitchell-Netravali blurs a little and never rings where the picture shrinks; Catmull-Rom
+// interpolates (a pixel at a whole position comes through unchanged) where it grows.
+stbir_filter FilterFor(double scale) {
+  return scale >= 1.0 ? STBIR_FILTER_CATMULLROM : STBIR_FILTER_MITCHELL;
+}
+
+// Resamples the part (s0, t0)-(s1, t1) of `rgba` (fractions of its sides) to `size`.
+QImage Resample(const QImage& rgba, double s0, double t0, double s1, double t1, QSize size) {
+  QImage out(size, QImage::Format_RGBA8888);
+  if (out.isNull()) return out;
+  const double scaleX = size.width() / ((s1 - s0) * rgba.width());
+  const double scaleY = size.height() / ((t1 - t0) * rgba.height());
+  const int done = stbir_resize_region(
+      rgba.constBits(), rgba.width(), rgba.height(), static_cast<int>(rgba.bytesPerLine()),
+      out.bits(), out.width(), out.height(), static_cast<int>(out.bytesPerLine()), STBIR_TYPE_UINT8,
+      4, 3, 0, STBIR_EDGE_CLAMP, STBIR_EDGE_CLAMP, FilterFor(scaleX), FilterFor(scaleY),
+      STBIR_COLORSPACE_SRGB, nullptr, static_cast<float>(s0), static_cast<float>(t0),
+      static_cast<float>(s1), static_cast<float>(t1));
+  return done ? out : QImage();
+}
+
+void PutU16(QByteArray& bytes, int at, quint16 value) {
+  qToLittleEndian<quint16>(value, bytes.data() + at);
+}
+void PutU32(QByteArray& bytes, int at, quint32 value) {
+  qToLittleEndian<quint32>(value, bytes.data() + at);
+}
+
+}  // namespace
+
+QImage FitToPoster(const QImage& picture, PictureFit fit, QRgb barColour) {
+  const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+  if (rgba.isNull()) return rgba;
+  const QSize poster(kPosterWidth, kPosterHeight);
+  if (rgba.size() == poster) return rgba;
+  const double w = rgba.width(), h = rgba.height();
+
+  if (fit == PictureFit::Fill) {
+    // The part of the picture that has the poster's shape, centred.
+    const double scale = std::max(poster.width() / w, poster.height() / h);
+    const double partW = poster.width() / scale / w, partH = poster.height() / scale / h;
+    const double s0 = (1.0 - partW) / 2, t0 = (1.0 - partH) / 2;
+    return Resample(rgba, s0, t0, s0 + partW, t0 + partH, poster);
+  }
+
+  const double scale = std::min(poster.width() / w, poster.height() / h);
+  const QSize inside(std::clamp(static_cast<int>(std::lround(w * scale)), 1, poster.width()),
+                     std::clamp(static_cast<int>(std::lround(h * scale)), 1, poster.height()));
+  const QImage scaled = Resample(rgba, 0, 0, 1, 1, inside);
+  QImage out(poster, QImage::Format_RGBA8888);
+  if (scaled.isNull() || out.isNull()) return QImage();
+  out.fill(QColor::fromRgb(qRed(barColour), qGreen(barColour), qBlue(barColour)));
+  const int left = (poster.width() - inside.width()) / 2;
+  const int top = (poster.height() - inside.height()) / 2;
+  // Copied row by row, alpha and all: the picture's own transparency stays as it is.
+  for (int y = 0; y < inside.height(); ++y) {
+    std::copy_n(scaled.constScanLine(y), inside.width() * 4, out.scanLine(top + y) + left * 4);
+  }
+  return out;
+}
+
+QByteArray EncodeBmp(const QImage& image) {
+  const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+  const bool alpha = rgba.hasAlphaChannel() && [&] {
+    for (int y = 0; y < rgba.height(); ++y) {
+      const uchar* row = rgba.constScanLine(y);
+      for (int x = 0; x < rgba.width(); ++x) {
+        if (row[4 * x + 3] != 255) return true;
+      }
+    }
+    return false;
+  }();
+  constexpr int kFileHeader = 14, kInfoHeader = 40, kV4Header = 108;
+  const int header = kFileHeader + (alpha ? kV4Header : kInfoHeader);
+  const int bytesPerPixel = alpha ? 4 : 3;
+  const int rowBytes = (rgba.width() * bytesPerPixel + 3) / 4 * 4;
+  QByteArray bytes(header + rowBytes * rgba.height(), '\0');
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  PutU32(bytes, 2, static_cast<quint32>(bytes.size()));
+  PutU32(bytes, 10, header);
+  PutU32(bytes, 14, alpha ? kV4Header : kInfoHeader);
+  PutU32(bytes, 18, rgba.width());
+  PutU32(bytes, 22, rgba.height());  // positive: the rows run bottom-up
+  PutU16(bytes, 26, 1);
+  PutU16(bytes, 28, bytesPerPixel * 8);
+  PutU32(bytes, 30, alpha ? 3 : 0);  // BI_BITFIELDS : BI_RGB
+  PutU32(bytes, 34, rowBytes * rgba.height());
+  PutU32(bytes, 38, 2835);  // 72 dots per inch
+  PutU32(bytes, 42, 2835);
+  if (alpha) {
+    PutU32(bytes, 54, 0x00FF0000);  // red, green, blue and alpha masks
+    PutU32(bytes, 58, 0x0000FF00);
+    PutU32(bytes, 62, 0x000000FF);
+    PutU32(bytes, 66, 0xFF000000);
+    PutU32(bytes, 70, 0x73524742);  // 'sRGB'
+  }
+  for (int y = 0; y < rgba.height(); ++y) {
+    const uchar* in = rgba.constScanLine(rgba.height() - 1 - y);
+    char* out = bytes.data() + header + y * rowBytes;
+    for (int x = 0; x < rgba.width(); ++x, in += 4, out += bytesPerPixel) {
+      out[0] = static_cast<char>(in[2]);
+      out[1] = static_cast<char>(in[1]);
+      out[2] = static_cast<char>(in[0]);
+      if (alpha) out[3] = static_cast<char>(in[3]);
+    }
+  }
+  return bytes;
+}
+
+}  // namespace velvane::picture
+
+namespace velvane {
+
+FittedBitmap FitPictureFile(const QString& path, const FitAnswer& answer) {
+  const picture::Picture picture = picture::LoadPicture(path);
+  if (!picture.ok()) {
+    return {{},
+            QCoreApplication::translate("PictureFit", "The picture %1 cannot be read: %2")
+                .arg(QDir::toNativeSeparators(path), picture.error)};
+  }
+  const QImage fitted = picture::FitToPoster(picture.image, answer.fit, answer.barColour);
+  if (fitted.isNull()) {
+    return {{},
+            QCoreApplication::translate("PictureFit",
+                                        "There is not enough memory to fit the picture %1.")
+                .arg(QDir::toNativeSeparators(path))};
+  }
+  return {picture::EncodeBmp(fitted), {}};
+}
+
+}  // namespace velvane

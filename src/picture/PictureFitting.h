@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRgb>
+#include <QString>
+
+#include "poster/BitmapSelection.h"
+#include "poster/PictureFit.h"
+
+// Fitting a picture of any size to the poster's 256 x 512 (QtGui's QImage, no display).
+namespace velvane::picture {
+
+// The poster-sized picture: Fill scales `picture` to cover 256 x 512 and cuts the overhang
+// off evenly on both sides; Whole scales it to lie inside, centred, on opaque bars of
+// `barColour`. Scaling works in linear light (sRGB decoded, alpha-weighted), with a
+// Mitchell filter where the picture shrinks and Catmull-Rom where it grows. A picture of
+// the poster's size comes back unchanged. Format_RGBA8888; a null image when memory runs out.
+QImage FitToPoster(const QImage& picture, PictureFit fit, QRgb barColour);
+
+// A BMP file of `image`, bottom-up: 24 bits per pixel when every pixel is opaque, otherwise
+// 32 bits with an alpha mask (a version 4 header), so nothing of the picture is lost.
+QByteArray EncodeBmp(const QImage& image);
+
+}  // namespace velvane::picture
+
+namespace velvane {
+
+// The fitter the front ends hand to the bitmap choice: reads the picture as the converter
+// does, fits it and encodes it as the working bitmap.
+FittedBitmap FitPictureFile(const QString& path, const FitAnswer& answer);
+
+}  // namespace velvane

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QtGlobal>
+
+namespace velvane {
+
+// How a picture of another size than the poster's is made to fit it.
+enum class PictureFit {
+  Fill,   // scaled to cover the whole poster, the overhang cut off evenly on both sides
+  Whole,  // scaled to lie inside the poster, bars of one colour in the space left
+};
+
+// The player's answer to the fit question.
+struct FitAnswer {
+  PictureFit fit = PictureFit::Fill;
+  quint32 barColour = 0x000000;  // 0xRRGGBB, opaque; used by Whole only
+};
+
+// What the player is asked about: the picture and the core's words for it.
+struct FitQuestion {
+  QString picturePath;
+  QSize pictureSize;
+  bool smallerThanPoster = false;  // narrower and lower than the poster: it will be enlarged
+  QString text;
+};
+
+namespace fittext {
+// The question, naming the picture's size; a picture smaller than the poster on both sides
+// is said to be so, as enlarging it cannot add detail.
+QString Question(const QSize& pictureSize);
+inline const QString kFill =
+    QStringLiteral("Fill the poster (the edges that overhang are cut off)");
+inline const QString kWhole = QStringLiteral("Show the whole picture (with bars)");
+inline const QString kBarColour = QStringLiteral("Bar colour");
+}  // namespace fittext
+
+bool IsSmallerThanPoster(const QSize& pictureSize);
+
+}  // namespace velvane

@@ -1,0 +1,114 @@
+// posterctl check: the posters folder looked over as the game will load it, run as the
+// player runs it.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "NoteResources.h"
+#include "poster/PackageFormat.h"
+#include "poster/TemplateLayout.h"
+#include "poster/TemplatePatch.h"
+
+namespace velvane::notefixture {
+namespace {
+
+struct Outcome {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+Outcome Check(const QString& downloads) {
+  QProcess process;
+  process.start(QStringLiteral(POSTERCTL_PATH),
+                {QStringLiteral("--downloads"), downloads, QStringLiteral("check")});
+  Outcome run;
+  if (!process.waitForFinished(60000)) return run;
+  run.exitCode = process.exitCode();
+  run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+  run.err = QString::fromLocal8Bit(process.readAllStandardError());
+  return run;
+}
+
+QByteArray Poster(const QByteArray& templateBytes, int slot) {
+  QByteArray bytes = templateBytes;
+  PosterValues values;
+  values.slot = QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
+  PatchTemplate(bytes, QByteArray(layout::kMinTextureFileSize, '\x44'), values);
+  return bytes;
+}
+
+class PostersFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QDir(downloads_.path()).mkdir(QStringLiteral("Velvane Posters")));
+  }
+  void Put(const QString& name, const QByteArray& bytes) {
+    QFile file(downloads_.filePath(QStringLiteral("Velvane Posters/") + name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QTemporaryDir downloads_;
+  const QByteArray template_ = PackageOf(NoteSlot01Resources());
+};
+
+TEST_F(PostersFolder, TenGoodPostersAndOneSwitchedOffHaveNothingWrong) {
+  for (int slot = 1; slot <= 10; ++slot) {
+    Put(QStringLiteral("Picture %1.slot%2.package").arg(slot).arg(slot, 2, 10, QLatin1Char('0')),
+        Poster(template_, slot));
+  }
+  Put(QStringLiteral("Old.slot03.disabled"), Poster(template_, 3));
+  const Outcome run = Check(downloads_.path());
+  EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+  EXPECT_TRUE(
+      run.out.contains(QLatin1String("10 enabled poster(s), 1 switched off; nothing wrong")))
+      << run.out.toStdString();
+}
+
+TEST_F(PostersFolder, SaysWhatIsWrongOneLineEach) {
+  Put(QStringLiteral("Sunset.slot01.package"), Poster(template_, 1));
+  Put(QStringLiteral("Beach.slot01.package"), Poster(template_, 1));
+  Put(QStringLiteral("City.slot02.package"), Poster(template_, 2));
+  Put(QStringLiteral("Misnamed.slot07.package"), Poster(template_, 8));
+  const QByteArray old = PackageOf(FiveResourceResources());
+  Put(QStringLiteral("Old.slot03.package"), Poster(old, 3));
+  Put(QStringLiteral("Older.slot04.package"), Poster(old, 4));
+  QVector<templategen::ResourceSpec> broken = NoteSlot01Resources();
+  for (int i = 0; i < broken.size(); ++i) {
+    if (broken[i].type == dbpf::kTypeCres) broken.remove(i);
+  }
+  Put(QStringLiteral("Broken.slot05.package"), Poster(PackageOf(broken), 5));
+  Put(QStringLiteral("wallpaper.package"), QByteArray("not a package"));
+  Put(QStringLiteral("Off.slot06.disabled"), Poster(template_, 6));
+
+  const Outcome run = Check(downloads_.path());
+  std::cout << run.out.toStdString();
+  EXPECT_EQ(run.exitCode, 1);
+  const QStringList expected = {
+      "Slot 01 holds 2 enabled posters: Beach.slot01.package, Sunset.slot01.package; the game "
+      "loads them all, so one GUID is there twice.",
+      "Beach.slot01.package and Sunset.slot01.package share 6 scenegraph key(s)",
+      "Misnamed.slot07.package is named for slot 07 but carries the GUID of slot 08 "
+      "(0xEC15B608).",
+      "Old.slot03.package and Older.slot04.package share 2 scenegraph key(s) (TXMT "
+      "0x1C050000/0xFF3647A1/0x82D45B6A, TXTR 0x1C050000/0xFF00DFDF/0xD0520F45)",
+      "Old.slot03.package has no model (no STR# 0x85)",
+      "Broken.slot05.package fails the check: The model-name list (STR# 0x85) names the "
+      "resource node ##0x1c050000!velvaneposter05_cres, but the package holds no CRES",
+      "wallpaper.package does not follow the naming scheme <name>.slotNN.package",
+      "wallpaper.package fails the check: The file is not a game package",
+  };
+  for (const QString& line : expected) {
+    EXPECT_TRUE(run.out.contains(line)) << line.toStdString();
+  }
+  EXPECT_FALSE(run.out.contains(QLatin1String("City.slot02.package"))) << "a good poster named";
+  EXPECT_FALSE(run.out.contains(QLatin1String("Off.slot06"))) << "a switched-off poster named";
+  EXPECT_TRUE(run.out.contains(QLatin1String("8 enabled poster(s), 1 switched off;")));
+}
+
+}  // namespace
+}  // namespace velvane::notefixture
