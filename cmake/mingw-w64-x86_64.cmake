@@ -19,6 +19,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Programs built here run under Wine at build time (template generation, test discovery).
-if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+# Building Qt and the libraries needs no emulator: VELVANE_NO_WINE=ON leaves it out.
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR AND NOT VELVANE_NO_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
 endif()
