@@ -320,7 +320,7 @@ stage="$build/stage/Velvane Posters"
 rm -rf "$dist" "$build/stage"
 mkdir -p "$dist" "$stage/platforms" "$stage/imageformats" "$stage/styles" "$stage/licences"
 cp "$build/bin/velvane-posters.exe" "$build/bin/posterctl.exe" "$build/bin/patcher4.exe" \
-  "$build/bin/templateposter.package" "$stage/"
+  "$build/bin/templateposter.package" "$repo/assets/sample-poster.bmp" "$stage/"
 cp -r "$build/bin/tutorial" "$stage/"
 cp "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Gui.dll" "$qt/bin/Qt6Widgets.dll" "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
@@ -356,7 +356,9 @@ ls -l "$dist"
 
 # ---------------------------------------------------------------------------------------------
 step "The installer, posterctl.exe, the window and the uninstaller under Wine"
-wineserver -w || true
+# From here on Wine may end its processes again: "wineserver -w" waits for them.
+exec 9>&-
+wineserver -k || true
 installer_win=$(to_windows "$dist/$installer_name")
 wine "$installer_win" /S
 wineserver -w
