@@ -32,7 +32,7 @@ die() {
 # ---------------------------------------------------------------------------------------------
 step "Packages"
 packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis xvfb xauth zip unzip cmake ninja-build
-  qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils xdotool python3 python3-pil)
+  qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils xdotool python3 python3-pil libstb-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -244,7 +244,7 @@ step "Cross-build into build-windows/"
 nice -n 10 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_PREFIX_PATH="$qt;$deps" -DCMAKE_FIND_ROOT_PATH="$qt;$deps" -DQT_HOST_PATH=/usr \
-  -DGTest_DIR="$deps/lib/cmake/GTest" \
+  -DGTest_DIR="$deps/lib/cmake/GTest" -DSTB_INCLUDE_DIR=/usr/include/stb \
   $(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache) >/dev/null
 nice -n 10 cmake --build "$build" --parallel "$jobs"
 
