@@ -389,7 +389,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   [[ -n $window ]] || exit 1
   sleep 3
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  python3 -c "
+  /usr/bin/python3 -c "
 import sys
 from PIL import ImageGrab
 x, y, w, h = map(int, sys.argv[1:5])
