@@ -376,12 +376,15 @@ VELVANE_SETTINGS_ROOT='Software\Velvane Posters build check' wine "$(to_windows 
   die "the installed posterctl.exe failed"
 }
 [[ -f "$try/Downloads/Velvane Posters/Installed.slot02.package" ]] || die "the installed posterctl.exe wrote no poster"
-cmp <(head -c 13519 "$try/Downloads/Velvane Posters/Installed.slot02.package" | tail -c +2000) \
-  <(head -c 13519 "$build/bin/templateposter.package" | tail -c +2000) >/dev/null ||
-  echo "  (note: the poster's bytes after the patched fields differ from the template's)"
 echo "  the installed posterctl.exe imported a poster"
 
-# The window, with Qt's windows platform plugin, on a virtual screen.
+# The window, with Qt's windows platform plugin, on a virtual screen, in a Windows where the
+# game is installed as its 32-bit installer registers it, so start-up finds its folder.
+user_dir=$(ls -d "$WINEPREFIX"/drive_c/users/*/Documents | grep -v /Public/ | head -1)
+mkdir -p "$user_dir/EA Games/The Sims 2"
+wine reg add 'HKLM\Software\EA GAMES\The Sims 2' /v DisplayName /d 'The Sims 2' /reg:32 /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' /v Personal \
+  /d "$(to_windows "$user_dir")" /f >/dev/null 2>&1
 screenshot=$dist/windows-main-window.png
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   wine "$1" >/dev/null 2>&1 &
@@ -405,7 +408,8 @@ wine "$(to_windows "$installed/uninstall.exe")" /S
 wineserver -w
 sleep 2 # the uninstaller hands over to a copy of itself that deletes the folder
 wineserver -w
-leftovers=$(find "$WINEPREFIX/drive_c/users" -iname '*velvane*' 2>/dev/null || true)
+# The posters folder the window made in the game's Downloads folder stays, as it should.
+leftovers=$(find "$WINEPREFIX/drive_c/users" -iname '*velvane*' -not -path '*/Documents/*' 2>/dev/null || true)
 if wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velvane Posters' >/dev/null 2>&1; then
   leftovers+=" uninstall registry key"
 fi
