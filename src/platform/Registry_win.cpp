@@ -59,9 +59,12 @@ class WindowsRegistry final : public RegistryReader {
       }
     }
     RegCloseKey(key);
-    // The whole buffer, NULs included: the size reported for an 8-bit read can exceed the
-    // text, and the caller cuts at the first NUL.
-    return QString::fromLocal8Bit(buffer);
+    // The text up to its first NUL (the size reported for an 8-bit read can exceed the
+    // text), then the one NUL that ends it in the registry: an empty stored text is a single
+    // NUL. Converting the whole buffer would lose that NUL.
+    if (size == 0) return {};
+    const int textLength = static_cast<int>(qstrnlen(buffer.constData(), buffer.size()));
+    return QString::fromLocal8Bit(buffer.constData(), textLength) + QChar(u'\0');
   }
 };
 

@@ -1,15 +1,18 @@
 #include <QSettings>
+#include <QtGlobal>
 
 #include "platform/UserSettings.h"
 
 namespace velvane::platform {
 
-// Where the classic per-user settings functions keep their values, one key per section and
-// one string value per setting, so a player's existing values are read and kept.
-// QSettings writes a QString as a plain string value there.
-std::unique_ptr<QSettings> OpenUserSettings(const QString& application) {
+// The classic per-user settings branch, so a player's existing values are read and kept.
+// QSettings writes a QString as a plain string value (REG_SZ) there, as the classic
+// functions do.
+std::unique_ptr<QSettings> OpenUserSettings(const QString& application, const QString& root) {
+  QString base = root.isEmpty() ? qEnvironmentVariable(kSettingsRootVariable) : root;
+  if (base.isEmpty()) base = kUserSettingsKey;
   return std::make_unique<QSettings>(
-      QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\") + application,
+      QStringLiteral("HKEY_CURRENT_USER\\") + base + QLatin1Char('\\') + application,
       QSettings::NativeFormat);
 }
 

@@ -15,7 +15,10 @@
 #include <memory>
 #include <vector>
 
+#include <QSettings>
+
 #include "StandInConverter.h"
+#include "platform/UserSettings.h"
 
 #ifdef Q_OS_UNIX
 #include <pty.h>
@@ -52,7 +55,15 @@ struct Outcome {
   int exitCode;
   QString out;
   QString err;
+  QByteArray rawOut;  // stdout as the program wrote it, line ends included
 };
+
+// A Windows program ends its lines with CR LF, as every Windows tool reading its output expects.
+#ifdef _WIN32
+const QByteArray kLineEnd = "\r\n";
+#else
+const QByteArray kLineEnd = "\n";
+#endif
 
 class PosterctlTest : public ::testing::Test {
  protected:
@@ -90,6 +101,7 @@ class PosterctlTest : public ::testing::Test {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", dir.path());
     env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    env.insert(velvane::platform::kSettingsRootVariable, SettingsRoot());
     process.setProcessEnvironment(env);
     process.setStandardInputFile(QProcess::nullDevice());
 #ifdef Q_OS_UNIX
@@ -106,8 +118,31 @@ class PosterctlTest : public ::testing::Test {
     if (terminal >= 0) close(terminal);
     if (answering >= 0) close(answering);
 #endif
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    const QByteArray out = process.readAllStandardOutput();
+    // Windows programs end their lines with CR LF; compare the lines themselves.
+    return {process.exitCode(), QString::fromUtf8(out).replace("\r\n", "\n"),
+            QString::fromUtf8(process.readAllStandardError()).replace("\r\n", "\n"), out};
+  }
+
+  // Where posterctl keeps its settings in these tests, never the player's own: a folder
+  // here, a key of its own under HKEY_CURRENT_USER on Windows.
+  QString SettingsRoot() const {
+#ifdef _WIN32
+    return "Software\\Velvane Posters tests\\" + QFileInfo(dir.path()).fileName();
+#else
+    return dir.filePath("config");
+#endif
+  }
+  QString StoredSourcePath() const {
+    return velvane::platform::OpenUserSettings("KELDORWICK", SettingsRoot())
+        ->value("OPTION/WFXMP1PATH")
+        .toString();
+  }
+  void TearDown() override {
+#ifdef _WIN32
+    QSettings("HKEY_CURRENT_USER\\Software\\Velvane Posters tests", QSettings::NativeFormat)
+        .remove(QFileInfo(dir.path()).fileName());
+#endif
   }
 
   QTemporaryDir dir;
@@ -157,11 +192,11 @@ TEST_F(PosterctlTest, ImportWritesTheTemplatePatchedByteForByte) {
 
   // The picture became the working bitmap byte for byte and is remembered as the source.
   EXPECT_EQ(Read(app("wfx1.bmp")), Read(dir.filePath("poster.bmp")));
-  EXPECT_TRUE(QString::fromUtf8(Read(dir.filePath("config/KELDORWICK/KELDORWICK.ini")))
-                  .contains("poster.bmp"));
+  EXPECT_TRUE(StoredSourcePath().endsWith("poster.bmp")) << StoredSourcePath().toStdString();
 
   const Outcome list = Posterctl({"list"});
   EXPECT_EQ(list.out, QString::fromUtf8("Slot-05  Été\n"));
+  EXPECT_EQ(list.rawOut, "Slot-05  Été" + kLineEnd);
 }
 
 TEST_F(PosterctlTest, RealConverterAndTemplateMakeAFitPoster) {
@@ -218,8 +253,8 @@ TEST_F(PosterctlTest, AnswersTypedAheadAreEachKept) {
 // posterctl shares the working bitmap and the remembered picture with the window: only an
 // import that wrote its poster may change them.
 TEST_F(PosterctlTest, FailedOrDeclinedImportLeavesTheWindowsPicture) {
-  const QString ini = dir.filePath("config/KELDORWICK/KELDORWICK.ini");
-  Write(ini, "[OPTION]\nWFXMP1PATH=/pictures/last.bmp\n");
+  velvane::platform::OpenUserSettings("KELDORWICK", SettingsRoot())
+      ->setValue("OPTION/WFXMP1PATH", "/pictures/last.bmp");
   Write(app("wfx1.bmp"), "the last good picture");
   Write(posters() + "Old.slot01.package", "old");
   const QStringList import = {"import", "--image", dir.filePath("poster.bmp")};
@@ -228,7 +263,7 @@ TEST_F(PosterctlTest, FailedOrDeclinedImportLeavesTheWindowsPicture) {
   ASSERT_TRUE(velvane::test::SetStandInSteps(app(""), {"exit 4"}));
   EXPECT_EQ(Posterctl(import + QStringList{"--yes"}).exitCode, 1);  // the converter fails
   EXPECT_EQ(Read(app("wfx1.bmp")), "the last good picture");
-  EXPECT_TRUE(Read(ini).contains("/pictures/last.bmp")) << Read(ini).toStdString();
+  EXPECT_EQ(StoredSourcePath(), "/pictures/last.bmp");
   EXPECT_EQ(Read(posters() + "Old.slot01.package"), "old");
 
   // Without a working bitmap before, none is left behind.
@@ -330,7 +365,7 @@ TEST_F(PosterctlTest, Refusals) {
   EXPECT_FALSE(QDir(posters()).exists() && !QDir(posters()).isEmpty());
   // None of them touched the working bitmap or the remembered picture.
   EXPECT_EQ(Read(app("wfx1.bmp")), "the last good picture");
-  EXPECT_FALSE(QFile::exists(dir.filePath("config/KELDORWICK/KELDORWICK.ini")));
+  EXPECT_EQ(StoredSourcePath(), "");
 }
 
 TEST_F(PosterctlTest, MissingDownloadsFolderIsNamed) {

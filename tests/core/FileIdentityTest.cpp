@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <system_error>
 
 #include "TestSupport.h"
 #include "platform/FileIdentity.h"
@@ -17,11 +19,25 @@ TEST(FileIdentityTest, TellsOneFileByItsIdentity) {
   const QString a = dir.filePath("a.package");
   test::WriteFile(a, "a");
   test::WriteFile(dir.filePath("b.package"), "a");
+  std::error_code error;
+  std::filesystem::create_hard_link(a.toStdWString(), dir.filePath("hard.package").toStdWString(),
+                                    error);
+  ASSERT_FALSE(error) << error.message();
+#ifndef _WIN32
+  // On Windows QFile::link makes a shortcut file, which is another file.
   ASSERT_TRUE(QFile::link(a, dir.filePath("link.package")));
+  EXPECT_TRUE(platform::SameFile(a, dir.filePath("link.package")));
+#endif
 
   EXPECT_TRUE(platform::SameFile(a, dir.path() + "/./a.package"));
   EXPECT_TRUE(platform::SameFile(a, QDir::toNativeSeparators(a)));
-  EXPECT_TRUE(platform::SameFile(a, dir.filePath("link.package")));
+  EXPECT_TRUE(platform::SameFile(a, dir.filePath("hard.package")));
+#ifdef _WIN32
+  // Windows names files without regard to letter case: another spelling is the same file.
+  EXPECT_TRUE(platform::SameFile(a, dir.filePath("A.PACKAGE")));
+#else
+  EXPECT_FALSE(platform::SameFile(a, dir.filePath("A.PACKAGE")));
+#endif
   EXPECT_FALSE(platform::SameFile(a, dir.filePath("b.package")));  // same bytes, other file
   EXPECT_FALSE(platform::SameFile(a, dir.filePath("missing.package")));
   EXPECT_FALSE(

@@ -354,8 +354,14 @@ void Form1Test::startUpStateIsApplied() {
   Form1 form(bench.Context());
 
   QCOMPARE(form.SourceBitmapPath, QStringLiteral("/pictures/sunset.bmp"));
-  QCOMPARE(QFileInfo(Control<QLineEdit>(form, "Text4")->text()).canonicalFilePath(),
-           QFileInfo(bench.downloadFolder()).canonicalFilePath());
+  const QString shown = QFileInfo(Control<QLineEdit>(form, "Text4")->text()).canonicalFilePath();
+  const QString expected = QFileInfo(bench.downloadFolder()).canonicalFilePath();
+#ifdef _WIN32
+  // Windows gives a path back as it was spelled ("EA GAMES"); its names ignore letter case.
+  QVERIFY2(shown.compare(expected, Qt::CaseInsensitive) == 0, qPrintable(shown));
+#else
+  QCOMPARE(shown, expected);
+#endif
   QCOMPARE(Control<QLabel>(form, "Image1")->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
   QCOMPARE(Control<QCheckBox>(form, "Check1")->checkState(), Qt::Unchecked);
   QCOMPARE(bench.PosterFiles(),

@@ -65,11 +65,43 @@ namespace {
 const QString kDocuments = QStringLiteral("prefix/drive_c/users/player/Documents");
 const QString kGameFolder = QStringLiteral("EA Games/The Sims 2");
 
+#ifdef _WIN32
+// Windows reads the game's values from its own registry; these tests answer for it with the
+// values that the prefix below holds, so they never depend on this machine's registry.
+class PrefixValues final : public platform::RegistryReader {
+ public:
+  explicit PrefixValues(QString documents) : documents_(std::move(documents)) {}
+  QString ReadRegistryString(platform::RegistryRoot root, const QString&,
+                             const QString& valueName) const override {
+    const QString value =
+        root == platform::RegistryRoot::CurrentUser
+            ? (valueName == QLatin1String("Personal") ? documents_ : QString())
+            : (valueName.compare(QLatin1String("Displayname"), Qt::CaseInsensitive) == 0
+                   ? QStringLiteral("The Sims 2")
+                   : QString());
+    return value.isEmpty() ? value : value + QChar(u'\0');
+  }
+
+ private:
+  QString documents_;
+};
+
+std::unique_ptr<GameSystem> GameFor(const QString& prefix) {
+  return NativeGameSystem(std::make_unique<PrefixValues>(QDir::toNativeSeparators(
+                              prefix + QStringLiteral("/drive_c/users/player/Documents"))),
+                          {});
+}
+#else
+std::unique_ptr<GameSystem> GameFor(const QString& prefix) {
+  return WinePrefixGameSystem(prefix, {});
+}
+#endif
+
 }  // namespace
 
 Workbench::Workbench()
     : settings(root_.filePath(QStringLiteral("settings"))),
-      game(WinePrefixGameSystem(root_.filePath(QStringLiteral("prefix")), {})) {
+      game(GameFor(root_.filePath(QStringLiteral("prefix")))) {
   QDir root(root_.path());
   root.mkpath(QStringLiteral("app"));
   root.mkpath(QStringLiteral("settings"));
