@@ -201,8 +201,7 @@ ResourceSpec Texture(const QByteArray& name) {
   const QByteArray bytes = templategen::Dxt5TextureBytes(
       name, 256, 512, QByteArray(layout::kTopLevelBytes, '\x55'), &levelAt);
   const qint64 offset = layout::kTextureArea.offset - levelAt;
-  ResourceSpec spec = Scenegraph("TXTR", dbpf::kTypeTxtr, bytes, offset);
-  return spec;
+  return Scenegraph("TXTR", dbpf::kTypeTxtr, bytes, offset);
 }
 
 }  // namespace
