@@ -113,7 +113,8 @@ class PosterctlTest : public ::testing::Test {
     }
 #endif
     process.start(app("posterctl"), QStringList{"--downloads", downloads()} + args);
-    EXPECT_TRUE(process.waitForFinished(30000));
+    // No timer of our own: a run that hangs is ended by the test's own time limit.
+    EXPECT_TRUE(process.waitForFinished(-1));
 #ifdef Q_OS_UNIX
     if (terminal >= 0) close(terminal);
     if (answering >= 0) close(answering);
@@ -436,8 +437,21 @@ TEST_F(PosterctlTest, ImportWaitsForTheLockAndSaysSo) {
 // A lock left by a program that was killed is taken over; the temporary files a killed
 // import left are deleted, and nothing else is.
 TEST_F(PosterctlTest, KilledImportLeavesNothingInTheWay) {
-  Write(app("velvane-import.lock"),
-        "2147483000\nposterctl\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  // A lock as a killed posterctl leaves it: Qt's own lines (host name and more, as this
+  // system's QLockFile writes them) under the number of a process that no longer runs.
+  QByteArray lockLines;
+  {
+    QLockFile probe(dir.filePath("probe.lock"));
+    ASSERT_TRUE(probe.tryLock(0));
+    QFile written(dir.filePath("probe.lock"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    lockLines = written.readAll();
+  }
+  const QList<QByteArray> lines = lockLines.split('\n');
+  ASSERT_GE(lines.size(), 3);
+  QByteArray stale = "2147483000\nposterctl\n";
+  for (int i = 2; i < lines.size(); ++i) stale += lines[i] + (i + 1 < lines.size() ? "\n" : "");
+  Write(app("velvane-import.lock"), stale);
   const QStringList leftovers = {posters() + "Old.slot02.package.Ab12Cd", app("wfx1.dds.xY7z9Q"),
                                  app("templateposternuevo.package.q1W2e3"),
                                  app("templateposternuevo.package")};
