@@ -404,6 +404,8 @@ ImageGrab.grab(xdisplay=None).crop((x, y, x + w, y + h)).save(sys.argv[5])
 " "$X" "$Y" "$WIDTH" "$HEIGHT" "$2"
   wineserver -k
 ' _ "$(to_windows "$installed/velvane-posters.exe")" "$screenshot" || true
+# A window that never showed leaves its program running: end it before waiting on Wine.
+wineserver -k 2>/dev/null || true
 wineserver -w || true
 # Not fatal: in the throwaway prefix Wine reports "no driver could be loaded" for this window
 # (a started notepad shows), which is still to be understood. Say so loudly instead.
