@@ -451,13 +451,25 @@ VELVANE_VECTOR_CLONES bool BestSplit(const Pixels& px, Fit& fit) {
   return true;
 }
 
-// Alternates between the three local moves until none helps.
+// Alternates between the three local moves until none helps. Each move depends on the
+// fit alone, so one that found nothing is not tried again until another move has
+// changed the fit: the result is the same, at a fraction of the work.
 void Polish(const Pixels& px, Fit& fit) {
+  bool (*const moves[3])(const Pixels&, Fit&) = {RefitChannels, NudgeEndpoints, Relabel};
+  int changes = 0;
+  int failedAt[3] = {-1, -1, -1};  // the count of changes when each move last found nothing
   for (int round = 0; round < 8; ++round) {
-    const bool refit = RefitChannels(px, fit);
-    const bool nudged = NudgeEndpoints(px, fit);
-    const bool relabelled = Relabel(px, fit);
-    if (!refit && !nudged && !relabelled) break;
+    bool improved = false;
+    for (int m = 0; m < 3; ++m) {
+      if (failedAt[m] == changes) continue;
+      if (moves[m](px, fit)) {
+        ++changes;
+        improved = true;
+      } else {
+        failedAt[m] = changes;
+      }
+    }
+    if (!improved) break;
   }
 }
 
