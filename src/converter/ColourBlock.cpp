@@ -122,57 +122,92 @@ void Evaluate(const Pixels& px, Fit& fit) {
 // so the error never grows.
 Fit SolveForIndices(const Pixels& px, const Fit& fit) {
   constexpr int kRadius = 2;
+  constexpr int kSide = 2 * kRadius + 1;
   const double weightA4[4] = {1.0, 0.0, 2.0 / 3.0, 1.0 / 3.0};
   const double weightA3[4] = {1.0, 0.0, 0.5, 0.0};
   const double* weightA = fit.threeColour ? weightA3 : weightA4;
 
+  int n[4] = {0, 0, 0, 0};
+  int sum[4][3] = {};
+  for (int i = 0; i < px.count; ++i) {
+    const int k = fit.index[i];
+    ++n[k];
+    for (int ch = 0; ch < 3; ++ch) sum[k][ch] += px.rgb[i][ch];
+  }
+  double aa = 0, ab = 0, bb = 0;
+  for (int k = 0; k < 4; ++k) {
+    const double wa = weightA[k];
+    const double wb = (fit.threeColour && k == 3) ? 0.0 : 1.0 - wa;
+    aa += n[k] * wa * wa;
+    ab += n[k] * wa * wb;
+    bb += n[k] * wb * wb;
+  }
+  const double det = aa * bb - ab * ab;
+
   Fit next = fit;
   for (int ch = 0; ch < 3; ++ch) {
-    long n[4] = {0, 0, 0, 0};
-    long sum[4] = {0, 0, 0, 0};
-    for (int i = 0; i < px.count; ++i) {
-      ++n[fit.index[i]];
-      sum[fit.index[i]] += px.rgb[i][ch];
-    }
-    double aa = 0, ab = 0, bb = 0, xa = 0, xb = 0;
-    for (int k = 0; k < 4; ++k) {
-      const double wa = weightA[k];
-      const double wb = (fit.threeColour && k == 3) ? 0.0 : 1.0 - wa;
-      aa += n[k] * wa * wa;
-      ab += n[k] * wa * wb;
-      bb += n[k] * wb * wb;
-      xa += wa * sum[k];
-      xb += wb * sum[k];
-    }
+    const int s[4] = {sum[0][ch], sum[1][ch], sum[2][ch], sum[3][ch]};
     const int maxQ = kMaxQ[ch];
     int centreA = fit.a.c[ch];
     int centreB = fit.b.c[ch];
-    const double det = aa * bb - ab * ab;
     if (det > 1e-6) {
-      const double ea = (bb * xa - ab * xb) / det;
-      const double eb = (aa * xb - ab * xa) / det;
-      centreA = std::clamp(static_cast<int>(std::lround(ea * maxQ / 255.0)), 0, maxQ);
-      centreB = std::clamp(static_cast<int>(std::lround(eb * maxQ / 255.0)), 0, maxQ);
+      double xa = 0, xb = 0;
+      for (int k = 0; k < 4; ++k) {
+        const double wa = weightA[k];
+        const double wb = (fit.threeColour && k == 3) ? 0.0 : 1.0 - wa;
+        xa += wa * s[k];
+        xb += wb * s[k];
+      }
+      // Rounded half away from zero, as lround does; below zero it is clamped anyway.
+      auto nearest = [&](double e) {
+        const double q = std::clamp(e * maxQ / 255.0, -1.0, maxQ + 1.0);
+        return std::clamp(static_cast<int>(std::floor(q + 0.5)), 0, maxQ);
+      };
+      centreA = nearest((bb * xa - ab * xb) / det);
+      centreB = nearest((aa * xb - ab * xa) / det);
     }
 
-    // err(pair) = sum over used entries of n*p^2 - 2*p*sum, plus a constant.
-    auto cost = [&](int qa, int qb) {
-      int pal[4];
-      ChannelPalette(Widen(qa, ch), Widen(qb, ch), fit.threeColour, pal);
-      long e = 0;
-      for (int k = 0; k < 4; ++k) e += n[k] * pal[k] * pal[k] - 2 * pal[k] * sum[k];
-      return e;
+    // err(pair) = sum over used entries of n*p^2 - 2*p*sum, plus a constant. The terms of
+    // the endpoints themselves depend on one of them only; the inner entries on both.
+    // Every term fits in an int: n <= 16, p <= 255, sum <= 16 * 255.
+    const int loA = std::max(0, centreA - kRadius), hiA = std::min(maxQ, centreA + kRadius);
+    const int loB = std::max(0, centreB - kRadius), hiB = std::min(maxQ, centreB + kRadius);
+    int wideA[kSide + 1], wideB[kSide + 1], termA[kSide + 1], termB[kSide + 1];
+    int countA = 0, countB = 0;
+    for (int q = loA; q <= hiA; ++q, ++countA) {
+      const int p = Widen(q, ch);
+      wideA[countA] = p;
+      termA[countA] = p * (n[0] * p - 2 * s[0]);
+    }
+    for (int q = loB; q <= hiB; ++q, ++countB) {
+      const int p = Widen(q, ch);
+      wideB[countB] = p;
+      termB[countB] = p * (n[1] * p - 2 * s[1]);
+    }
+    // The current pair is always a candidate, so the error never grows.
+    const int currentA = Widen(fit.a.c[ch], ch), currentB = Widen(fit.b.c[ch], ch);
+    wideA[countA] = currentA;
+    termA[countA] = currentA * (n[0] * currentA - 2 * s[0]);
+    wideB[countB] = currentB;
+    termB[countB] = currentB * (n[1] * currentB - 2 * s[1]);
+    auto inner = [&](int pa, int pb) {
+      if (fit.threeColour) {
+        const int pc = (pa + pb) / 2;
+        return pc * (n[2] * pc - 2 * s[2]);
+      }
+      const int pc = (2 * pa + pb) / 3, pd = (pa + 2 * pb) / 3;
+      return pc * (n[2] * pc - 2 * s[2]) + pd * (n[3] * pd - 2 * s[3]);
     };
     int bestA = fit.a.c[ch];
     int bestB = fit.b.c[ch];
-    long best = cost(bestA, bestB);
-    for (int qa = std::max(0, centreA - kRadius); qa <= std::min(maxQ, centreA + kRadius); ++qa) {
-      for (int qb = std::max(0, centreB - kRadius); qb <= std::min(maxQ, centreB + kRadius); ++qb) {
-        const long e = cost(qa, qb);
+    int best = termA[countA] + termB[countB] + inner(currentA, currentB);
+    for (int i = 0; i < countA; ++i) {
+      for (int j = 0; j < countB; ++j) {
+        const int e = termA[i] + termB[j] + inner(wideA[i], wideB[j]);
         if (e < best) {
           best = e;
-          bestA = qa;
-          bestB = qb;
+          bestA = loA + i;
+          bestB = loB + j;
         }
       }
     }
