@@ -355,13 +355,16 @@ AxisOrder OrderAlongAxis(const Pixels& px) {
 }
 
 // Every split of n sorted pixels into four runs (entries 0, 2, 3 and 1 in order along
-// the line), with the inverse of its normal equations, for n = 2..16. Only the counts
-// enter the equations, so they are solved once for all blocks. Splits whose pixels all
-// fall in one run have no unique endpoints and are left out.
+// the line), with the inverse of its normal equations, for n = 2..16, in the order of the
+// loops over b1 <= b2 <= b3. Only the counts enter the equations, so they are solved once
+// for all blocks. Splits whose pixels all fall in one run have no unique endpoints: they
+// stay in the table, so that the runs' sums can be laid out by plain loops, but start
+// with an error no split reaches.
 struct SplitTable {
   std::vector<std::uint8_t> b1, b2, b3;  // run boundaries
   std::vector<float> c0, c1, c2, c3;     // run lengths
   std::vector<float> ka, kb, kc;         // a = ka*xa - kb*xb, b = kc*xb - kb*xa
+  std::vector<float> barred;             // 0, or the error of a split left out
 };
 
 const SplitTable& Splits(int n) {
@@ -378,7 +381,6 @@ const SplitTable& Splits(int n) {
             const int ab = 2 * (c1 + c2);
             const int bb = c1 + 4 * c2 + 9 * c3;
             const int det = aa * bb - ab * ab;
-            if (det == 0) continue;
             t.b1.push_back(static_cast<std::uint8_t>(b1));
             t.b2.push_back(static_cast<std::uint8_t>(b2));
             t.b3.push_back(static_cast<std::uint8_t>(b3));
@@ -386,9 +388,10 @@ const SplitTable& Splits(int n) {
             t.c1.push_back(static_cast<float>(c1));
             t.c2.push_back(static_cast<float>(c2));
             t.c3.push_back(static_cast<float>(c3));
-            t.ka.push_back(static_cast<float>(bb) / static_cast<float>(det));
-            t.kb.push_back(static_cast<float>(ab) / static_cast<float>(det));
-            t.kc.push_back(static_cast<float>(aa) / static_cast<float>(det));
+            t.ka.push_back(det == 0 ? 0.0f : static_cast<float>(bb) / static_cast<float>(det));
+            t.kb.push_back(det == 0 ? 0.0f : static_cast<float>(ab) / static_cast<float>(det));
+            t.kc.push_back(det == 0 ? 0.0f : static_cast<float>(aa) / static_cast<float>(det));
+            t.barred.push_back(det == 0 ? 1.0e30f : 0.0f);
           }
         }
       }
@@ -422,8 +425,11 @@ VELVANE_VECTOR_CLONES bool BestSplit(const Pixels& px, Fit& fit) {
   const float maxQ[3] = {31.0f, 63.0f, 31.0f};
 
   // Errors here leave out the sum of squared pixel values, the same for every split.
-  alignas(32) float error[969] = {};
-  alignas(32) float g1[969], g2[969], g3[969];
+  // The run sums are laid out by fixed-length copies that may run up to 17 places past
+  // the last split; later copies overwrite the surplus.
+  alignas(32) float error[976];
+  alignas(32) float g1[969 + 17], g2[969 + 17], g3[969 + 17];
+  std::copy(t.barred.begin(), t.barred.end(), error);
   const float* c0 = t.c0.data();
   const float* c1 = t.c1.data();
   const float* c2 = t.c2.data();
@@ -432,10 +438,19 @@ VELVANE_VECTOR_CLONES bool BestSplit(const Pixels& px, Fit& fit) {
   const float* kb = t.kb.data();
   const float* kc = t.kc.data();
   for (int ch = 0; ch < 3; ++ch) {
-    for (int i = 0; i < splits; ++i) {
-      g1[i] = static_cast<float>(axis.prefix[t.b1[i]][ch]);
-      g2[i] = static_cast<float>(axis.prefix[t.b2[i]][ch]);
-      g3[i] = static_cast<float>(axis.prefix[t.b3[i]][ch]);
+    // The sums of the first b1, b2 and b3 pixels, laid out in the table's order.
+    float prefix[34] = {};
+    for (int i = 0; i <= n; ++i) prefix[i] = static_cast<float>(axis.prefix[i][ch]);
+    int at = 0;
+    for (int b1 = 0; b1 <= n; ++b1) {
+      for (int b2 = b1; b2 <= n; ++b2) {
+        for (int k = 0; k < 17; ++k) {
+          g1[at + k] = prefix[b1];
+          g2[at + k] = prefix[b2];
+          g3[at + k] = prefix[b2 + k];
+        }
+        at += n - b2 + 1;
+      }
     }
     const float total = static_cast<float>(axis.prefix[n][ch]);
     const float wide = widen[ch], scale = toQ[ch], top = maxQ[ch];
@@ -472,9 +487,25 @@ VELVANE_VECTOR_CLONES bool BestSplit(const Pixels& px, Fit& fit) {
       error[i] += std::min(std::min(e00, e01), std::min(e10, e11));
     }
   }
+  // The first split of least error: the least by eight lanes, then the first block of
+  // eight that holds it. Both loops vectorise; a plain scan for the least does not.
+  const int padded = (splits + 7) & ~7;
+  std::fill(error + splits, error + padded, 1.0e30f);
+  float lanes[8];
+  std::copy(error, error + 8, lanes);
+  for (int i = 8; i < padded; i += 8)
+    for (int k = 0; k < 8; ++k) lanes[k] = std::min(lanes[k], error[i + k]);
+  const float least = *std::min_element(lanes, lanes + 8);
   int best = 0;
-  for (int i = 1; i < splits; ++i)
-    if (error[i] < error[best]) best = i;
+  for (int i = 0; i < padded; i += 8) {
+    bool holds = false;
+    for (int k = 0; k < 8; ++k) holds |= error[i + k] == least;
+    if (holds) {
+      best = i;
+      while (error[best] != least) ++best;
+      break;
+    }
+  }
 
   static const int kEntryOfRun[4] = {0, 2, 3, 1};
   const int bounds[5] = {0, t.b1[best], t.b2[best], t.b3[best], n};
