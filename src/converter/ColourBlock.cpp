@@ -8,12 +8,18 @@
 #include <cstdlib>
 #include <vector>
 
-// The split search is the hot loop; where the toolchain can pick code by processor at
-// load time, an AVX2 copy of it is chosen, about 1.4 times as fast as plain SSE2.
+// The split search and the polish's scoring and refit are the hot loops; where the
+// toolchain can pick code by processor at load time, AVX2 copies of them are chosen
+// (the split search's about 1.4 times as fast as plain SSE2). The refit's copy goes
+// without fused multiply-add, which would round its least-squares centres differently
+// from the plain copy and so make the output depend on the processor; the scoring works
+// on whole numbers, which fused or not come out the same.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
 #define VELVANE_VECTOR_CLONES __attribute__((target_clones("avx2,fma", "default")))
+#define VELVANE_VECTOR_CLONES_NO_FMA __attribute__((target_clones("avx2", "default")))
 #else
 #define VELVANE_VECTOR_CLONES
+#define VELVANE_VECTOR_CLONES_NO_FMA
 #endif
 
 namespace velvane::dxt {
@@ -80,7 +86,7 @@ struct Fit {
 // Scores endpoints with the indices the decoder's palette makes best. Written as one
 // branch-free pass over 16 lanes in float (exact for these whole numbers), which
 // compilers vectorise: this runs for every candidate of the polish.
-void Evaluate(const Pixels& px, Fit& fit) {
+VELVANE_VECTOR_CLONES void Evaluate(const Pixels& px, Fit& fit) {
   float pal[4][3];
   for (int ch = 0; ch < 3; ++ch) {
     int channel[4];
@@ -120,7 +126,7 @@ void Evaluate(const Pixels& px, Fit& fit) {
 // channel's endpoint pair can be chosen on its own, exactly, among the quantised values
 // around the least-squares solution. The current pair is always among the candidates,
 // so the error never grows.
-Fit SolveForIndices(const Pixels& px, const Fit& fit) {
+VELVANE_VECTOR_CLONES_NO_FMA Fit SolveForIndices(const Pixels& px, const Fit& fit) {
   constexpr int kRadius = 2;
   constexpr int kSide = 2 * kRadius + 1;
   const double weightA4[4] = {1.0, 0.0, 2.0 / 3.0, 1.0 / 3.0};
