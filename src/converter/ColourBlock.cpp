@@ -116,9 +116,13 @@ VELVANE_VECTOR_CLONES void Evaluate(const Pixels& px, Fit& fit) {
     best[i] = lowest * px.weight[i];
     pick[i] = index;
   }
-  float total = 0.0f;
-  for (int i = 0; i < 16; ++i) total += best[i];
-  for (int i = 0; i < px.count; ++i) fit.index[i] = static_cast<std::uint8_t>(pick[i]);
+  // Halving sums vectorise where a running one does not; the errors are whole numbers
+  // below 2^24, so every order of adding gives the same total.
+  for (int i = 0; i < 8; ++i) best[i] += best[i + 8];
+  for (int i = 0; i < 4; ++i) best[i] += best[i + 4];
+  const float total = (best[0] + best[2]) + (best[1] + best[3]);
+  // All 16 lanes, so the copy vectorises; lanes past the counted pixels are never read.
+  for (int i = 0; i < 16; ++i) fit.index[i] = static_cast<std::uint8_t>(pick[i]);
   fit.error = static_cast<long>(total);
 }
 
