@@ -179,27 +179,52 @@ VELVANE_VECTOR_CLONES_NO_FMA Fit SolveForIndices(const Pixels& px, const Fit& fi
 
     // err(pair) = sum over used entries of n*p^2 - 2*p*sum, plus a constant. The terms of
     // the endpoints themselves depend on one of them only; the inner entries on both.
-    // Every term fits in an int: n <= 16, p <= 255, sum <= 16 * 255.
+    // Every error is a whole number of magnitude below 2^23 (n <= 16, p <= 255, sum <=
+    // 16 * 255), so float holds it exactly, and the candidates are scored in rows of
+    // eight lanes that vectorise: one row per value of a, the values of b across it.
     const int loA = std::max(0, centreA - kRadius), hiA = std::min(maxQ, centreA + kRadius);
     const int loB = std::max(0, centreB - kRadius), hiB = std::min(maxQ, centreB + kRadius);
-    int wideA[kSide + 1], wideB[kSide + 1], termA[kSide + 1], termB[kSide + 1];
-    int countA = 0, countB = 0;
-    for (int q = loA; q <= hiA; ++q, ++countA) {
-      const int p = Widen(q, ch);
-      wideA[countA] = p;
-      termA[countA] = p * (n[0] * p - 2 * s[0]);
+    const int rows = hiA - loA + 1;
+    alignas(32) float wideB[8], termB[8];
+    for (int j = 0; j < 8; ++j) {
+      const int p = Widen(std::min(loB + j, hiB), ch);
+      wideB[j] = static_cast<float>(p);
+      termB[j] = loB + j <= hiB ? static_cast<float>(p * (n[1] * p - 2 * s[1])) : 1.0e30f;
     }
-    for (int q = loB; q <= hiB; ++q, ++countB) {
-      const int p = Widen(q, ch);
-      wideB[countB] = p;
-      termB[countB] = p * (n[1] * p - 2 * s[1]);
+    const float n2 = static_cast<float>(n[2]), n3 = static_cast<float>(n[3]);
+    const float s2 = static_cast<float>(s[2]), s3 = static_cast<float>(s[3]);
+    alignas(32) float error[kSide * 8];
+    for (int i = 0; i < rows; ++i) {
+      const int p = Widen(loA + i, ch);
+      const float pa = static_cast<float>(p);
+      const float termA = static_cast<float>(p * (n[0] * p - 2 * s[0]));
+      float* row = error + 8 * i;
+      if (fit.threeColour) {
+        for (int j = 0; j < 8; ++j) {
+          const float pc = static_cast<float>(static_cast<int>((pa + wideB[j]) * 0.5f));
+          row[j] = termA + termB[j] + pc * (n2 * pc - 2.0f * s2);
+        }
+      } else {
+        for (int j = 0; j < 8; ++j) {
+          const float pb = wideB[j];
+          // floor(x / 3) of a whole x, safe from the float rounding of 1/3.
+          const float pc =
+              static_cast<float>(static_cast<int>((2.0f * pa + pb + 0.5f) * (1.0f / 3.0f)));
+          const float pd =
+              static_cast<float>(static_cast<int>((pa + 2.0f * pb + 0.5f) * (1.0f / 3.0f)));
+          row[j] = termA + termB[j] + pc * (n2 * pc - 2.0f * s2) + pd * (n3 * pd - 2.0f * s3);
+        }
+      }
     }
-    // The current pair is always a candidate, so the error never grows.
+    float lanes[8];
+    std::copy(error, error + 8, lanes);
+    for (int i = 1; i < rows; ++i)
+      for (int j = 0; j < 8; ++j) lanes[j] = std::min(lanes[j], error[8 * i + j]);
+    const float least = *std::min_element(lanes, lanes + 8);
+
+    // The current pair keeps its place unless a candidate is strictly better; among equal
+    // candidates the first in order of a, then b, wins.
     const int currentA = Widen(fit.a.c[ch], ch), currentB = Widen(fit.b.c[ch], ch);
-    wideA[countA] = currentA;
-    termA[countA] = currentA * (n[0] * currentA - 2 * s[0]);
-    wideB[countB] = currentB;
-    termB[countB] = currentB * (n[1] * currentB - 2 * s[1]);
     auto inner = [&](int pa, int pb) {
       if (fit.threeColour) {
         const int pc = (pa + pb) / 2;
@@ -208,18 +233,15 @@ VELVANE_VECTOR_CLONES_NO_FMA Fit SolveForIndices(const Pixels& px, const Fit& fi
       const int pc = (2 * pa + pb) / 3, pd = (pa + 2 * pb) / 3;
       return pc * (n[2] * pc - 2 * s[2]) + pd * (n[3] * pd - 2 * s[3]);
     };
+    const int current = currentA * (n[0] * currentA - 2 * s[0]) +
+                        currentB * (n[1] * currentB - 2 * s[1]) + inner(currentA, currentB);
     int bestA = fit.a.c[ch];
     int bestB = fit.b.c[ch];
-    int best = termA[countA] + termB[countB] + inner(currentA, currentB);
-    for (int i = 0; i < countA; ++i) {
-      for (int j = 0; j < countB; ++j) {
-        const int e = termA[i] + termB[j] + inner(wideA[i], wideB[j]);
-        if (e < best) {
-          best = e;
-          bestA = loA + i;
-          bestB = loB + j;
-        }
-      }
+    if (least < static_cast<float>(current)) {
+      int at = 0;
+      while (error[at] != least) ++at;
+      bestA = loA + at / 8;
+      bestB = loB + at % 8;
     }
     next.a.c[ch] = bestA;
     next.b.c[ch] = bestB;
