@@ -551,11 +551,14 @@ VELVANE_VECTOR_CLONES bool BestSplit(const Pixels& px, Fit& fit) {
 
 // Alternates between the three local moves until none helps. Each move depends on the
 // fit alone, so one that found nothing is not tried again until another move has
-// changed the fit: the result is the same, at a fraction of the work.
-void Polish(const Pixels& px, Fit& fit) {
+// changed the fit: the result is the same, at a fraction of the work. Returns whether
+// the fit settled, that is no move helps any more, rather than the rounds running out.
+// nudgeFails says the nudge is known to find nothing from the fit given.
+bool Polish(const Pixels& px, Fit& fit, bool nudgeFails = false) {
   bool (*const moves[3])(const Pixels&, Fit&) = {RefitChannels, NudgeEndpoints, Relabel};
   int changes = 0;
-  int failedAt[3] = {-1, -1, -1};  // the count of changes when each move last found nothing
+  // The count of changes when each move last found nothing.
+  int failedAt[3] = {-1, nudgeFails ? 0 : -1, -1};
   for (int round = 0; round < 8; ++round) {
     bool improved = false;
     for (int m = 0; m < 3; ++m) {
@@ -567,8 +570,9 @@ void Polish(const Pixels& px, Fit& fit) {
         failedAt[m] = changes;
       }
     }
-    if (!improved) break;
+    if (!improved) return true;
   }
+  return false;
 }
 
 // For each 8-bit value, the endpoint pair whose one-third colour comes nearest, per
@@ -718,7 +722,7 @@ void EncodeColourBlock(const std::uint8_t* rgba, int mask, bool dxt1, Effort eff
   // Transparent pixels exist only in the 3-colour mode, whatever the start chose.
   fit.threeColour = dxt1 && (packedA <= packedB || px.transparentMask != 0);
   Evaluate(px, fit);
-  Polish(px, fit);
+  bool settled = Polish(px, fit);
 
   // The split search of the 4-colour mode. Measured on photographs it finds all that
   // libsquish's iterative cluster fit finds (a start from that fit gained under 0.001 dB)
@@ -739,13 +743,26 @@ void EncodeColourBlock(const std::uint8_t* rgba, int mask, bool dxt1, Effort eff
         mean[ch] = (2 * sum + px.count) / (2 * px.count);
       }
       Fit single = SingleColour(px, mean);
-      Polish(px, single);
-      if (single.error < fit.error) fit = single;
+      const bool singleSettled = Polish(px, single);
+      if (single.error < fit.error) {
+        fit = single;
+        settled = singleSettled;
+      }
     }
     Fit split;
     if (range > kSkipSplitAt && BestSplit(px, split)) {
-      Polish(px, split);
-      if (split.error < fit.error) fit = split;
+      // Most often the split search starts on the pair the polish settled on, where no
+      // move helps, so polishing it again would end where it began. As often it starts on
+      // the same two endpoints the other way round: the same palette, so no nudge helps
+      // either, but where a pixel lies as near to one inner entry as to the other it may
+      // take the other index, and the refit and relabelling may then find more.
+      const int a = Pack(split.a), b = Pack(split.b);
+      const int settledA = Pack(fit.a), settledB = Pack(fit.b);
+      const bool sameMode = settled && split.threeColour == fit.threeColour;
+      if (!(sameMode && a == settledA && b == settledB)) {
+        Polish(px, split, sameMode && a == settledB && b == settledA);
+        if (split.error < fit.error) fit = split;
+      }
     }
   }
   WriteBlock(px, fit, out);
