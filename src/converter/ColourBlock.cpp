@@ -397,6 +397,8 @@ struct SplitTable {
   std::vector<float> c0, c1, c2, c3;     // run lengths
   std::vector<float> ka, kb, kc;         // a = ka*xa - kb*xb, b = kc*xb - kb*xa
   std::vector<float> barred;             // 0, or the error of a split left out
+  std::vector<float> r0, r1, r2, r3;     // 1 / run length, or 0 for an empty run
+  int count = 0;                         // splits; the vectors are padded to a multiple of 8
 };
 
 const SplitTable& Splits(int n) {
@@ -424,13 +426,44 @@ const SplitTable& Splits(int n) {
             t.kb.push_back(det == 0 ? 0.0f : static_cast<float>(ab) / static_cast<float>(det));
             t.kc.push_back(det == 0 ? 0.0f : static_cast<float>(aa) / static_cast<float>(det));
             t.barred.push_back(det == 0 ? 1.0e30f : 0.0f);
+            auto reciprocal = [](int c) { return c == 0 ? 0.0f : 1.0f / static_cast<float>(c); };
+            t.r0.push_back(reciprocal(c0));
+            t.r1.push_back(reciprocal(c1));
+            t.r2.push_back(reciprocal(c2));
+            t.r3.push_back(reciprocal(c3));
           }
         }
       }
+      t.count = static_cast<int>(t.b1.size());
+      const std::size_t padded = (t.b1.size() + 7) & ~std::size_t{7};
+      for (auto* v : {&t.b1, &t.b2, &t.b3}) v->resize(padded, 0);
+      for (auto* v : {&t.c0, &t.c1, &t.c2, &t.c3, &t.ka, &t.kb, &t.kc, &t.r0, &t.r1, &t.r2, &t.r3})
+        v->resize(padded, 0.0f);
+      t.barred.resize(padded, 1.0e30f);
     }
     return all;
   }();
   return tables[n];
+}
+
+// The first place of the least of count values (a multiple of 8): the least by eight
+// lanes, then the first block of eight that holds it. Both loops vectorise; a plain
+// scan for the least does not.
+inline int LeastOf(const float* values, int count) {
+  float lanes[8];
+  std::copy(values, values + 8, lanes);
+  for (int i = 8; i < count; i += 8)
+    for (int k = 0; k < 8; ++k) lanes[k] = std::min(lanes[k], values[i + k]);
+  const float least = *std::min_element(lanes, lanes + 8);
+  for (int i = 0; i < count; i += 8) {
+    bool holds = false;
+    for (int k = 0; k < 8; ++k) holds |= values[i + k] == least;
+    if (holds) {
+      while (values[i] != least) ++i;
+      return i;
+    }
+  }
+  return 0;
 }
 
 // libsquish's cluster fit walks every split of the sorted pixels into four runs and
@@ -440,15 +473,14 @@ const SplitTable& Splits(int n) {
 // rounded both ways to 5:6:5, and the exact error of the decoder's palette on those runs.
 //
 // The arithmetic is in float on purpose: every value is a whole number below 2^24, so it
-// is exact, and the loop over the splits has no branches, so compilers turn it into
-// vector code. That is what makes scoring all 969 splits of 16 pixels affordable.
+// is exact, and the scoring of eight splits has no branches, so compilers turn it into
+// vector code. That is what makes scoring up to 969 splits of 16 pixels affordable.
 // Returns false when the pixels allow no split with two distinct endpoints.
 VELVANE_VECTOR_CLONES bool BestSplit(const Pixels& px, Fit& fit) {
   const AxisOrder axis = OrderAlongAxis(px);
   const int n = axis.count;
   if (n < 2) return false;
   const SplitTable& t = Splits(n);
-  const int splits = static_cast<int>(t.b1.size());
 
   // Widening by bit replication, (q << 3) | (q >> 2) and (q << 2) | (q >> 4), is
   // floor(q * 132 / 16) and floor(q * 65 / 16).
@@ -459,9 +491,25 @@ VELVANE_VECTOR_CLONES bool BestSplit(const Pixels& px, Fit& fit) {
   // Errors here leave out the sum of squared pixel values, the same for every split.
   // The run sums are laid out by fixed-length copies that may run up to 17 places past
   // the last split; later copies overwrite the surplus.
-  alignas(32) float error[976];
-  alignas(32) float g1[969 + 17], g2[969 + 17], g3[969 + 17];
-  std::copy(t.barred.begin(), t.barred.end(), error);
+  alignas(32) float g1[3][969 + 17], g2[3][969 + 17], g3[3][969 + 17];
+  float total[3];
+  for (int ch = 0; ch < 3; ++ch) {
+    // The sums of the first b1, b2 and b3 pixels, laid out in the table's order.
+    float prefix[34] = {};
+    for (int i = 0; i <= n; ++i) prefix[i] = static_cast<float>(axis.prefix[i][ch]);
+    total[ch] = prefix[n];
+    int at = 0;
+    for (int b1 = 0; b1 <= n; ++b1) {
+      for (int b2 = b1; b2 <= n; ++b2) {
+        for (int k = 0; k < 17; ++k) {
+          g1[ch][at + k] = prefix[b1];
+          g2[ch][at + k] = prefix[b2];
+          g3[ch][at + k] = prefix[b2 + k];
+        }
+        at += n - b2 + 1;
+      }
+    }
+  }
   const float* c0 = t.c0.data();
   const float* c1 = t.c1.data();
   const float* c2 = t.c2.data();
@@ -469,75 +517,80 @@ VELVANE_VECTOR_CLONES bool BestSplit(const Pixels& px, Fit& fit) {
   const float* ka = t.ka.data();
   const float* kb = t.kb.data();
   const float* kc = t.kc.data();
-  for (int ch = 0; ch < 3; ++ch) {
-    // The sums of the first b1, b2 and b3 pixels, laid out in the table's order.
-    float prefix[34] = {};
-    for (int i = 0; i <= n; ++i) prefix[i] = static_cast<float>(axis.prefix[i][ch]);
-    int at = 0;
-    for (int b1 = 0; b1 <= n; ++b1) {
-      for (int b2 = b1; b2 <= n; ++b2) {
-        for (int k = 0; k < 17; ++k) {
-          g1[at + k] = prefix[b1];
-          g2[at + k] = prefix[b2];
-          g3[at + k] = prefix[b2 + k];
-        }
-        at += n - b2 + 1;
-      }
-    }
-    const float total = static_cast<float>(axis.prefix[n][ch]);
+  const float* barred = t.barred.data();
+  // The error of split i in one channel after the cut to 5:6:5.
+  auto score = [&](int ch, int i) {
     const float wide = widen[ch], scale = toQ[ch], top = maxQ[ch];
-    for (int i = 0; i < splits; ++i) {
-      const float xa = 3.0f * (g1[i] + g2[i] + g3[i]);
-      const float xb = 9.0f * total - xa;
-      const float s0 = g1[i], s1 = g2[i] - g1[i], s2 = g3[i] - g2[i], s3 = total - g3[i];
-      float fa = (ka[i] * xa - kb[i] * xb) * scale;
-      float fb = (kc[i] * xb - kb[i] * xa) * scale;
-      fa = std::min(std::max(fa, 0.0f), top);
-      fb = std::min(std::max(fb, 0.0f), top);
-      // Both neighbouring 5:6:5 values of each endpoint: the rounded-down inner colours
-      // often make the further one the better.
-      const float qa0 = static_cast<float>(static_cast<int>(fa));
-      const float qb0 = static_cast<float>(static_cast<int>(fb));
-      const float qa1 = std::min(qa0 + 1.0f, top);
-      const float qb1 = std::min(qb0 + 1.0f, top);
-      const float pa0 = static_cast<float>(static_cast<int>(qa0 * wide));
-      const float pa1 = static_cast<float>(static_cast<int>(qa1 * wide));
-      const float pb0 = static_cast<float>(static_cast<int>(qb0 * wide));
-      const float pb1 = static_cast<float>(static_cast<int>(qb1 * wide));
-      const float w0 = c0[i], w1 = c1[i], w2 = c2[i], w3 = c3[i];
-      auto cost = [&](float pa, float pb) {
-        // floor(x / 3) of a whole x, safe from the float rounding of 1/3.
-        const float pc =
-            static_cast<float>(static_cast<int>((2.0f * pa + pb + 0.5f) * (1.0f / 3.0f)));
-        const float pd =
-            static_cast<float>(static_cast<int>((pa + 2.0f * pb + 0.5f) * (1.0f / 3.0f)));
-        return pa * (w0 * pa - 2.0f * s0) + pc * (w1 * pc - 2.0f * s1) +
-               pd * (w2 * pd - 2.0f * s2) + pb * (w3 * pb - 2.0f * s3);
-      };
-      const float e00 = cost(pa0, pb0), e01 = cost(pa0, pb1);
-      const float e10 = cost(pa1, pb0), e11 = cost(pa1, pb1);
-      error[i] += std::min(std::min(e00, e01), std::min(e10, e11));
+    const float xa = 3.0f * (g1[ch][i] + g2[ch][i] + g3[ch][i]);
+    const float xb = 9.0f * total[ch] - xa;
+    const float s0 = g1[ch][i], s1 = g2[ch][i] - g1[ch][i], s2 = g3[ch][i] - g2[ch][i],
+                s3 = total[ch] - g3[ch][i];
+    float fa = (ka[i] * xa - kb[i] * xb) * scale;
+    float fb = (kc[i] * xb - kb[i] * xa) * scale;
+    fa = std::min(std::max(fa, 0.0f), top);
+    fb = std::min(std::max(fb, 0.0f), top);
+    // Both neighbouring 5:6:5 values of each endpoint: the rounded-down inner colours
+    // often make the further one the better.
+    const float qa0 = static_cast<float>(static_cast<int>(fa));
+    const float qb0 = static_cast<float>(static_cast<int>(fb));
+    const float qa1 = std::min(qa0 + 1.0f, top);
+    const float qb1 = std::min(qb0 + 1.0f, top);
+    const float pa0 = static_cast<float>(static_cast<int>(qa0 * wide));
+    const float pa1 = static_cast<float>(static_cast<int>(qa1 * wide));
+    const float pb0 = static_cast<float>(static_cast<int>(qb0 * wide));
+    const float pb1 = static_cast<float>(static_cast<int>(qb1 * wide));
+    const float w0 = c0[i], w1 = c1[i], w2 = c2[i], w3 = c3[i];
+    auto cost = [&](float pa, float pb) {
+      // floor(x / 3) of a whole x, safe from the float rounding of 1/3.
+      const float pc =
+          static_cast<float>(static_cast<int>((2.0f * pa + pb + 0.5f) * (1.0f / 3.0f)));
+      const float pd =
+          static_cast<float>(static_cast<int>((pa + 2.0f * pb + 0.5f) * (1.0f / 3.0f)));
+      return pa * (w0 * pa - 2.0f * s0) + pc * (w1 * pc - 2.0f * s1) + pd * (w2 * pd - 2.0f * s2) +
+             pb * (w3 * pb - 2.0f * s3);
+    };
+    const float e00 = cost(pa0, pb0), e01 = cost(pa0, pb1);
+    const float e10 = cost(pa1, pb0), e11 = cost(pa1, pb1);
+    return std::min(std::min(e00, e01), std::min(e10, e11));
+  };
+
+  // No palette does better on a split than each run's own mean, so minus the sum of
+  // (run sum)^2 / (run length) bounds a split's error from below. Splits whose bound
+  // lies above the error of the split with the least bound cannot be the best, and in
+  // photographs that is about half of them; they are scored only in blocks of eight
+  // where some split of the block may be. The bound is rounded a little in float, far
+  // less than the margin of 64, so the split chosen is the same as scoring them all.
+  const int padded = static_cast<int>(t.b1.size());
+  const float* r0 = t.r0.data();
+  const float* r1 = t.r1.data();
+  const float* r2 = t.r2.data();
+  const float* r3 = t.r3.data();
+  alignas(32) float bound[976];
+  for (int i = 0; i < padded; ++i) {
+    float b = barred[i];
+    for (int ch = 0; ch < 3; ++ch) {
+      const float s0 = g1[ch][i], s1 = g2[ch][i] - g1[ch][i], s2 = g3[ch][i] - g2[ch][i],
+                  s3 = total[ch] - g3[ch][i];
+      b -= s0 * s0 * r0[i] + s1 * s1 * r1[i] + s2 * s2 * r2[i] + s3 * s3 * r3[i];
     }
+    bound[i] = b;
   }
-  // The first split of least error: the least by eight lanes, then the first block of
-  // eight that holds it. Both loops vectorise; a plain scan for the least does not.
-  const int padded = (splits + 7) & ~7;
-  std::fill(error + splits, error + padded, 1.0e30f);
-  float lanes[8];
-  std::copy(error, error + 8, lanes);
-  for (int i = 8; i < padded; i += 8)
-    for (int k = 0; k < 8; ++k) lanes[k] = std::min(lanes[k], error[i + k]);
-  const float least = *std::min_element(lanes, lanes + 8);
-  int best = 0;
+  const int promising = LeastOf(bound, padded);
+  const float limit = score(0, promising) + score(1, promising) + score(2, promising) + 64.0f;
+
+  alignas(32) float error[976];
   for (int i = 0; i < padded; i += 8) {
-    bool holds = false;
-    for (int k = 0; k < 8; ++k) holds |= error[i + k] == least;
-    if (holds) {
-      best = i;
-      while (error[best] != least) ++best;
-      break;
+    bool open = false;
+    for (int k = 0; k < 8; ++k) open |= bound[i + k] <= limit;
+    if (!open) {
+      std::fill(error + i, error + i + 8, 1.0e30f);
+      continue;
     }
+    for (int k = 0; k < 8; ++k) error[i + k] = barred[i + k];
+    for (int ch = 0; ch < 3; ++ch)
+      for (int k = 0; k < 8; ++k) error[i + k] += score(ch, i + k);
   }
+  const int best = LeastOf(error, padded);
 
   static const int kEntryOfRun[4] = {0, 2, 3, 1};
   const int bounds[5] = {0, t.b1[best], t.b2[best], t.b3[best], n};
