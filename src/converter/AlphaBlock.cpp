@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+// Scoring candidate pairs is the alpha encoder's hot loop; where the toolchain can pick
+// code by processor at load time, an AVX2 copy of it is chosen. It works on whole
+// numbers, so both copies give the same scores.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define VELVANE_ALPHA_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VELVANE_ALPHA_CLONES
+#endif
+
 namespace velvane::dxt {
 namespace {
 
@@ -27,7 +36,7 @@ struct Values {
   int weight[16];
 };
 
-long Score(const Values& values, int a0, int a1) {
+VELVANE_ALPHA_CLONES long Score(const Values& values, int a0, int a1) {
   int shades[8];
   Shades(a0, a1, shades);
   long total = 0;
@@ -111,6 +120,10 @@ void EncodeAlphaDxt5(const std::uint8_t* rgba, int mask, std::uint8_t* out) {
       if (start.error < 0) continue;
       const bool eightShades = start.a0 > start.a1;
       for (int step : {32, 16, 8, 4, 2, 1}) {
+        // Pairs around the previous centre were scored in the last round and none beat the
+        // pair the search moved to, so they can beat it no more now; nor can the centre.
+        Pair previous;
+        bool afterMove = false;
         for (bool moved = true; moved && start.error > 0;) {
           moved = false;
           const Pair from = start;
@@ -118,11 +131,17 @@ void EncodeAlphaDxt5(const std::uint8_t* rgba, int mask, std::uint8_t* out) {
             for (int d1 = -step; d1 <= step; d1 += step) {
               const int a0 = from.a0 + d0, a1 = from.a1 + d1;
               if (a0 < 0 || a0 > 255 || a1 < 0 || a1 > 255 || (a0 > a1) != eightShades) continue;
+              if (d0 == 0 && d1 == 0) continue;
+              if (afterMove && std::abs(a0 - previous.a0) <= step &&
+                  std::abs(a1 - previous.a1) <= step)
+                continue;
               const long before = start.error;
               Consider(values, a0, a1, start);
               moved = moved || start.error < before;
             }
           }
+          previous = from;
+          afterMove = true;
         }
       }
       if (best.error < 0 || start.error < best.error) best = start;
