@@ -12,6 +12,7 @@
 # Exits non-zero on any failure.
 #
 # Environment: VELVANE_QT_WINDOWS_CACHE (folder of the prebuilt Qt tarball and its README),
+# VELVANE_QT_FROM_SOURCE=1 (build Qt from source even when a prebuilt copy matches),
 # VELVANE_WINDOWS_CACHE (this machine's cache, default ~/.cache/velvane-posters/windows),
 # JOBS (parallel build jobs, default: number of cores).
 set -euo pipefail
@@ -31,7 +32,7 @@ die() {
 
 # ---------------------------------------------------------------------------------------------
 step "Packages"
-packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis xvfb xauth zip unzip cmake ninja-build
+packages=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis xvfb xauth zip unzip cmake ninja-build
   qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils xdotool python3 python3-pil libstb-dev)
 missing=()
 for p in "${packages[@]}"; do
@@ -156,7 +157,7 @@ build_qt_from_source() {
 if [[ ! -f $qt/lib/cmake/Qt6/Qt6Config.cmake ]]; then
   rm -rf "$qt"
   shared=$(find_shared_cache)
-  if [[ -n $shared ]] && shared_cache_matches "$shared"; then
+  if [[ ${VELVANE_QT_FROM_SOURCE:-} != 1 && -n $shared ]] && shared_cache_matches "$shared"; then
     echo "  unpacking the prebuilt Qt from $shared"
     tmp=$(mktemp -d "$cache/unpack.XXXXXX")
     tar -xJf "$shared/qt6-mingw-$qt_version.tar.xz" -C "$tmp"
@@ -218,6 +219,10 @@ cleanup() {
 trap cleanup EXIT
 wineboot --init >/dev/null 2>&1
 wineserver -w
+# A Windows has its fonts in C:\Windows\Fonts, and Qt lists only the fonts it finds there or
+# among the system's own: without Wine's Tahoma (what "MS Shell Dlg" stands for) Qt falls back
+# to a math font whose line height puts the text of every text box above the box.
+cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 # Windows shows files whose names start with a dot; Wine hides them unless told not to.
 wine reg add 'HKCU\Software\Wine' /v ShowDotFiles /d Y /f >/dev/null 2>&1
 # The prefix's Documents and Desktop are links into the home: make them plain folders.
@@ -368,7 +373,8 @@ start_menu=$(find "$WINEPREFIX/drive_c/users" -path '*Start Menu*' -name 'Velvan
 [[ -n $start_menu ]] || die "no Start-menu entry"
 try=$wine_home/try
 mkdir -p "$try/Downloads"
-cp "$compare/picture.bmp" "$try/"
+# The sample picture that ships with it, so the window below shows it as the poster to be.
+cp "$installed/sample-poster.bmp" "$try/picture.bmp"
 VELVANE_SETTINGS_ROOT='Software\Velvane Posters build check' wine "$(to_windows "$installed/posterctl.exe")" \
   --downloads "$(to_windows "$try/Downloads")" import --image "$(to_windows "$try/picture.bmp")" \
   --name Installed --slot 02 >"$try/out.txt" 2>&1 || {
@@ -385,8 +391,12 @@ mkdir -p "$user_dir/EA Games/The Sims 2"
 wine reg add 'HKLM\Software\EA GAMES\The Sims 2' /v DisplayName /d 'The Sims 2' /reg:32 /f >/dev/null 2>&1
 wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' /v Personal \
   /d "$(to_windows "$user_dir")" /f >/dev/null 2>&1
+window_exe=$(to_windows "$installed/velvane-posters.exe")
 # The steps before ran without a display: end their wineserver and its desktop process, so
 # the window's Wine starts a desktop on the virtual screen rather than joining one that has none.
+# From here until the window shows, no Wine program may run outside the virtual screen (not
+# even winepath): the first one starts the desktop, and a desktop without a display leaves
+# every later window with "no driver could be loaded".
 wineserver -k 2>/dev/null || true
 wineserver -w || true
 screenshot=$dist/windows-main-window.png
@@ -403,17 +413,12 @@ x, y, w, h = map(int, sys.argv[1:5])
 ImageGrab.grab(xdisplay=None).crop((x, y, x + w, y + h)).save(sys.argv[5])
 " "$X" "$Y" "$WIDTH" "$HEIGHT" "$2"
   wineserver -k
-' _ "$(to_windows "$installed/velvane-posters.exe")" "$screenshot" || true
+' _ "$window_exe" "$screenshot" || true
 # A window that never showed leaves its program running: end it before waiting on Wine.
 wineserver -k 2>/dev/null || true
 wineserver -w || true
-# Not fatal: in the throwaway prefix Wine reports "no driver could be loaded" for this window
-# (a started notepad shows), which is still to be understood. Say so loudly instead.
-if [[ -s $screenshot ]]; then
-  echo "  screenshot: $screenshot"
-else
-  echo "  WARNING: the installed window was not seen on the virtual screen: not checked" >&2
-fi
+[[ -s $screenshot ]] || die "the installed window did not show on the virtual screen"
+echo "  the installed window showed; screenshot: $screenshot"
 
 wine "$(to_windows "$installed/uninstall.exe")" /S
 wineserver -w

@@ -20,11 +20,6 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("PostersCheck", text); }
 
-QString Hex8(quint32 value) {
-  return QStringLiteral("0x") +
-         QString::number(value, 16).rightJustified(8, QLatin1Char('0')).toUpper();
-}
-
 // The object identity of slot NN: 0xEC15B600 + NN.
 constexpr quint32 kSlotGuidBase = 0xEC15B600;
 

@@ -34,7 +34,9 @@ BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& workFolder,
       return choice;
     }
     choice.outcome = BitmapOutcome::Accepted;
-    choice.sourcePath = chosenPath;
+    // Remembered as the system writes paths (C:\Pictures\a.bmp on Windows), as the open
+    // dialog there reports it.
+    choice.sourcePath = platform::NativePath(chosenPath);
     return choice;
   }
 
@@ -55,7 +57,7 @@ BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& workFolder,
   }
   choice.outcome = BitmapOutcome::Fitted;
   choice.workingBitmap = std::move(fitted.bytes);
-  choice.sourcePath = AppFilePath(workFolder, appfile::kWorkingBitmap);
+  choice.sourcePath = platform::NativePath(AppFilePath(workFolder, appfile::kWorkingBitmap));
   return choice;
 }
 

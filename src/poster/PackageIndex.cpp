@@ -49,6 +49,11 @@ bool StartsLikeCompressed(const QByteArray& bytes, const PackageEntry& entry) {
 
 }  // namespace
 
+QString Hex8(quint32 value) {
+  return QStringLiteral("0x") +
+         QString::number(value, 16).rightJustified(8, QLatin1Char('0')).toUpper();
+}
+
 QString ResourceTypeName(quint32 type) {
   switch (type) {
     case dbpf::kTypeObjd:

@@ -47,6 +47,9 @@ PackageIndex ReadPackageIndex(const QByteArray& bytes);
 // The four-letter name of a resource type ("OBJD"), or its number in hexadecimal.
 QString ResourceTypeName(quint32 type);
 
+// A 32-bit key as messages write it: "0x" and eight upper-case hexadecimal digits.
+QString Hex8(quint32 value);
+
 // How messages name a resource: its type and its number in the index, counted from 1
 // ("OBJD resource #4").
 QString ResourceLabel(const PackageIndex& index, int entry);

@@ -9,6 +9,7 @@
 
 #include "poster/ByteReader.h"
 #include "poster/PackageFormat.h"
+#include "poster/PackageIndex.h"
 #include "poster/ScenegraphKeys.h"
 #include "poster/TemplateLayout.h"
 
@@ -16,11 +17,6 @@ namespace velvane {
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("Scenegraph", text); }
-
-QString Hex8(quint32 value) {
-  return QStringLiteral("0x") +
-         QString::number(value, 16).rightJustified(8, QLatin1Char('0')).toUpper();
-}
 
 QString Text(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
 

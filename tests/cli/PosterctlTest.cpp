@@ -193,7 +193,8 @@ TEST_F(PosterctlTest, ImportWritesTheTemplatePatchedByteForByte) {
 
   // The picture became the working bitmap byte for byte and is remembered as the source.
   EXPECT_EQ(Read(app("wfx1.bmp")), Read(dir.filePath("poster.bmp")));
-  EXPECT_TRUE(StoredSourcePath().endsWith("poster.bmp")) << StoredSourcePath().toStdString();
+  // In the system's own form: C:\...\poster.bmp on Windows.
+  EXPECT_EQ(StoredSourcePath(), QDir::toNativeSeparators(dir.filePath("poster.bmp")));
 
   const Outcome list = Posterctl({"list"});
   EXPECT_EQ(list.out, QString::fromUtf8("Slot-05  Été\n"));

@@ -385,11 +385,6 @@ TEST_F(ImportCommandTest, MissingFolders) {
 TEST_F(ImportCommandTest, QuittingDuringTheConversionWritesNothing) {
   // The player closes the program while the converter runs: the wait ends early, and the
   // half-written texture must not become a poster.
-#ifdef Q_OS_WIN
-  // Under Wine this run sometimes never ends (seen once in three suite runs): left out on
-  // Windows until that is understood; the wait and its end are the same code on both systems.
-  GTEST_SKIP() << "hangs now and then under Wine";
-#endif
   box.SetConverter({"sleep 2000", "copy fixture.dds wfx1.dds"});
   ImportResult result;
   QTimer::singleShot(0, [&] { result = Import(); });

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -440,7 +441,8 @@ void Form1Test::bitmapChoice() {
   QCOMPARE(bench.fileDialog.filters,
            QStringList{"bmp files (.bmp)|*.bmp|Pictures (BMP, PNG, JPEG, GIF)|"
                        "*.bmp;*.png;*.jpg;*.jpeg;*.gif"});
-  QCOMPARE(form.SourceBitmapPath, earlier);
+  // Remembered in the system's own form, as the open dialog of Windows reports it.
+  QCOMPARE(form.SourceBitmapPath, QDir::toNativeSeparators(earlier));
   QVERIFY(bench.prompter.asked.isEmpty());
 
   QString chosen = size.isValid()
@@ -468,7 +470,7 @@ void Form1Test::bitmapChoice() {
   const bool otherSize = size.isValid() && size != QSize(256, 512) && !cancelled;
   QCOMPARE(bench.prompter.fitQuestions.size(), otherSize ? 1 : 0);
   const bool accepted = !cancelled && message.isNull();
-  const QString expected = accepted ? chosen : earlier;
+  const QString expected = QDir::toNativeSeparators(accepted ? chosen : earlier);
   QCOMPARE(form.SourceBitmapPath, expected);
   QCOMPARE(storedPath(), expected);
   if (!copyFails) QCOMPARE(ReadAll(working), ReadAll(expected));
