@@ -165,7 +165,7 @@ if [[ ! -f $qt/lib/cmake/Qt6/Qt6Config.cmake ]]; then
     rm -rf "$tmp"
     qt_from="the prebuilt copy in $shared"
   else
-    echo "  building Qt $qt_version for Windows from Debian's source (25-40 minutes)"
+    echo "  building Qt $qt_version for Windows from Debian's source (about an hour on two cores)"
     build_qt_from_source
     qt_from="Debian's source, built here"
   fi
