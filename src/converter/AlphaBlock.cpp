@@ -3,14 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-// Scoring candidate pairs is the alpha encoder's hot loop; where the toolchain can pick
-// code by processor at load time, an AVX2 copy of it is chosen. It works on whole
-// numbers, so both copies give the same scores.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
-#define VELVANE_ALPHA_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define VELVANE_ALPHA_CLONES
-#endif
+#include "VectorClones.h"
 
 namespace velvane::dxt {
 namespace {
@@ -36,7 +29,9 @@ struct Values {
   int weight[16];
 };
 
-VELVANE_ALPHA_CLONES long Score(const Values& values, int a0, int a1) {
+// The alpha encoder's hot loop. It works on whole numbers, so every copy gives the same
+// scores.
+VELVANE_VECTOR_CLONES_NO_FMA long Score(const Values& values, int a0, int a1) {
   int shades[8];
   Shades(a0, a1, shades);
   long total = 0;

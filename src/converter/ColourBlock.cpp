@@ -8,19 +8,13 @@
 #include <cstdlib>
 #include <vector>
 
-// The split search and the polish's scoring and refit are the hot loops; where the
-// toolchain can pick code by processor at load time, AVX2 copies of them are chosen
-// (the split search's about 1.4 times as fast as plain SSE2). The refit's copy goes
-// without fused multiply-add, which would round its least-squares centres differently
-// from the plain copy and so make the output depend on the processor; the scoring works
-// on whole numbers, which fused or not come out the same.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
-#define VELVANE_VECTOR_CLONES __attribute__((target_clones("avx2,fma", "default")))
-#define VELVANE_VECTOR_CLONES_NO_FMA __attribute__((target_clones("avx2", "default")))
-#else
-#define VELVANE_VECTOR_CLONES
-#define VELVANE_VECTOR_CLONES_NO_FMA
-#endif
+#include "VectorClones.h"
+
+// The split search and the polish's scoring and refit are the hot loops, with AVX2 copies
+// where the toolchain allows (the split search's about 1.4 times as fast as plain SSE2).
+// The refit's copy goes without fused multiply-add, which would round its least-squares
+// centres differently from the plain copy and so make the output depend on the
+// processor; the scoring works on whole numbers, which fused or not come out the same.
 
 namespace velvane::dxt {
 namespace {
@@ -126,6 +120,26 @@ VELVANE_VECTOR_CLONES void Evaluate(const Pixels& px, Fit& fit) {
   fit.error = static_cast<long>(total);
 }
 
+// The first place of the least of count values (a multiple of 8): the least by eight
+// lanes, then the first block of eight that holds it. Both loops vectorise; a plain
+// scan for the least does not.
+inline int LeastOf(const float* values, int count) {
+  float lanes[8];
+  std::copy(values, values + 8, lanes);
+  for (int i = 8; i < count; i += 8)
+    for (int k = 0; k < 8; ++k) lanes[k] = std::min(lanes[k], values[i + k]);
+  const float least = *std::min_element(lanes, lanes + 8);
+  for (int i = 0; i < count; i += 8) {
+    bool holds = false;
+    for (int k = 0; k < 8; ++k) holds |= values[i + k] == least;
+    if (holds) {
+      while (values[i] != least) ++i;
+      return i;
+    }
+  }
+  return 0;
+}
+
 // With the indices held fixed the error splits into one sum per channel, so each
 // channel's endpoint pair can be chosen on its own, exactly, among the quantised values
 // around the least-squares solution. The current pair is always among the candidates,
@@ -216,11 +230,7 @@ VELVANE_VECTOR_CLONES_NO_FMA Fit SolveForIndices(const Pixels& px, const Fit& fi
         }
       }
     }
-    float lanes[8];
-    std::copy(error, error + 8, lanes);
-    for (int i = 1; i < rows; ++i)
-      for (int j = 0; j < 8; ++j) lanes[j] = std::min(lanes[j], error[8 * i + j]);
-    const float least = *std::min_element(lanes, lanes + 8);
+    const int at = LeastOf(error, 8 * rows);
 
     // The current pair keeps its place unless a candidate is strictly better; among equal
     // candidates the first in order of a, then b, wins.
@@ -237,9 +247,7 @@ VELVANE_VECTOR_CLONES_NO_FMA Fit SolveForIndices(const Pixels& px, const Fit& fi
                         currentB * (n[1] * currentB - 2 * s[1]) + inner(currentA, currentB);
     int bestA = fit.a.c[ch];
     int bestB = fit.b.c[ch];
-    if (least < static_cast<float>(current)) {
-      int at = 0;
-      while (error[at] != least) ++at;
+    if (error[at] < static_cast<float>(current)) {
       bestA = loA + at / 8;
       bestB = loB + at % 8;
     }
@@ -444,26 +452,6 @@ const SplitTable& Splits(int n) {
     return all;
   }();
   return tables[n];
-}
-
-// The first place of the least of count values (a multiple of 8): the least by eight
-// lanes, then the first block of eight that holds it. Both loops vectorise; a plain
-// scan for the least does not.
-inline int LeastOf(const float* values, int count) {
-  float lanes[8];
-  std::copy(values, values + 8, lanes);
-  for (int i = 8; i < count; i += 8)
-    for (int k = 0; k < 8; ++k) lanes[k] = std::min(lanes[k], values[i + k]);
-  const float least = *std::min_element(lanes, lanes + 8);
-  for (int i = 0; i < count; i += 8) {
-    bool holds = false;
-    for (int k = 0; k < 8; ++k) holds |= values[i + k] == least;
-    if (holds) {
-      while (values[i] != least) ++i;
-      return i;
-    }
-  }
-  return 0;
 }
 
 // libsquish's cluster fit walks every split of the sorted pixels into four runs and

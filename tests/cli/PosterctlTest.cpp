@@ -448,11 +448,11 @@ TEST_F(PosterctlTest, KilledImportLeavesNothingInTheWay) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     lockLines = written.readAll();
   }
-  const QList<QByteArray> lines = lockLines.split('\n');
+  QList<QByteArray> lines = lockLines.split('\n');
   ASSERT_GE(lines.size(), 3);
-  QByteArray stale = "2147483000\nposterctl\n";
-  for (int i = 2; i < lines.size(); ++i) stale += lines[i] + (i + 1 < lines.size() ? "\n" : "");
-  Write(app("velvane-import.lock"), stale);
+  lines[0] = "2147483000";
+  lines[1] = "posterctl";
+  Write(app("velvane-import.lock"), lines.join('\n'));
   const QStringList leftovers = {posters() + "Old.slot02.package.Ab12Cd", app("wfx1.dds.xY7z9Q"),
                                  app("templateposternuevo.package.q1W2e3"),
                                  app("templateposternuevo.package")};
