@@ -1,6 +1,6 @@
 // The readers of a Steam library list (libraryfolders.vdf) and a Lutris game configuration.
 #include "FuzzSupport.h"
-#include "settings/PrefixSearch.h"
+#include "settings/LauncherFiles.h"
 
 using namespace velvane;
 

@@ -10,7 +10,7 @@
 #include "app/ShellOpener.h"
 #include "picture/PictureFitting.h"
 #include "picture/PictureReader.h"
-#include "settings/PrefixSearch.h"
+#include "settings/PlayersGames.h"
 #include "settings/SettingsStore.h"
 #include "settings/WorkingFolder.h"
 

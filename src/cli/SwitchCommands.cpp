@@ -7,7 +7,7 @@
 #include "collection/PosterNames.h"
 #include "settings/ChosenDownloadFolder.h"
 #include "settings/DownloadFolder.h"
-#include "settings/PrefixSearch.h"
+#include "settings/PlayersGames.h"
 #include "settings/SettingsStore.h"
 #include "settings/WorkingFolder.h"
 
