@@ -23,6 +23,7 @@
 #include "picture/PictureInput.h"
 #include "poster/Prompter.h"
 #include "settings/ChosenDownloadFolder.h"
+#include "settings/GameChoice.h"
 #include "settings/StartUp.h"
 
 namespace velvane {
@@ -185,6 +186,12 @@ void Form1::BuildLayout() {
 }
 
 void Form1::Form_Load() {
+  // Before start-up, which makes the Downloads folder of the game in use.
+  if (context_.games && context_.gameQuestion) {
+    const GameChoice choice =
+        OfferGameChoice(*context_.games, *context_.gameQuestion, *context_.settings);
+    if (!choice.error.isEmpty()) context_.prompter->Inform(choice.error, Prompter::Icon::Stop);
+  }
   const StartUpResult state =
       velvane::Form_Load({WorkFolder(), *context_.settings, *context_.game});
   SourceBitmapPath = state.sourceBitmapPath;

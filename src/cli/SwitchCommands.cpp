@@ -64,6 +64,7 @@ struct GamesListed {
   std::vector<FoundGame> games;
   DownloadFolderFound found;
   DownloadFolderInUse inUse;
+  QStringList account;  // the places looked at
 };
 
 GamesListed ListGames() {
@@ -72,6 +73,7 @@ GamesListed ListGames() {
   listed.found = FindDownloadFolder(*search.first);
   listed.inUse = ResolveDownloadFolder(listed.found, SettingsStore());
   listed.games = GamesInUseOrder(search.games, listed.inUse.folder);
+  listed.account = search.first->Account();
   return listed;
 }
 
@@ -117,9 +119,15 @@ int Where(const Context& context, const QCommandLineParser&) {
                   << "and picks it.\n";
     }
     if (game.kind == GameKind::Legacy) context.out << "     " << CustomContentNote() << '\n';
+    for (const QString& line : game.folder.account) context.out << "     " << line << '\n';
   }
-  context.out << "How the game's settings name the Downloads folder:\n";
-  for (const QString& line : listed.found.account) context.out << "  " << line << '\n';
+  if (listed.games.empty()) {
+    context.out << "How the game's settings name the Downloads folder:\n";
+    for (const QString& line : listed.found.account) context.out << "  " << line << '\n';
+  } else {
+    context.out << "Where the games were looked for:\n";
+    for (const QString& line : listed.account) context.out << "  " << line << '\n';
+  }
   return inUse.folder.isEmpty() && context.downloadsOption.isEmpty() ? kFailed : kDone;
 }
 
@@ -152,7 +160,9 @@ int Use(const Context& context, const QCommandLineParser& parser) {
     }
     return kFailed;
   }
-  context.out << "The posters are now for " << DescribeGame(game) << '\n';
+  FoundGame picked = game;
+  picked.folder.exists = true;
+  context.out << "The posters are now for " << DescribeGame(picked) << '\n';
   if (game.kind == GameKind::Legacy) context.out << CustomContentNote() << '\n';
   return kDone;
 }

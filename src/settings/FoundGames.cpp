@@ -103,14 +103,19 @@ std::vector<FoundGame> FindGamesIn(const GameSystem& system, const QString& runs
   return games;
 }
 
-QString DescribeGame(const FoundGame& game) {
+QStringList DescribeGameLines(const FoundGame& game) {
   const QString folder = game.folder.downloadFolder.isEmpty()
                              ? game.folder.composedPath
                              : QDir::toNativeSeparators(game.folder.downloadFolder);
   const QString state = game.folder.downloadFolder.isEmpty() ? Tr("no place on this machine")
                         : game.folder.exists                 ? Tr("exists")
                                                              : Tr("does not exist yet");
-  return Tr("\"%1\", %2; Downloads: %3 (%4)").arg(game.edition, game.runsIn, folder, state);
+  return {Tr("\"%1\", %2").arg(game.edition, game.runsIn),
+          Tr("Downloads: %1 (%2)").arg(folder, state)};
+}
+
+QString DescribeGame(const FoundGame& game) {
+  return DescribeGameLines(game).join(QStringLiteral("; "));
 }
 
 QString CustomContentNote() {

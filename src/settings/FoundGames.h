@@ -44,8 +44,9 @@ struct FoundGame {
 // only; creates nothing.
 std::vector<FoundGame> FindGamesIn(const GameSystem& game, const QString& runsIn);
 
-// One line for the player: the edition, where it runs, its Downloads folder and whether it
-// is there.
+// For the player: the edition and where it runs, then its Downloads folder and whether it is
+// there (two lines), or the two on one line.
+QStringList DescribeGameLines(const FoundGame& game);
 QString DescribeGame(const FoundGame& game);
 
 // The Legacy Collection ships with custom content switched off.

@@ -18,6 +18,7 @@
 #include "collection/PosterNames.h"
 #include "picture/PictureInput.h"
 #include "settings/ChosenDownloadFolder.h"
+#include "settings/GameChoice.h"
 #include "settings/GameSystem.h"
 #include "settings/SettingsStore.h"
 
@@ -102,6 +103,7 @@ class Form1Test : public QObject {
   void focusReturnsToImportAfterTheImport();
   void missingDownloadFolderIsAskedFor();
   void foundDownloadFolderAsksNothing();
+  void severalGamesAreAskedAboutOnce();
   void messageBoxes_data();
   void messageBoxes();
 };
@@ -653,6 +655,61 @@ void Form1Test::foundDownloadFolderAsksNothing() {
   QTest::qWait(50);
   QVERIFY(question.asked.isEmpty());
   QCOMPARE(ChosenDownloadFolder(bench.settings), QString());
+}
+
+// Picks a game from a script and records the lists it was shown.
+class ScriptedGameQuestion : public GameQuestion {
+ public:
+  explicit ScriptedGameQuestion(int answer) : answer_(answer) {}
+  int AskWhichGame(const std::vector<FoundGame>& games) override {
+    asked.push_back(games.size());
+    return answer_;
+  }
+  std::vector<size_t> asked;
+
+ private:
+  int answer_;
+};
+
+void Form1Test::severalGamesAreAskedAboutOnce() {
+  Workbench bench;
+  QDir root(bench.AppFile(".."));
+  // The second game has run (its folder is there) but has no Downloads folder yet.
+  root.mkpath("Legacy/Los Sims 2 Legado");
+  std::vector<FoundGame> games(2);
+  games[0].edition = "The Sims 2";
+  games[0].folder.downloadFolder = root.filePath("Documents/EA Games/The Sims 2/Downloads");
+  games[1].kind = GameKind::Legacy;
+  games[1].edition = "Los Sims 2 Legado";
+  games[1].folder.downloadFolder =
+      QDir::cleanPath(root.filePath("Legacy/Los Sims 2 Legado/Downloads"));
+
+  // Put off: nothing remembered, the first game's folder in use, asked again next time.
+  ScriptedGameQuestion later(-1);
+  Form1Context context = bench.Context();
+  context.games = &games;
+  context.gameQuestion = &later;
+  {
+    Form1 form(context);
+    QCOMPARE(later.asked, std::vector<size_t>{2});
+    QCOMPARE(ChosenDownloadFolder(bench.settings), QString());
+  }
+
+  ScriptedGameQuestion second(1);
+  context.gameQuestion = &second;
+  {
+    Form1 form(context);
+    QCOMPARE(second.asked.size(), size_t(1));
+    // Made because the player picked it: the list said so.
+    QVERIFY(QFileInfo(games[1].folder.downloadFolder).isDir());
+    QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), games[1].folder.downloadFolder);
+    QVERIFY(QFileInfo(games[1].folder.downloadFolder + "/Velvane Posters").isDir());
+  }
+  // Remembered: not asked again.
+  Form1 form(context);
+  QCOMPARE(second.asked.size(), size_t(1));
+  QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), games[1].folder.downloadFolder);
+  QVERIFY(bench.prompter.Texts().isEmpty());
 }
 
 void Form1Test::importButtonDisabledDuringConversion() {
