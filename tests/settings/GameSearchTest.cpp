@@ -263,6 +263,10 @@ TEST(LauncherFiles, ReadThePrefixesTheyName) {
   EXPECT_EQ(HeroicGamePrefixes("[1]", "/h"), QStringList());
   EXPECT_EQ(LutrisGamePrefix("game: [unclosed\n", "/h", &error), QString());
   EXPECT_FALSE(error.isEmpty()) << "a damaged file says why";
+  // Nesting deep enough to exhaust the stack of a recursive reader.
+  error.clear();
+  EXPECT_EQ(LutrisGamePrefix("game: " + QByteArray(100000, '['), "/h", &error), QString());
+  EXPECT_FALSE(error.isEmpty());
 }
 
 }  // namespace
