@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "platform/FileOps.h"
 #include "platform/WineRegistryFile.h"
 
 namespace velvane::platform {
