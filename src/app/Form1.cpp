@@ -210,6 +210,15 @@ void Form1::Form_Load() {
   Combo3->setCurrentIndex(0);
   if (state.switchResult) ShowSwitchFailures(state.switchResult->failures);
   expectedDownloadFolder_ = state.expectedDownloadFolder;
+  if (context_.games) {
+    const QString note = StartUpNote(*context_.games, state.downloadFolder,
+                                     state.downloadFolderMade, *context_.settings);
+    // Told once the window is on the screen, as the Downloads folder question is.
+    if (!note.isEmpty()) {
+      QTimer::singleShot(0, this,
+                         [this, note] { context_.prompter->Inform(note, Prompter::Icon::None); });
+    }
+  }
   // Asked once the window is on the screen, so the question has the window behind it.
   if (state.downloadFolderMissing && context_.downloadQuestion) {
     QTimer::singleShot(0, this, &Form1::AskForDownloadFolder);

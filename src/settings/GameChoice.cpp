@@ -3,14 +3,19 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "platform/FolderMatch.h"
 #include "settings/ChosenDownloadFolder.h"
+#include "settings/SettingsStore.h"
 
 namespace velvane {
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("GameChoice", text); }
+
+// Set once the player has been told that the Legacy Collection starts with custom content off.
+const QString kCustomContentTold = QStringLiteral("LEGACYNOTE");
 
 }  // namespace
 
@@ -53,6 +58,28 @@ GameChoice OfferGameChoice(const std::vector<FoundGame>& games, GameQuestion& qu
   const int picked = question.AskWhichGame(games);
   if (picked < 0 || picked >= int(games.size())) return {};
   return ChooseGame(games[size_t(picked)], true, settings);
+}
+
+QString StartUpNote(const std::vector<FoundGame>& games, const QString& folderInUse,
+                    bool folderMade, SettingsStore& settings) {
+  QStringList lines;
+  if (folderMade) {
+    lines << Tr("The game had not made its Downloads folder yet, so it was made now: %1")
+                 .arg(QDir::toNativeSeparators(folderInUse));
+  }
+  const bool legacy = std::any_of(games.begin(), games.end(), [&](const FoundGame& game) {
+    return game.kind == GameKind::Legacy && !folderInUse.isEmpty() &&
+           QDir::cleanPath(game.folder.downloadFolder) == QDir::cleanPath(folderInUse);
+  });
+  if (legacy &&
+      settings
+          .GetSetting(setting::kApplication, setting::kOwnSection, kCustomContentTold, QString())
+          .isEmpty()) {
+    lines << CustomContentNote();
+    settings.SaveSetting(setting::kApplication, setting::kOwnSection, kCustomContentTold,
+                         QStringLiteral("1"));
+  }
+  return lines.join(QStringLiteral("\n\n"));
 }
 
 }  // namespace velvane

@@ -40,4 +40,10 @@ GameChoice ChooseGame(const FoundGame& game, bool create, SettingsStore& setting
 GameChoice OfferGameChoice(const std::vector<FoundGame>& games, GameQuestion& question,
                            SettingsStore& settings);
 
+// What the window tells the player once start-up has run, or empty text: that start-up made
+// the game's Downloads folder, and, the first time the Legacy Collection is in use, that its
+// custom content starts switched off (remembered, so it is said once).
+QString StartUpNote(const std::vector<FoundGame>& games, const QString& folderInUse,
+                    bool folderMade, SettingsStore& settings);
+
 }  // namespace velvane

@@ -21,10 +21,13 @@ QString Tr(const char* text) { return QCoreApplication::translate("StartUp", tex
 // Check1's state in the window layout, before the stored flag is applied.
 constexpr int kInitialCheckState = 1;
 
-void CreateFolder(const QString& path, QStringList& account) {
-  if (path.isEmpty() || QFileInfo(path).isDir()) return;
-  account << (platform::CreateFolderLevel(path) ? Tr("Created %1.") : Tr("Could not create %1."))
+// True when the folder was made here.
+bool CreateFolder(const QString& path, QStringList& account) {
+  if (path.isEmpty() || QFileInfo(path).isDir()) return false;
+  const bool made = platform::CreateFolderLevel(path);
+  account << (made ? Tr("Created %1.") : Tr("Could not create %1."))
                  .arg(QDir::toNativeSeparators(path));
+  return made;
 }
 
 }  // namespace
@@ -44,7 +47,7 @@ StartUpResult Form_Load(const StartUpEnvironment& env) {
   result.account = found.account;
   result.account << inUse.reason;
 
-  CreateFolder(result.downloadFolder, result.account);
+  result.downloadFolderMade = CreateFolder(result.downloadFolder, result.account);
   if (!result.downloadFolder.isEmpty()) {
     // The posters folder, without its trailing separator.
     CreateFolder(QDir::cleanPath(PostersFolder(result.downloadFolder)), result.account);

@@ -704,12 +704,15 @@ void Form1Test::severalGamesAreAskedAboutOnce() {
     QVERIFY(QFileInfo(games[1].folder.downloadFolder).isDir());
     QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), games[1].folder.downloadFolder);
     QVERIFY(QFileInfo(games[1].folder.downloadFolder + "/Velvane Posters").isDir());
+    // The Legacy Collection's custom content switch is told once, when it is first in use.
+    QTRY_COMPARE(bench.prompter.Texts(), QStringList{CustomContentNote()});
   }
-  // Remembered: not asked again.
+  // Remembered: not asked again, nor told again.
   Form1 form(context);
   QCOMPARE(second.asked.size(), size_t(1));
   QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), games[1].folder.downloadFolder);
-  QVERIFY(bench.prompter.Texts().isEmpty());
+  QTest::qWait(50);
+  QCOMPARE(bench.prompter.Texts(), QStringList{CustomContentNote()});
 }
 
 void Form1Test::importButtonDisabledDuringConversion() {

@@ -112,7 +112,9 @@ TEST_F(StartUpTest, FirstStartMakesTheFoldersAndFillsTheLists) {
 
   EXPECT_EQ(result.sourceBitmapPath, QString());
   EXPECT_EQ(result.downloadFolder, downloads_);
+  EXPECT_TRUE(result.downloadFolderMade) << "the window tells the player";
   EXPECT_TRUE(QFileInfo(downloads_ + "/Velvane Posters").isDir());
+  EXPECT_FALSE(Start().downloadFolderMade);
   // No second "EA GAMES" beside it (on Windows the two spellings are one folder anyway).
   EXPECT_EQ(QDir(docs_).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"EA Games"});
   EXPECT_FALSE(QFileInfo::exists(workingBitmap_)) << "no remembered path: the working bitmap goes";
