@@ -96,7 +96,11 @@ std::vector<FoundGame> FindGamesIn(const GameSystem& system, const QString& runs
     game.edition = UpToFirstNul(registeredName);
     game.runsIn = runsIn;
     game.folder = ComposeRegisteredDownloadFolder(system);
-    games.push_back(game);
+    // Should the Legacy Collection also write the older key, it is still one game.
+    const bool known = std::any_of(games.begin(), games.end(), [&](const FoundGame& other) {
+      return GameFolder(other) == GameFolder(game);
+    });
+    if (!known) games.push_back(game);
   }
 
   AddUsedFolders(system, runsIn, games);

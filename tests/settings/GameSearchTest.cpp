@@ -159,6 +159,14 @@ std::vector<HomeCase> Cases() {
          QString(kBottle) + "/drive_c/users/player/Documents/EA Games/" + kUltimate + "/Downloads",
          true}},
        ""},
+      // Both keys naming one folder are one game.
+      {"OneGameUnderBothKeys",
+       [](const Home& h) {
+         h.Prefix(kDeckPrefix, LegacyKey("The Sims 2 Legacy"), test::GameKey("The Sims 2 Legacy"),
+                  "steamuser", {"The Sims 2 Legacy/Downloads"});
+       },
+       {{"The Sims 2 Legacy", SteamDocs(kDeckPrefix) + "The Sims 2 Legacy/Downloads", true}},
+       ""},
       // A folder the game made, though no key names it (a prefix copied from elsewhere).
       {"GameFolderWithoutAKey",
        [](const Home& h) {
