@@ -100,5 +100,43 @@ TEST_F(SwitchCommandsTest, WithoutTheGamesFolderAskForIt) {
   EXPECT_EQ(Posterctl({"--downloads", given, "disable"}, false).code, 0);
 }
 
+// A second game, the Legacy Collection in Wine's default prefix, that has run but has not made
+// its Downloads folder: listed after the one WINEPREFIX holds, and picked only on request.
+TEST_F(SwitchCommandsTest, UsePicksAnotherGameAndMakesItsFolderOnlyWhenAsked) {
+  const QString legacy = home_ + "/.wine";
+  test::MakePrefix(legacy,
+                   test::ShellFoldersKey("C:\\\\users\\\\me\\\\Documents") +
+                       "[Software\\\\Electronic Arts\\\\The Sims 2 Ultimate Collection 25]\n"
+                       "\"DisplayName\"=\"The Sims 2 Legacy\"\n",
+                   {});
+  const QString legacyGame = legacy + "/drive_c/users/me/Documents/EA Games/The Sims 2 Legacy";
+  test::MakeFolder(legacyGame);
+
+  const Outcome where = Posterctl({"where"});
+  EXPECT_EQ(where.out.section('\n', 0, 0), downloads_);
+  EXPECT_TRUE(where.out.contains("first of the 2 games found")) << where.out.toStdString();
+  EXPECT_TRUE(where.out.contains("2. \"The Sims 2 Legacy\", Wine's default prefix"));
+  EXPECT_TRUE(where.out.contains("'posterctl use 2 --create'"));
+
+  const Outcome refused = Posterctl({"use", "2"});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_TRUE(refused.err.contains("'posterctl use 2 --create' makes it."))
+      << refused.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(legacyGame + "/Downloads")) << "never made unasked";
+  EXPECT_EQ(Posterctl({"use", "3"}).code, 2);
+
+  const Outcome used = Posterctl({"use", "2", "--create"});
+  EXPECT_EQ(used.code, 0) << used.err.toStdString();
+  EXPECT_TRUE(used.out.contains("custom content")) << used.out.toStdString();
+  const Outcome after = Posterctl({"where"});
+  EXPECT_EQ(after.out.section('\n', 0, 0), legacyGame + "/Downloads");
+  EXPECT_TRUE(after.out.contains("1. \"The Sims 2 Legacy\""));
+  EXPECT_TRUE(after.out.contains("[in use]"));
+  // The switch works on the game picked.
+  test::WriteFile(legacyGame + "/Downloads/Velvane Posters/A.slot01.package", "a");
+  EXPECT_EQ(Posterctl({"disable"}).code, 0);
+  EXPECT_TRUE(QFile::exists(legacyGame + "/Downloads/Velvane Posters/A.slot01.disabled"));
+}
+
 }  // namespace
 }  // namespace velvane
