@@ -32,9 +32,10 @@ class BusyGuard {
 
 }  // namespace
 
-QString importtext::ReplaceQuestion(const QString& posterName) {
+QString importtext::ReplaceQuestion(const QString& posterName, bool switchedOff) {
   return QStringLiteral("There is a poster already imported in that slot \r\n") +
-         QStringLiteral("Name : ") + posterName + QStringLiteral("\r\n") +
+         QStringLiteral("Name : ") + posterName +
+         (switchedOff ? QStringLiteral(" (switched off)") : QString()) + QStringLiteral("\r\n") +
          QStringLiteral("Do you want to replace it?");
 }
 
@@ -111,14 +112,22 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
 
   // Ask about every poster in the chosen slot, but delete none until the new poster is in
   // place: a No, or any failure later on, must leave the player's posters as they were.
+  // A switched-off poster is the slot's poster too: left beside the new one, switching on
+  // would give the slot two posters with one identity.
   QStringList toReplace;
-  for (const QString& fileName : ScanPosters(downloadFolder, PosterKind::Enabled)) {
-    if (!CanTakeApart(fileName) || SlotFromFileName(fileName) != values.slot) continue;
-    if (!prompter_.Confirm(importtext::ReplaceQuestion(NameFromFileName(fileName)),
-                           Prompter::DefaultAnswer::Yes)) {
-      return {ImportOutcome::Declined, {}, {}};
+  for (const PosterKind kind : {PosterKind::Enabled, PosterKind::Disabled}) {
+    for (const QString& fileName : ScanPosters(downloadFolder, kind)) {
+      // Taken apart as the enabled name it has, or would have when switched on.
+      const QString enabledName =
+          kind == PosterKind::Enabled ? fileName : EnabledFileName(fileName);
+      if (!CanTakeApart(enabledName) || SlotFromFileName(enabledName) != values.slot) continue;
+      if (!prompter_.Confirm(importtext::ReplaceQuestion(NameFromFileName(enabledName),
+                                                         kind == PosterKind::Disabled),
+                             Prompter::DefaultAnswer::No)) {
+        return {ImportOutcome::Declined, {}, {}};
+      }
+      toReplace << postersFolder + fileName;
     }
-    toReplace << postersFolder + fileName;
   }
 
   // Edits made to the chosen picture since it was chosen go into the poster. When it is

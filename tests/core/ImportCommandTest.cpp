@@ -132,15 +132,32 @@ TEST_F(ImportCommandTest, NoWorkingBitmapOnlyWarns) {
 TEST_F(ImportCommandTest, AsksAboutEachPosterInTheSlotAndReplacesOnYes) {
   PutPoster("Old.slot03.package");
   PutPoster("Other.slot04.package");
-  PutPoster("Off.slot03.disabled");  // switched off: not asked about
+  PutPoster("Other.slot04.disabled");
+  // Switched off, it is still the slot's poster: left beside the new one, switching on
+  // would give the slot two posters with one identity.
+  PutPoster("Off.slot03.disabled");
+  prompter.answers = {true, true};
+  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  QStringList texts = prompter.Texts();
+  texts.sort();
+  EXPECT_EQ(texts, QStringList({"Poster Imported! Enjoy",
+                                "There is a poster already imported in that slot \r\nName : Off "
+                                "(switched off)\r\nDo you want to replace it?",
+                                "There is a poster already imported in that slot \r\nName : Old\r\n"
+                                "Do you want to replace it?"}));
+  EXPECT_EQ(box.PosterFiles(), QStringList({"Other.slot04.disabled", "Other.slot04.package",
+                                            "Sunset.slot03.package"}));
+}
+
+TEST_F(ImportCommandTest, SwitchedOffPosterOfTheSameNameIsReplacedToo) {
+  PutPoster("Sunset.slot03.disabled");
+  prompter.answers = {false};
+  EXPECT_EQ(Import().outcome, ImportOutcome::Declined);
+  EXPECT_EQ(box.PosterFiles(), QStringList{"Sunset.slot03.disabled"});
+
   prompter.answers = {true};
   ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
-  EXPECT_EQ(prompter.Texts(),
-            QStringList({"There is a poster already imported in that slot \r\nName : Old\r\n"
-                         "Do you want to replace it?",
-                         "Poster Imported! Enjoy"}));
-  EXPECT_EQ(box.PosterFiles(),
-            QStringList({"Off.slot03.disabled", "Other.slot04.package", "Sunset.slot03.package"}));
+  EXPECT_EQ(box.PosterFiles(), QStringList{"Sunset.slot03.package"});
 }
 
 TEST_F(ImportCommandTest, DotFilesAreAskedAboutLikeAnyOther) {
