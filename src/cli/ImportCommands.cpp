@@ -178,7 +178,7 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
                 << QDir::toNativeSeparators(PostersFolder(downloadFolder)) << ".\n";
     return kFailed;
   }
-  if (!prompter.Confirm(managertext::kConfirmDelete, Prompter::DefaultAnswer::Yes)) {
+  if (!prompter.Confirm(managertext::ConfirmDelete(args.first()), Prompter::DefaultAnswer::No)) {
     return kDeclined;
   }
   const auto deleted = DeletePosterOfEntry(downloadFolder, args.first());

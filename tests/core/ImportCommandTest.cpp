@@ -180,7 +180,11 @@ TEST_F(ImportCommandTest, NoToAnyQuestionChangesNothing) {
   EXPECT_EQ(Import().outcome, ImportOutcome::Declined);
   EXPECT_EQ(box.PosterFiles(), QStringList({"A.slot03.package", "B.slot03.package"}));
   EXPECT_TRUE(box.ConverterRuns().isEmpty());
-  EXPECT_EQ(prompter.shown.size(), 2u);
+  ASSERT_EQ(prompter.shown.size(), 2u);
+  // Enter at a replace question keeps the poster.
+  for (const auto& question : prompter.shown) {
+    EXPECT_EQ(question.defaultAnswer, Prompter::DefaultAnswer::No);
+  }
 }
 
 TEST_F(ImportCommandTest, SameNameAndSlotIsReplacedInPlace) {
