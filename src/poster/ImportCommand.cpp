@@ -7,6 +7,7 @@
 
 #include "collection/PosterNames.h"
 #include "common/AppFiles.h"
+#include "common/PosterNumbers.h"
 #include "platform/FileIdentity.h"
 #include "platform/FileOps.h"
 #include "poster/ConverterRunner.h"
@@ -43,6 +44,18 @@ ImportCommand::ImportCommand(Prompter& prompter) : prompter_(prompter) {}
 
 QString ImportCommand::RefusedValuesReason(const PosterValues& values) {
   if (!SlotFromTypedText(values.slot)) return importtext::WrongSlot(values.slot);
+  // Read as the package holds them, never cut or wrapped into other bytes.
+  if (!PriceFromText(values.price)) {
+    return WrongNumberReason(QStringLiteral("Price"), 0, kMaxPrice, values.price);
+  }
+  if (!RatingFromText(values.funRating)) {
+    return WrongNumberReason(QStringLiteral("Rating Fun"), kMinRating, kMaxRating,
+                             values.funRating);
+  }
+  if (!RatingFromText(values.roomRating)) {
+    return WrongNumberReason(QStringLiteral("Rating Room"), kMinRating, kMaxRating,
+                             values.roomRating);
+  }
   // The name on its own (a trailing dot, a device name) and inside the whole file name (a
   // separator typed into the slot box) must both be fit for a file.
   if (!values.name.isEmpty()) {
@@ -84,9 +97,13 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   if (const QString reason = RefusedValuesReason(typedValues); !reason.isEmpty()) {
     return Fail(reason);
   }
-  // From here on the slot is in its two-digit form, whatever was typed.
+  // From here on the slot is in its two-digit form and the numbers in plain digits,
+  // whatever was typed ("1,500" is 1500 to the player, nothing to the patch).
   PosterValues values = typedValues;
   values.slot = *SlotFromTypedText(typedValues.slot);
+  values.price = QString::number(*PriceFromText(typedValues.price));
+  values.funRating = QString::number(*RatingFromText(typedValues.funRating));
+  values.roomRating = QString::number(*RatingFromText(typedValues.roomRating));
   const QString posterFileName = PosterFileName(values.name, values.slot);
 
   const QString downloadFolder = QDir::toNativeSeparators(places.downloadFolder);
