@@ -325,9 +325,15 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Check1_Click() {
-  ShowSwitchFailures(
-      SwitchPosters(ValueFromCheckState(Check1->checkState()), Text4->text(), *context_.settings)
-          .failures);
+  const int state = ValueFromCheckState(Check1->checkState());
+  const SwitchResult result = SwitchPosters(state, Text4->text(), *context_.settings);
+  if (result.ran && !result.stored) {
+    // The switch did not do what it says, so it goes back to the state that is stored and
+    // that the next start applies; the player is told which posters kept their names.
+    const QSignalBlocker blocker(Check1);
+    Check1->setCheckState(CheckStateFromValue(state == 0 ? 1 : 0));
+  }
+  ShowSwitchFailures(result.failures);
 }
 
 void Form1::ShowPreview(const QString& picturePath) {

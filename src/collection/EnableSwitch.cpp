@@ -1,11 +1,14 @@
 #include "collection/EnableSwitch.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "collection/PosterNames.h"
 #include "common/NumericValue.h"
+#include "platform/FileIdentity.h"
+#include "settings/ChosenDownloadFolder.h"
 #include "settings/SettingsStore.h"
 
 namespace velvane {
@@ -54,12 +57,47 @@ SwitchResult SwitchPosters(int checkState, const QString& downloadFolder, Settin
     }
   }
 
+  if (!result.failures.isEmpty()) {
+    result.failures << Tr("The posters switch was left as it was.");
+    return result;
+  }
+  // One write: a flag must never be left paired with the folder of another state.
   QString error;
-  if (!settings.SaveSetting(setting::kApplication, setting::kSection, setting::kPostersEnabled,
-                            switchingOff ? QStringLiteral("0") : QStringLiteral("1"), &error)) {
-    result.failures << error;
+  result.stored = settings.SaveSettings(
+      setting::kApplication,
+      {{setting::kSection, setting::kPostersEnabled,
+        switchingOff ? QStringLiteral("0") : QStringLiteral("1")},
+       {setting::kOwnSection, setting::kSwitchFolder, QDir::cleanPath(downloadFolder)}},
+      &error);
+  if (!result.stored) {
+    result.failures << error << Tr("The posters switch was left as it was.");
   }
   return result;
+}
+
+StoredSwitch ReadStoredSwitch(const SettingsStore& settings) {
+  StoredSwitch stored;
+  const QString flag = settings.GetSetting(setting::kApplication, setting::kSection,
+                                           setting::kPostersEnabled, QString());
+  // GetSetting gives the default for a missing value; an empty stored text is a value.
+  const QString probe = settings.GetSetting(setting::kApplication, setting::kSection,
+                                            setting::kPostersEnabled, QStringLiteral("\n"));
+  stored.flagStored = probe != QStringLiteral("\n");
+  stored.flag = stored.flagStored ? flag : QStringLiteral("1");
+  stored.folder = settings.GetSetting(setting::kApplication, setting::kOwnSection,
+                                      setting::kSwitchFolder, QString());
+  return stored;
+}
+
+QString StoredSwitchFolder(const StoredSwitch& stored, const QString& gameDownloadFolder) {
+  return stored.folder.isEmpty() ? gameDownloadFolder : stored.folder;
+}
+
+bool SameFolder(const QString& a, const QString& b) {
+  if (a.isEmpty() || b.isEmpty()) return false;
+  if (platform::SameFile(a, b)) return true;
+  return QDir::cleanPath(QDir::fromNativeSeparators(a)) ==
+         QDir::cleanPath(QDir::fromNativeSeparators(b));
 }
 
 std::optional<int> CheckStateFromFlag(const QString& flag) {

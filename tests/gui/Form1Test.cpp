@@ -469,16 +469,23 @@ void Form1Test::switchPassesAndTheirFailures() {
   }
   auto stored = [&] { return bench.settings.GetSetting("KELDORWICK", "OPTION", "CHECK", ""); };
 
-  QTest::mouseClick(Control(form, "Check1"), Qt::LeftButton, {}, QPoint(4, 4));
+  auto* check1 = Control<QCheckBox>(form, "Check1");
+  QTest::mouseClick(check1, Qt::LeftButton, {}, QPoint(4, 4));
   QCOMPARE(bench.PosterFiles(),
            (QStringList{"A.slot01.disabled", "B.slot02.disabled", "B.slot02.package"}));
-  QCOMPARE(stored(), QStringLiteral("0"));
   QCOMPARE(bench.prompter.asked.size(), 1);  // B could not be switched off: the player is told
   QCOMPARE(bench.prompter.asked[0].icon, Prompter::Icon::Stop);
+  // ... and the switch, which the next start would apply, stays as it was.
+  QCOMPARE(stored(), QString());
+  QCOMPARE(check1->checkState(), Qt::Checked);
 
   bench.prompter.asked.clear();
-  QFile::remove(bench.PosterFile("B.slot02.package"));
-  QTest::mouseClick(Control(form, "Check1"), Qt::LeftButton, {}, QPoint(4, 4));
+  QFile::remove(bench.PosterFile("B.slot02.disabled"));
+  QTest::mouseClick(check1, Qt::LeftButton, {}, QPoint(4, 4));
+  QCOMPARE(bench.PosterFiles(), (QStringList{"A.slot01.disabled", "B.slot02.disabled"}));
+  QCOMPARE(stored(), QStringLiteral("0"));
+  QCOMPARE(check1->checkState(), Qt::Unchecked);
+  QTest::mouseClick(check1, Qt::LeftButton, {}, QPoint(4, 4));
   QCOMPARE(bench.PosterFiles(), (QStringList{"A.slot01.package", "B.slot02.package"}));
   QCOMPARE(stored(), QStringLiteral("1"));
   QVERIFY(bench.prompter.asked.isEmpty());
