@@ -47,31 +47,42 @@ SwitchResult SwitchPosters(int checkState, const QString& downloadFolder, Settin
     names = ScanPosters(downloadFolder, switchingOff ? PosterKind::Enabled : PosterKind::Disabled);
   }
   const QString folder = PostersFolder(downloadFolder);
+  QStringList renamedTo;  // the new names, to give back if the pass fails
   for (const QString& name : names) {
     const QString target = switchingOff ? DisabledFileName(name) : EnabledFileName(name);
     const QString failure = RenameOrSayWhy(folder + name, folder + target, switchingOff);
     if (failure.isEmpty()) {
-      ++result.renamed;
+      renamedTo << target;
     } else {
       result.failures << failure;
     }
   }
 
-  if (!result.failures.isEmpty()) {
-    result.failures << Tr("The posters switch was left as it was.");
+  if (result.failures.isEmpty()) {
+    // One write: a flag must never be left paired with the folder of another state.
+    QString error;
+    result.stored = settings.SaveSettings(
+        setting::kApplication,
+        {{setting::kSection, setting::kPostersEnabled,
+          switchingOff ? QStringLiteral("0") : QStringLiteral("1")},
+         {setting::kOwnSection, setting::kSwitchFolder, QDir::cleanPath(downloadFolder)}},
+        &error);
+    if (!result.stored) result.failures << error;
+  }
+  if (result.stored) {
+    result.renamed = renamedTo.size();
     return result;
   }
-  // One write: a flag must never be left paired with the folder of another state.
-  QString error;
-  result.stored = settings.SaveSettings(
-      setting::kApplication,
-      {{setting::kSection, setting::kPostersEnabled,
-        switchingOff ? QStringLiteral("0") : QStringLiteral("1")},
-       {setting::kOwnSection, setting::kSwitchFolder, QDir::cleanPath(downloadFolder)}},
-      &error);
-  if (!result.stored) {
-    result.failures << error << Tr("The posters switch was left as it was.");
+  // Half a pass would leave posters that the stored state, and so the next start, does not
+  // know are switched: every file gets its name back, and the switch stays as it was.
+  for (const QString& name : renamedTo) {
+    const QString back = switchingOff ? EnabledFileName(name) : DisabledFileName(name);
+    if (!RenameOrSayWhy(folder + name, folder + back, !switchingOff).isEmpty()) {
+      result.failures << Tr("%1 could not be given its name %2 back.").arg(name, back);
+      ++result.renamed;
+    }
   }
+  result.failures << Tr("The posters switch was left as it was.");
   return result;
 }
 

@@ -17,7 +17,7 @@ inline const QString kSwitchFolder = QStringLiteral("CHECKFOLDER");
 // What one run of the posters-enabled switch did.
 struct SwitchResult {
   bool ran = false;      // a switch-off or switch-on pass ran (state 0 or 1)
-  int renamed = 0;       // files given their other name
+  int renamed = 0;       // files left with their other name
   QStringList failures;  // one message per file left as it was, and one when the flag was not
                          // stored: a pass with failures must not look like a success
   bool stored = false;   // the state was stored with its folder
@@ -31,8 +31,10 @@ struct SwitchResult {
 // renamed, keeps its name and the pass goes on. Only a pass that did what it says (every
 // file of its kind renamed, or none there) stores its flag "0" or "1", together with the
 // folder it was made for: start-up applies the stored state, and must not apply one that
-// the folder does not have, nor to another folder. Any other state (2, grayed) does
-// nothing. An empty download folder renames nothing, stores nothing and says so.
+// the folder does not have, nor to another folder. A pass that failed for any file, or
+// whose state could not be stored, gives every file it renamed its name back, so the
+// switch stays as it was. Any other state (2, grayed) does nothing. An empty download
+// folder renames nothing, stores nothing and says so.
 SwitchResult SwitchPosters(int checkState, const QString& downloadFolder, SettingsStore& settings);
 
 // The stored switch state and the Downloads folder it was made for.

@@ -446,8 +446,10 @@ void Form1Test::startUpStateIsApplied() {
 #endif
   QCOMPARE(Control<QLabel>(form, "Image1")->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
   QCOMPARE(Control<QCheckBox>(form, "Check1")->checkState(), Qt::Unchecked);
+  // B could not be switched off, so A got its name back: the stored state is still "off",
+  // and the next start tries again.
   QCOMPARE(bench.PosterFiles(),
-           (QStringList{"A.slot01.disabled", "B.slot02.disabled", "B.slot02.package"}));
+           (QStringList{"A.slot01.package", "B.slot02.disabled", "B.slot02.package"}));
   // The pass ran once, inside start-up: setting the box must not run it a second time.
   QCOMPARE(bench.prompter.asked.size(), 1);
   QCOMPARE(bench.prompter.asked[0].icon, Prompter::Icon::Stop);
@@ -472,7 +474,7 @@ void Form1Test::switchPassesAndTheirFailures() {
   auto* check1 = Control<QCheckBox>(form, "Check1");
   QTest::mouseClick(check1, Qt::LeftButton, {}, QPoint(4, 4));
   QCOMPARE(bench.PosterFiles(),
-           (QStringList{"A.slot01.disabled", "B.slot02.disabled", "B.slot02.package"}));
+           (QStringList{"A.slot01.package", "B.slot02.disabled", "B.slot02.package"}));
   QCOMPARE(bench.prompter.asked.size(), 1);  // B could not be switched off: the player is told
   QCOMPARE(bench.prompter.asked[0].icon, Prompter::Icon::Stop);
   // ... and the switch, which the next start would apply, stays as it was.

@@ -77,19 +77,20 @@ TEST_F(EnableSwitchTest, ATakenNameKeepsBothFilesAndTheStoredState) {
   Put("A.slot01.disabled", "old");
   Put("B.slot02.package");
 
+  // B was switched off and gets its name back: the folder is as the stored state says.
   const SwitchResult off = SwitchPosters(0, downloads_, settings_);
-  EXPECT_EQ(off.renamed, 1);
+  EXPECT_EQ(off.renamed, 0);
   EXPECT_FALSE(off.stored);
   ASSERT_EQ(off.failures.size(), 2);
   EXPECT_TRUE(off.failures.first().contains("A.slot01.package"));
   EXPECT_EQ(off.failures.last(), "The posters switch was left as it was.");
   EXPECT_EQ(Content("A.slot01.package"), "new");
   EXPECT_EQ(Content("A.slot01.disabled"), "old");
-  EXPECT_TRUE(QFile::exists(posters_ + "B.slot02.disabled"));
+  EXPECT_EQ(Names(), QStringList({"A.slot01.disabled", "A.slot01.package", "B.slot02.package"}));
   EXPECT_EQ(Flag(), "1");
 
   const SwitchResult on = SwitchPosters(1, downloads_, settings_);
-  EXPECT_EQ(on.renamed, 1);
+  EXPECT_EQ(on.renamed, 0);
   EXPECT_EQ(on.failures.size(), 2);
   EXPECT_EQ(Content("A.slot01.package"), "new");
   EXPECT_EQ(Flag(), "1");
@@ -129,9 +130,10 @@ TEST_F(EnableSwitchTest, FailuresTheCallerMustTell) {
   test::WriteFile(dir_.filePath("not a folder"), "x");
   SettingsStore broken(dir_.filePath("not a folder"));
   SwitchResult off = SwitchPosters(0, downloads_, broken);
-  EXPECT_EQ(off.renamed, 1);
+  EXPECT_EQ(off.renamed, 0);
   EXPECT_FALSE(off.stored);
   EXPECT_EQ(off.failures.size(), 2);
+  EXPECT_EQ(Names(), QStringList({"A.slot01.package"}));
 }
 
 TEST(CheckStateFromFlag, AcceptsOnlyWhatTheCheckBoxTakes) {
