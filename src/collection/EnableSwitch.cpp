@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "collection/PosterNames.h"
 #include "common/NumericValue.h"
+#include "common/PosterNames.h"
 #include "platform/FileIdentity.h"
 #include "settings/ChosenDownloadFolder.h"
 #include "settings/SettingsStore.h"
