@@ -12,7 +12,14 @@ done < <(env | grep -E '^QT_[A-Za-z0-9_]*=' || true)
 if [[ -n "${VELVANE_WINE_DLL_PATH:-}" ]]; then
   export WINEPATH="${VELVANE_WINE_DLL_PATH}${WINEPATH:+;$WINEPATH}"
 fi
-export WINEDEBUG="${WINEDEBUG:--all}"
+# Wine's own errors (a DLL it could not load, a process it could not start) are the only
+# account of a program that Wine could not run: it then ends non-zero having printed nothing.
+# So Wine's error class stays on. Its lines ("0024:err:module:import_dll ...") are kept apart
+# from the program's output and shown only when the program fails.
+case "${WINEDEBUG:-}" in
+  "" | -all) export WINEDEBUG=-all,err+all ;;
+esac
+wine_line='^([0-9a-f]{4,8}:)+(err|fixme|warn|trace):'
 # A Windows program that the test starts (the stand-in converter, posterctl.exe) can outlive it
 # under Wine: one killed while Wine was still starting it lingers. Wine hands such a child this
 # script's own output streams, and ctest would then wait for them to close until its timeout,
@@ -24,5 +31,25 @@ trap 'rm -f "$out" "$err"' EXIT
 status=0
 wine "$@" >"$out" 2>"$err" || status=$?
 cat "$out"
-cat "$err" >&2
+grep -Ev "$wine_line" "$err" >&2 || true
+if ((status != 0)); then
+  {
+    printed=yes
+    [[ -s $out ]] || grep -qEv "$wine_line" "$err" || printed=no
+    if [[ $printed == no ]]; then
+      echo "wine-run: $1 ended with status $status under Wine and printed nothing."
+    else
+      echo "wine-run: $1 ended with status $status under Wine."
+    fi
+    if ((status > 128)); then
+      echo "wine-run: Wine's process was ended by signal $((status - 128)) ($(kill -l $((status - 128)) 2>/dev/null || echo unknown))."
+    fi
+    if grep -qE "$wine_line" "$err"; then
+      echo "wine-run: Wine's errors for this run:"
+      grep -E "$wine_line" "$err"
+    else
+      echo "wine-run: Wine reported no error for this run."
+    fi
+  } >&2
+fi
 exit "$status"
