@@ -28,8 +28,23 @@ wine_line='^([0-9a-f]{4,8}:)+(err|fixme|warn|trace):'
 out=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
 err=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
 trap 'rm -f "$out" "$err"' EXIT
-status=0
-wine "$@" >"$out" 2>"$err" || status=$?
+# Wine's loader can fail before the program's own code runs: it could not load or initialise
+# a DLL (err:module:LdrInitializeThunk), or the process faulted while Wine was still setting
+# it up (err:seh:segv_handler_early). Only such a run, which printed nothing, is started again,
+# at most twice; each retry is said on stderr and in VELVANE_WINE_RUN_LOG when that is set.
+# A program that ran and failed is never run again.
+startup_failure='^([0-9a-f]{4,8}:)+err:(module:LdrInitializeThunk|seh:segv_handler_early)'
+attempts=3
+for attempt in $(seq "$attempts"); do
+  status=0
+  wine "$@" >"$out" 2>"$err" || status=$?
+  ((status != 0 && attempt < attempts)) || break
+  [[ ! -s $out ]] && grep -qE "$startup_failure" "$err" && ! grep -qEv "$wine_line" "$err" || break
+  {
+    echo "wine-run: Wine could not start $1 (status $status); starting it again ($((attempt + 1)) of $attempts). Wine said:"
+    grep -E "$wine_line" "$err"
+  } | tee -a "${VELVANE_WINE_RUN_LOG:-/dev/null}" >&2
+done
 cat "$out"
 grep -Ev "$wine_line" "$err" >&2 || true
 if ((status != 0)); then
