@@ -56,8 +56,9 @@ if ((status != 0)); then
     else
       echo "wine-run: $1 ended with status $status under Wine."
     fi
-    if ((status > 128)); then
-      echo "wine-run: Wine's process was ended by signal $((status - 128)) ($(kill -l $((status - 128)) 2>/dev/null || echo unknown))."
+    # A Windows exit code reaches us as its low byte, so 129-159 may be either.
+    if ((status > 128 && status < 160)); then
+      echo "wine-run: $status is also the status of a process ended by signal $((status - 128)) ($(kill -l $((status - 128)) 2>/dev/null || echo unknown)), such as Wine's own when it is killed."
     fi
     if grep -qE "$wine_line" "$err"; then
       echo "wine-run: Wine's errors for this run:"
