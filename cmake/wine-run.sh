@@ -35,7 +35,7 @@ trap 'rm -f "$out" "$err"' EXIT
 # A program that ran and failed is never run again.
 startup_failure='^([0-9a-f]{4,8}:)+err:(module:LdrInitializeThunk|seh:segv_handler_early)'
 attempts=3
-for attempt in $(seq "$attempts"); do
+for ((attempt = 1; ; attempt++)); do
   status=0
   wine "$@" >"$out" 2>"$err" || status=$?
   ((status != 0 && attempt < attempts)) || break
@@ -46,7 +46,7 @@ for attempt in $(seq "$attempts"); do
   } | tee -a "${VELVANE_WINE_RUN_LOG:-/dev/null}" >&2
 done
 cat "$out"
-grep -Ev "$wine_line" "$err" >&2 || true
+[[ ! -s $err ]] || grep -Ev "$wine_line" "$err" >&2 || true
 if ((status != 0)); then
   {
     printed=yes
