@@ -19,7 +19,7 @@ fi
 case "${WINEDEBUG:-}" in
   "" | -all) export WINEDEBUG=-all,err+all ;;
 esac
-wine_line='^([0-9a-f]{4,8}:)+(err|fixme|warn|trace):'
+wine_line='^([0-9a-f]{4,8}:)*(err|fixme|warn|trace):' # no thread number before the first thread
 # A Windows program that the test starts (the stand-in converter, posterctl.exe) can outlive it
 # under Wine: one killed while Wine was still starting it lingers. Wine hands such a child this
 # script's own output streams, and ctest would then wait for them to close until its timeout,
@@ -28,12 +28,15 @@ wine_line='^([0-9a-f]{4,8}:)+(err|fixme|warn|trace):'
 out=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
 err=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
 trap 'rm -f "$out" "$err"' EXIT
-# Wine's loader can fail before the program's own code runs: it could not load or initialise
-# a DLL (err:module:LdrInitializeThunk), or the process faulted while Wine was still setting
-# it up (err:seh:segv_handler_early). Only such a run, which printed nothing, is started again,
+# Wine can fail before the program's own code runs: it could not map its shared user data at
+# its fixed address, taken by then by a Linux mapping placed at random ("err:virtual:
+# virtual_alloc_first_teb wine: failed to map the shared user data: c0000018", status 1, seen
+# here once in about 2,800 starts); its loader could not load or initialise a DLL
+# (err:module:LdrInitializeThunk); or the process faulted while Wine was still setting it up
+# (err:seh:segv_handler_early). Only such a run, which printed nothing, is started again,
 # at most twice; each retry is said on stderr and in VELVANE_WINE_RUN_LOG when that is set.
 # A program that ran and failed is never run again.
-startup_failure='^([0-9a-f]{4,8}:)+err:(module:LdrInitializeThunk|seh:segv_handler_early)'
+startup_failure='^([0-9a-f]{4,8}:)*err:(virtual:virtual_alloc_first_teb|module:LdrInitializeThunk|seh:segv_handler_early)'
 attempts=3
 for ((attempt = 1; ; attempt++)); do
   status=0
