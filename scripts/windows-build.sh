@@ -14,7 +14,8 @@
 # Environment: VELVANE_QT_WINDOWS_CACHE (folder of the prebuilt Qt tarball and its README),
 # VELVANE_QT_FROM_SOURCE=1 (build Qt from source even when a prebuilt copy matches),
 # VELVANE_WINDOWS_CACHE (this machine's cache, default ~/.cache/velvane-posters/windows),
-# JOBS (parallel build jobs, default: number of cores).
+# JOBS (parallel build jobs, default: number of cores), VELVANE_WINDOWS_TEST_RUNS (how many
+# times in a row the suite runs under Wine, default 1: more shows whether it is stable).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$repo/build-windows
@@ -262,8 +263,16 @@ step "Same poster bytes from the Windows and the Linux programs"
 mkfifo "$wine_home/hold"
 wine cmd /c pause <"$wine_home/hold" >/dev/null 2>&1 &
 exec 9>"$wine_home/hold" # cmd waits for a key on it until this script ends
+# Wait for this prefix's desktop: other prefixes on the machine have their own.
+own_desktop() {
+  local pid
+  for pid in $(pgrep -f 'explorer.exe /desktop'); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+  done
+  return 1
+}
 for _ in $(seq 60); do
-  pgrep -f 'explorer.exe /desktop' >/dev/null && break
+  own_desktop && break
   sleep 1
 done
 sleep 2
@@ -314,7 +323,23 @@ echo "  identical: $(stat -c %s "$a") bytes, sha256 $(sha256sum "$a" | cut -c1-1
 # ---------------------------------------------------------------------------------------------
 step "Test suite under Wine"
 export QT_FORCE_STDERR_LOGGING=1
-(cd "$build" && ctest --output-on-failure --timeout 300 --parallel "$jobs") || die "tests failed under Wine"
+# The runner says here each program that Wine could not start and that it started again.
+export VELVANE_WINE_RUN_LOG=$wine_home/wine-run.log
+: >"$VELVANE_WINE_RUN_LOG"
+runs=${VELVANE_WINDOWS_TEST_RUNS:-1}
+failed_runs=0
+suite_started=$SECONDS
+for run in $(seq "$runs"); do
+  ((runs == 1)) || echo "  run $run of $runs ($(date -u +%H:%M:%S))"
+  (cd "$build" && ctest --output-on-failure --timeout 300 --parallel "$jobs") || failed_runs=$((failed_runs + 1))
+done
+((runs == 1)) || echo "  $runs runs, $failed_runs failed, in $((SECONDS - suite_started)) s"
+if [[ -s $VELVANE_WINE_RUN_LOG ]]; then
+  echo "  Wine could not start some programs at the first try; they were started again:"
+  sed 's/^/    /' "$VELVANE_WINE_RUN_LOG"
+fi
+unset VELVANE_WINE_RUN_LOG
+((failed_runs == 0)) || die "tests failed under Wine"
 unset QT_FORCE_STDERR_LOGGING
 
 # ---------------------------------------------------------------------------------------------
