@@ -215,7 +215,7 @@ QString Form1::WorkFolder() const {
 
 void Form1::AskForDownloadFolder() {
   const DownloadFolderOffer offer = OfferDownloadFolderChoice(
-      expectedDownloadFolder_, *context_.downloadQuestion, *context_.settings);
+      expectedDownloadFolder_, *context_.downloadQuestion, *context_.settings, *context_.prompter);
   if (!offer.folder.isEmpty()) Text4->setText(offer.folder);
   if (!offer.error.isEmpty()) context_.prompter->Inform(offer.error, Prompter::Icon::Stop);
 }

@@ -102,7 +102,11 @@ int SetDownloads(const Context& context, const QCommandLineParser& parser) {
                    "used again.\n";
     return kDone;
   }
-  if (!SetChosenDownloadFolder(settings, args.first(), &error)) {
+  const ChosenFolderCheck check = CheckChosenDownloadFolder(args.first());
+  if (!check.note.isEmpty()) context.out << check.note << '\n';
+  if (!check.doubt.isEmpty())
+    context.err << "posterctl set-downloads: warning: " << check.doubt << '\n';
+  if (!SetChosenDownloadFolder(settings, check.folder, &error)) {
     context.err << "posterctl set-downloads: " << error << '\n';
     return kFailed;
   }

@@ -378,6 +378,26 @@ TEST_F(PosterctlTest, MissingDownloadsFolderIsNamed) {
   EXPECT_FALSE(QFile::exists(downloads()));
 }
 
+// The posters folder given as the Downloads folder stands for the Downloads folder above
+// it, so the poster already in the slot is found; a folder that is no Downloads folder is
+// used with a warning.
+TEST_F(PosterctlTest, DownloadsOptionIsTakenForTheFolderItMeans) {
+  Write(posters() + "Old.slot01.package", "old poster");
+  Outcome run = Posterctl({"import", "--downloads", posters(), "--yes", "--image",
+                           dir.filePath("poster.bmp"), "--name", "New", "--slot", "01"});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains("posters folder itself")) << run.err.toStdString();
+  EXPECT_TRUE(run.out.contains("Name : Old")) << run.out.toStdString();
+  EXPECT_EQ(QDir(posters()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"New.slot01.package"});
+
+  QDir().mkpath(dir.filePath("Elsewhere"));
+  run = Posterctl({"list", "--downloads", dir.filePath("Elsewhere")});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.err.contains("warning: ")) << run.err.toStdString();
+  EXPECT_TRUE(run.out.isEmpty());
+}
+
 // Starts posterctl without waiting for it.
 std::unique_ptr<QProcess> StartPosterctl(const QString& program, const QString& home,
                                          const QStringList& args) {

@@ -609,9 +609,10 @@ void Form1Test::missingDownloadFolderIsAskedFor() {
   // No game: a documents folder without "EA GAMES", so there is no Downloads folder to make.
   root.mkpath("Documents-without-game");
   bench.game = DocumentsOnlyGameSystem(root.filePath("Documents-without-game"), {});
-  root.mkpath("Chosen");
-  const QString chosen = QDir::cleanPath(root.filePath("Chosen"));
-  ScriptedFolderQuestion question(chosen);
+  // The player picks the game's own folder: its Downloads folder is taken, and said so.
+  root.mkpath("My game/Downloads");
+  const QString chosen = QDir::cleanPath(root.filePath("My game/Downloads"));
+  ScriptedFolderQuestion question(QDir::cleanPath(root.filePath("My game")));
   // An application folder the player cannot write: the working files go elsewhere.
   root.mkpath("work");
   const QString work = QDir::cleanPath(root.filePath("work"));
@@ -629,6 +630,9 @@ void Form1Test::missingDownloadFolderIsAskedFor() {
   QVERIFY(question.asked[0].contains("EA GAMES"));
   QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), chosen);
   QCOMPARE(ChosenDownloadFolder(bench.settings), chosen);
+  QCOMPARE(bench.prompter.Texts().size(), 1);
+  QVERIFY(bench.prompter.Texts()[0].contains(QDir::toNativeSeparators(chosen)));
+  bench.prompter.asked.clear();
 
   bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
   QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
