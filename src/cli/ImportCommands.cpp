@@ -128,8 +128,10 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   // Another posterctl or the window may be importing with the same working files: wait for
   // it before this picture replaces the working bitmap.
   ImportLock lock;
-  if (!lock.Take({workFolder}, ImportLock::Mode::WaitIfBusy,
-                 [&](const QString& message) { context.err << message << Qt::endl; })) {
+  if (!lock.Take(
+          {workFolder}, ImportLock::Mode::WaitIfBusy,
+          [&](const QString& message) { context.err << message << Qt::endl; },
+          PostersFolder(downloadFolder))) {
     context.err << lock.error() << '\n';
     return kFailed;
   }
@@ -137,6 +139,11 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   const QString image = QFileInfo(parser.value(kImage)).absoluteFilePath();
   const BitmapChoice chosen =
       ChooseBitmap(image, workFolder, MeasurePicture, FitPictureFile, prompter);
+  if (chosen.outcome == BitmapOutcome::WrongSize) {
+    context.err << "posterctl import: a picture of another size is fitted with --fit cover "
+                   "(it fills the poster; what overhangs is cut off) or --fit contain (the whole "
+                   "picture, on bars of --bars COLOUR).\n";
+  }
   if (chosen.outcome != BitmapOutcome::Accepted && chosen.outcome != BitmapOutcome::Fitted) {
     return kFailed;
   }

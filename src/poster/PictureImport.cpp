@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "collection/PosterNames.h"
 #include "common/AppFiles.h"
 #include "platform/FileOps.h"
 #include "poster/ImportLock.h"
@@ -21,8 +22,10 @@ ImportResult ImportPicture(ImportCommand& command, const ImportCommand::Places& 
   const QString working = AppFilePath(workFolder, appfile::kWorkingBitmap);
   // Another program's import converts the working bitmap: it is not replaced under it.
   ImportLock lock;
-  if (!lock.Take({workFolder}, command.lockMode,
-                 [&](const QString& message) { prompter.Inform(message, Prompter::Icon::None); })) {
+  if (!lock.Take(
+          {workFolder}, command.lockMode,
+          [&](const QString& message) { prompter.Inform(message, Prompter::Icon::None); },
+          PostersFolder(places.downloadFolder))) {
     return fail(lock.error());
   }
   const bool hadWorking = QFileInfo(working).isFile();

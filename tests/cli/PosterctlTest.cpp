@@ -346,7 +346,8 @@ TEST_F(PosterctlTest, Refusals) {
   Write(dir.filePath("damaged.bmp"), Read(image).left(20000));
   Write(app("wfx1.bmp"), "the last good picture");
   const RefusalCase cases[] = {
-      {"wrong size", {"import", "--image", dir.filePath("wide.bmp")}, 1, ""},
+      {"wrong size", {"import", "--image", dir.filePath("wide.bmp")}, 1, "--fit cover"},
+      {"empty name", {"import", "--image", image, "--name", ""}, 1, "name"},
       {"not a picture", {"import", "--image", app("templateposter.package")}, 1, "not a picture"},
       {"no image", {"import"}, 2, "--image"},
       {"bad slot", {"import", "--image", image, "--slot", "11"}, 2, "slot"},
@@ -447,7 +448,10 @@ TEST_F(PosterctlTest, ImportWaitsForTheLockAndSaysSo) {
     err += run->readAllStandardError();
   }
   if (!err.contains("Waiting")) run->kill();
-  ASSERT_TRUE(err.contains("Another import into")) << err.toStdString();
+  ASSERT_TRUE(err.contains("Another import is under way")) << err.toStdString();
+  // The folder this import writes into, not the program's own folder that is locked.
+  EXPECT_TRUE(err.contains(QDir::toNativeSeparators(posters()).toUtf8())) << err.toStdString();
+  EXPECT_FALSE(err.contains(QDir::toNativeSeparators(app("")).toUtf8())) << err.toStdString();
   EXPECT_FALSE(QFile::exists(app("wfx1.bmp")));
   held.unlock();
   ASSERT_TRUE(run->waitForFinished(-1));
