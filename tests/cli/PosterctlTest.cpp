@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 #include <memory>
 #include <vector>
@@ -458,6 +459,39 @@ TEST_F(PosterctlTest, ImportWaitsForTheLockAndSaysSo) {
   EXPECT_EQ(run->exitCode(), 0);
   EXPECT_TRUE(QFile::exists(posters() + "Later.slot04.package"));
 }
+
+#ifdef Q_OS_UNIX
+// Whether process `pid` still runs (a zombie, dead but not yet reaped, does not).
+bool Runs(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  const QByteArray line = stat.readAll();
+  const qsizetype after = line.lastIndexOf(')');
+  return after > 0 && line.mid(after + 2, 1) != "Z";
+}
+
+// A posterctl that is killed takes its converter with it, so nothing goes on writing into
+// the working folder after the program the player stopped. (Killing a program outright is
+// a matter of this system's signals; on Windows a job object does the same.)
+TEST_F(PosterctlTest, KilledPosterctlEndsItsConverter) {
+  ASSERT_TRUE(velvane::test::SetStandInSteps(
+      app(""), {"pid converter.pid", "sleep 60000", "copy fixture.dds $3"}));
+  auto run = StartPosterctl(app("posterctl"), dir.path(),
+                            {"--downloads", downloads(), "import", "--image",
+                             dir.filePath("poster.bmp"), "--name", "Killed", "--slot", "05"});
+  const QDeadlineTimer patience(std::chrono::minutes(2));
+  while (Read(app("converter.pid")).isEmpty() && !patience.hasExpired()) QThread::msleep(50);
+  const qint64 converter = Read(app("converter.pid")).toLongLong();
+  ASSERT_GT(converter, 0);
+  ASSERT_TRUE(Runs(converter));
+  run->kill();
+  ASSERT_TRUE(run->waitForFinished(-1));
+  const QDeadlineTimer ending(std::chrono::seconds(30));
+  while (Runs(converter) && !ending.hasExpired()) QThread::msleep(50);
+  EXPECT_FALSE(Runs(converter));
+  EXPECT_FALSE(QFile::exists(posters() + "Killed.slot05.package"));
+}
+#endif
 
 // A lock left by a program that was killed is taken over; the temporary files a killed
 // import left are deleted, and nothing else is.
