@@ -11,6 +11,8 @@
 #include "app/Artwork.h"
 #include "app/Controls.h"
 #include "collection/PosterCollection.h"
+#include "collection/PosterNames.h"
+#include "poster/ImportLock.h"
 #include "poster/Prompter.h"
 
 namespace velvane {
@@ -107,6 +109,13 @@ void Form2::List1_Click() {
   asking_ = false;
   const QList<QListWidgetItem*> selected = List1->selectedItems();
   if (!yes || selected.isEmpty()) return;
+  // Not while an import (here or in another program) is about to replace posters.
+  const QString posters = PostersFolder(downloadFolder_());
+  ImportLock lock;
+  if (!lock.Take({posters}, ImportLock::Mode::RefuseIfBusyAnywhere, {}, posters) && lock.busy()) {
+    prompter_.Inform(lock.error(), Prompter::Icon::Stop);
+    return;
+  }
 
   const platform::FileResult deleted =
       DeletePosterOfEntry(downloadFolder_(), selected.first()->text(),

@@ -188,6 +188,16 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
   if (!prompter.Confirm(managertext::kConfirmDelete, Prompter::DefaultAnswer::Yes)) {
     return kDeclined;
   }
+  // As an import does, waits for an import under way to finish first.
+  const QString posters = PostersFolder(downloadFolder);
+  ImportLock lock;
+  if (!lock.Take(
+          {posters}, ImportLock::Mode::WaitIfBusy,
+          [&](const QString& message) { context.err << message << Qt::endl; }, posters) &&
+      lock.busy()) {
+    context.err << "posterctl delete: " << lock.error() << '\n';
+    return kFailed;
+  }
   const auto deleted = DeletePosterOfEntry(downloadFolder, args.first());
   if (!deleted.ok) {
     prompter.Inform(deleted.error, Prompter::Icon::Stop);

@@ -12,6 +12,8 @@ namespace managertext {
 inline const QString kConfirmDelete =
     QStringLiteral("Are you sure you want to delete this poster?");
 inline const QString kDeleted = QStringLiteral("Poster Deleted");
+// Why the list is empty when there is no Downloads folder (`downloadFolder`, maybe empty).
+QString NoDownloadFolder(const QString& downloadFolder);
 }  // namespace managertext
 
 // One entry of the manager's list and the file it was made from.

@@ -122,4 +122,15 @@ QStringList RemoveLeftovers(const QString& workingFolder, const QString& posters
   return notRemoved;
 }
 
+QStringList RemoveLeftoversIfIdle(const QString& workingFolder, const QString& postersFolder) {
+  QStringList folders;
+  for (const QString& folder : {workingFolder, postersFolder}) {
+    if (!folder.isEmpty() && QDir(folder).exists()) folders << folder;
+  }
+  ImportLock lock;
+  if (folders.isEmpty() || !lock.Take(folders, ImportLock::Mode::RefuseIfBusy, {})) return {};
+  return RemoveLeftovers(workingFolder,
+                         folders.contains(postersFolder) ? postersFolder : QString());
+}
+
 }  // namespace velvane

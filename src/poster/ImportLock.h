@@ -55,4 +55,9 @@ class ImportLock {
 // deleted.
 QStringList RemoveLeftovers(const QString& workingFolder, const QString& postersFolder);
 
+// At a program's start: unless another program's import is under way, takes over the locks a
+// killed program left (and lets them go, which deletes them) and removes what its import left
+// behind (RemoveLeftovers). Gives what could not be deleted.
+QStringList RemoveLeftoversIfIdle(const QString& workingFolder, const QString& postersFolder);
+
 }  // namespace velvane

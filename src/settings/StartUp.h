@@ -25,6 +25,8 @@ struct StartUpResult {
   // offers the player to choose one (OfferDownloadFolderChoice).
   bool downloadFolderMissing = false;
   QString expectedDownloadFolder;  // the folder the game's settings name, for that question
+  // Said once when the window is up: the folder the player chose is gone and another is used.
+  QString chosenFolderGone;
   // The working bitmap when there is one to show as the preview; empty otherwise. The
   // window loads the picture itself and leaves the preview empty when it is no picture.
   QString previewPath;

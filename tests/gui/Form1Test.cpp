@@ -89,6 +89,7 @@ class Form1Test : public QObject {
   void drag();
   void helpPageAndWebLink_data();
   void helpPageAndWebLink();
+  void noBrowserIsSaidWithTheAddress();
   void startUpStateIsApplied();
   void switchPassesAndTheirFailures();
   void bitmapChoice_data();
@@ -102,6 +103,8 @@ class Form1Test : public QObject {
   void focusReturnsToImportAfterTheImport();
   void missingDownloadFolderIsAskedFor();
   void foundDownloadFolderAsksNothing();
+  void chosenFolderThatIsGoneIsSaidOnce();
+  void managerWithoutDownloadsFolderSaysWhy();
   void messageBoxes_data();
   void messageBoxes();
 };
@@ -340,6 +343,22 @@ void Form1Test::helpPageAndWebLink() {
   QCOMPARE(bench.shell.opened[0], QUrl::fromLocalFile(bench.AppFile("tutorial/index.htm")));
   QCOMPARE(bench.shell.opened[1], QUrl(opened));
   QVERIFY(bench.prompter.asked.isEmpty());
+}
+
+void Form1Test::noBrowserIsSaidWithTheAddress() {
+  Workbench bench;
+  bench.shell.starts = false;
+  Form1Context context = bench.Context();
+  context.webSite = QStringLiteral("velvane.example");
+  Form1 form(context);
+  Show(form);
+  QTest::mouseClick(Control(form, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(Control(form, "Image6"), Qt::LeftButton, {}, QPoint(40, 20));
+  const QStringList told = bench.prompter.Texts();
+  QCOMPARE(told.size(), 2);
+  QVERIFY2(told[0].contains(QDir::toNativeSeparators(bench.AppFile("tutorial/index.htm"))),
+           qPrintable(told[0]));
+  QVERIFY2(told[1].contains("http://velvane.example"), qPrintable(told[1]));
 }
 
 void Form1Test::startUpStateIsApplied() {
@@ -645,6 +664,39 @@ void Form1Test::missingDownloadFolderIsAskedFor() {
   QVERIFY(!QFile::exists(bench.AppFile("wfx1.bmp")));
   QVERIFY(!QFile::exists(bench.AppFile("wfx1.dds")));
   QCOMPARE(question.asked.size(), 1);
+}
+
+void Form1Test::chosenFolderThatIsGoneIsSaidOnce() {
+  Workbench bench;
+  const QString gone = QDir::cleanPath(bench.AppFile("../Gone/Downloads"));
+  bench.settings.SaveSetting(setting::kApplication, setting::kOwnSection,
+                             setting::kChosenDownloadFolder, gone);
+  Form1 form(bench.Context());
+  Show(form);
+  QTRY_COMPARE(bench.prompter.Texts().size(), 1);
+  QVERIFY(bench.prompter.Texts()[0].contains(QDir::toNativeSeparators(gone) + ", is not there"));
+  QVERIFY(bench.prompter.Texts()[0].contains(QDir::toNativeSeparators(bench.downloadFolder())));
+
+  bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
+  QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+  QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
+  QCOMPARE(bench.prompter.Texts().size(), 2);
+  QCOMPARE(bench.prompter.Texts()[1], QString("Poster Imported! Enjoy"));
+  QVERIFY(QFile::exists(bench.PosterFile("Poster Name.slot01.package")));
+}
+
+void Form1Test::managerWithoutDownloadsFolderSaysWhy() {
+  Workbench bench;
+  QDir root(bench.AppFile(".."));
+  root.mkpath("Documents-without-game");
+  bench.game = DocumentsOnlyGameSystem(root.filePath("Documents-without-game"), {});
+  Form1 form(bench.Context());
+  Show(form);
+  QTest::mouseClick(Control(form, "Command1"), Qt::LeftButton);
+  QVERIFY(form.manager());
+  QCOMPARE(bench.prompter.Texts().size(), 1);
+  QVERIFY(bench.prompter.Texts()[0].contains("so there are no posters to list"));
+  form.manager()->close();
 }
 
 void Form1Test::foundDownloadFolderAsksNothing() {
