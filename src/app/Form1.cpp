@@ -19,15 +19,15 @@
 #include "app/ShellOpener.h"
 #include "collection/EnableSwitch.h"
 #include "collection/PosterCollection.h"
-#include "collection/PosterNames.h"
 #include "common/AppFiles.h"
+#include "common/PosterNames.h"
 #include "common/PriceLimit.h"
 #include "common/WebAddress.h"
 #include "picture/PictureInput.h"
 #include "poster/Prompter.h"
 #include "settings/ChosenDownloadFolder.h"
 #include "settings/SettingsStore.h"
-#include "settings/StartUp.h"
+#include "startup/StartUp.h"
 
 namespace velvane {
 namespace {

@@ -11,7 +11,7 @@
 #include "app/Artwork.h"
 #include "app/Controls.h"
 #include "collection/PosterCollection.h"
-#include "collection/PosterNames.h"
+#include "common/PosterNames.h"
 #include "poster/ImportLock.h"
 #include "poster/Prompter.h"
 

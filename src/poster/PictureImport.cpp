@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "collection/PosterNames.h"
 #include "common/AppFiles.h"
+#include "common/PosterNames.h"
 #include "platform/FileOps.h"
 #include "poster/ImportLock.h"
 #include "poster/Prompter.h"
