@@ -135,7 +135,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   if (const QString reason = RefusedValuesReason(typedValues); !reason.isEmpty()) {
     return Fail(reason);
   }
-  // Said before anything is asked, while the player can still change the name.
+  // Said before anything is asked or changed; the import goes on (the file name keeps them).
   if (const QString note = importtext::UnshownCharacters(typedValues.name, typedValues.author);
       !note.isEmpty()) {
     prompter_.Inform(note, Prompter::Icon::None);
