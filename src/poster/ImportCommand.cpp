@@ -160,7 +160,12 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
             ChooseBitmap(sourceBitmapPath, workFolder, measure, fit, prompter_);
         // ChooseBitmap has told the player why not.
         if (choice.outcome != BitmapOutcome::Accepted && choice.outcome != BitmapOutcome::Fitted) {
-          return {ImportOutcome::Failed, bitmaptext::kWrongSize, {}};
+          return {ImportOutcome::Failed,
+                  choice.outcome == BitmapOutcome::WrongSize
+                      ? bitmaptext::kWrongSize
+                      : Tr("The picture %1 cannot be used.")
+                            .arg(platform::NativePath(sourceBitmapPath)),
+                  {}};
         }
         freshBitmap = choice.workingBitmap;
         if (choice.outcome == BitmapOutcome::Fitted) fittedSource = choice.sourcePath;
