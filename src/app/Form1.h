@@ -85,7 +85,6 @@ class Form1 : public QWidget {
   void Command2_Click();
   void Command3_Click();
   void Command4_Click();
-  void Text3_Change();
   void Check1_Click();
   void AskForDownloadFolder();
   QString WorkFolder() const;

@@ -6,6 +6,10 @@
 
 namespace velvane {
 
+QString managertext::ConfirmDelete(const QString& entry) {
+  return kConfirmDelete + QStringLiteral("\r\n") + entry;
+}
+
 QString managertext::NoDownloadFolder(const QString& downloadFolder) {
   const QString start =
       downloadFolder.isEmpty()

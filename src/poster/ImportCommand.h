@@ -101,8 +101,9 @@ QString UnshownCharacters(const QString& name, const QString& author);
 QString PictureGone(const QString& path);
 // A slot box text that is not a slot from 1 to 10.
 QString WrongSlot(const QString& typed);
-// The replace question: three lines, the second one naming the poster in the slot.
-QString ReplaceQuestion(const QString& posterName);
+// The replace question: three lines, the second one naming the poster in the slot and
+// saying when it is switched off.
+QString ReplaceQuestion(const QString& posterName, bool switchedOff = false);
 }  // namespace importtext
 
 }  // namespace velvane
