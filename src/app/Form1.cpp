@@ -18,11 +18,15 @@
 #include "app/OpenFileDialog.h"
 #include "app/ShellOpener.h"
 #include "collection/EnableSwitch.h"
+#include "collection/PosterCollection.h"
 #include "common/AppFiles.h"
+#include "common/PosterNames.h"
+#include "common/WebAddress.h"
 #include "picture/PictureInput.h"
 #include "poster/Prompter.h"
 #include "settings/ChosenDownloadFolder.h"
 #include "settings/GameChoice.h"
+#include "settings/SettingsStore.h"
 #include "startup/StartUp.h"
 
 namespace velvane {
@@ -89,6 +93,8 @@ Form1::Form1(const Form1Context& context, QWidget* parent)
 
   BuildLayout();
   import_.onWorkingBitmapRefreshed = [this](const QString& path) { ShowPreview(path); };
+  import_.measure = context_.measure;
+  import_.fit = context_.fit;
   Form_Load();
 
   Command2->setFocus(Qt::OtherFocusReason);
@@ -221,6 +227,11 @@ void Form1::Form_Load() {
                          [this, note] { context_.prompter->Inform(note, Prompter::Icon::None); });
     }
   }
+  if (!state.chosenFolderGone.isEmpty()) {
+    QTimer::singleShot(0, this, [this, text = state.chosenFolderGone] {
+      context_.prompter->Inform(text, Prompter::Icon::Stop);
+    });
+  }
   // Asked once the window is on the screen, so the question has the window behind it.
   if (state.downloadFolderMissing && context_.downloadQuestion) {
     QTimer::singleShot(0, this, &Form1::AskForDownloadFolder);
@@ -233,7 +244,7 @@ QString Form1::WorkFolder() const {
 
 void Form1::AskForDownloadFolder() {
   const DownloadFolderOffer offer = OfferDownloadFolderChoice(
-      expectedDownloadFolder_, *context_.downloadQuestion, *context_.settings);
+      expectedDownloadFolder_, *context_.downloadQuestion, *context_.settings, *context_.prompter);
   if (!offer.folder.isEmpty()) Text4->setText(offer.folder);
   if (!offer.error.isEmpty()) context_.prompter->Inform(offer.error, Prompter::Icon::Stop);
 }
@@ -279,10 +290,18 @@ void Form1::Image5_Click() {
   QCoreApplication::exit(0);
 }
 
-void Form1::Image6_Click() { OpenWebPage(*context_.shell, context_.webSite); }
+void Form1::Image6_Click() {
+  if (!OpenWebPage(*context_.shell, context_.webSite)) {
+    context_.prompter->Inform(shelltext::WebSiteNotOpened(WebPageAddress(context_.webSite)),
+                              Prompter::Icon::Stop);
+  }
+}
 
 void Form1::Command3_Click() {
-  OpenDocument(*context_.shell, AppFilePath(context_.appFolder, appfile::kHelpPage));
+  const QString page = AppFilePath(context_.appFolder, appfile::kHelpPage);
+  if (!OpenDocument(*context_.shell, page)) {
+    context_.prompter->Inform(shelltext::HelpNotOpened(page), Prompter::Icon::Stop);
+  }
 }
 
 void Form1::Command4_Click() {
@@ -315,8 +334,11 @@ void Form1::Command2_Click() {
   values.funRating = Combo1->currentText();
   values.roomRating = Combo2->currentText();
   values.slot = Combo3->currentText();
-  import_.Command2_Click({context_.appFolder, Text4->text(), WorkFolder()}, values,
-                         SourceBitmapPath);
+  const ImportResult result = import_.Command2_Click(
+      {context_.appFolder, Text4->text(), WorkFolder()}, values, SourceBitmapPath);
+  if (!result.fittedSourcePath.isEmpty()) RememberSourceBitmap(result.fittedSourcePath);
+  // The manager may have been opened while the converter ran.
+  if (manager_) manager_->Refresh();
 
   unsetCursor();
   Command2->setEnabled(true);
@@ -338,10 +360,27 @@ void Form1::Command1_Click() {
   manager_->show();
   manager_->activateWindow();
   hide();
+  if (!QFileInfo(Text4->text()).isDir()) {
+    context_.prompter->Inform(managertext::NoDownloadFolder(Text4->text()), Prompter::Icon::None);
+  }
 }
 
 void Form1::Check1_Click() {
+  // Not while an import (here or in another program) writes into the posters folder: its
+  // new poster would keep its name while the others change theirs.
   const int state = ValueFromCheckState(Check1->checkState());
+  ImportLock lock;
+  if ((state == 0 || state == 1) && !Text4->text().isEmpty()) {
+    const QString posters = PostersFolder(Text4->text());
+    if (!lock.Take({posters}, ImportLock::Mode::RefuseIfBusyAnywhere, {}, posters) && lock.busy()) {
+      {
+        const QSignalBlocker blocker(Check1);
+        Check1->setCheckState(state == 0 ? Qt::Checked : Qt::Unchecked);
+      }
+      context_.prompter->Inform(lock.error(), Prompter::Icon::Stop);
+      return;
+    }
+  }
   const SwitchResult result = SwitchPosters(state, Text4->text(), *context_.settings);
   if (result.ran && !result.stored) {
     // The switch did not do what it says, so it goes back to the state that is stored and
@@ -350,6 +389,15 @@ void Form1::Check1_Click() {
     Check1->setCheckState(CheckStateFromValue(state == 0 ? 1 : 0));
   }
   ShowSwitchFailures(result.failures);
+}
+
+void Form1::RememberSourceBitmap(const QString& path) {
+  SourceBitmapPath = path;
+  QString error;
+  if (!context_.settings->SaveSetting(setting::kApplication, setting::kSection,
+                                      setting::kSourceBitmapPath, path, &error)) {
+    context_.prompter->Inform(error, Prompter::Icon::Stop);
+  }
 }
 
 void Form1::ShowPreview(const QString& picturePath) {

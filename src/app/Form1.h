@@ -95,6 +95,7 @@ class Form1 : public QWidget {
   void AskForDownloadFolder();
   QString WorkFolder() const;
   void ShowPreview(const QString& picturePath);
+  void RememberSourceBitmap(const QString& path);
   void ShowSwitchFailures(const QStringList& failures);
 
   Form1Context context_;

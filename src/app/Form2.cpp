@@ -11,6 +11,8 @@
 #include "app/Artwork.h"
 #include "app/Controls.h"
 #include "collection/PosterCollection.h"
+#include "common/PosterNames.h"
+#include "poster/ImportLock.h"
 #include "poster/Prompter.h"
 
 namespace velvane {
@@ -111,6 +113,13 @@ void Form2::List1_Click() {
       prompter_.Confirm(managertext::ConfirmDelete(entry), Prompter::DefaultAnswer::No);
   asking_ = false;
   if (!yes) return;
+  // Not while an import (here or in another program) is about to replace posters.
+  const QString posters = PostersFolder(downloadFolder_());
+  ImportLock lock;
+  if (!lock.Take({posters}, ImportLock::Mode::RefuseIfBusyAnywhere, {}, posters) && lock.busy()) {
+    prompter_.Inform(lock.error(), Prompter::Icon::Stop);
+    return;
+  }
 
   const platform::FileResult deleted = DeletePosterOfEntry(downloadFolder_(), entry, fileName);
   if (deleted.ok) {

@@ -21,6 +21,10 @@ class Form2 : public QWidget {
   // `downloadFolder` gives the main window's download folder at each use.
   Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidget* parent = nullptr);
 
+  // Builds the list again from the folder (an import that was under way when the window
+  // opened has ended).
+  void Refresh() { Listing(); }
+
  signals:
   // The window has been unloaded (closed and about to be deleted).
   void unloaded();

@@ -6,14 +6,14 @@
 
 namespace velvane {
 
-void DesktopShell::Open(const QUrl& url) { QDesktopServices::openUrl(url); }
+bool DesktopShell::Open(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
-void OpenDocument(ShellOpener& shell, const QString& path) {
-  shell.Open(QUrl::fromLocalFile(path));
+bool OpenDocument(ShellOpener& shell, const QString& path) {
+  return shell.Open(QUrl::fromLocalFile(path));
 }
 
-void OpenWebPage(ShellOpener& shell, const QString& address) {
-  shell.Open(QUrl(WebPageAddress(address)));
+bool OpenWebPage(ShellOpener& shell, const QString& address) {
+  return shell.Open(QUrl(WebPageAddress(address)));
 }
 
 }  // namespace velvane

@@ -10,20 +10,20 @@ namespace velvane {
 class ShellOpener {
  public:
   virtual ~ShellOpener() = default;
-  // Opens `url` without waiting. Whether a program starts is the desktop's matter: a missing
-  // page or a desktop without a web browser is reported, if at all, by the desktop.
-  virtual void Open(const QUrl& url) = 0;
+  // Opens `url` without waiting; false when no program could be started for it. A program
+  // that starts and then fails (a missing page) reports that itself.
+  virtual bool Open(const QUrl& url) = 0;
 };
 
 class DesktopShell : public ShellOpener {
  public:
-  void Open(const QUrl& url) override;
+  bool Open(const QUrl& url) override;
 };
 
 // A local file, such as the help page; it is not checked that the file exists.
-void OpenDocument(ShellOpener& shell, const QString& path);
+bool OpenDocument(ShellOpener& shell, const QString& path);
 
 // A web address, with "http://" put in front unless it starts with it (WebPageAddress).
-void OpenWebPage(ShellOpener& shell, const QString& address);
+bool OpenWebPage(ShellOpener& shell, const QString& address);
 
 }  // namespace velvane

@@ -124,8 +124,10 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   // Another posterctl or the window may be importing with the same working files: wait for
   // it before this picture replaces the working bitmap.
   ImportLock lock;
-  if (!lock.Take({workFolder}, ImportLock::Mode::WaitIfBusy,
-                 [&](const QString& message) { context.err << message << Qt::endl; })) {
+  if (!lock.Take(
+          {workFolder}, ImportLock::Mode::WaitIfBusy,
+          [&](const QString& message) { context.err << message << Qt::endl; },
+          PostersFolder(downloadFolder))) {
     context.err << lock.error() << '\n';
     return kFailed;
   }
@@ -133,6 +135,11 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   const QString image = QFileInfo(parser.value(kImage)).absoluteFilePath();
   const BitmapChoice chosen =
       ChooseBitmap(image, workFolder, MeasurePicture, FitPictureFile, prompter);
+  if (chosen.outcome == BitmapOutcome::WrongSize) {
+    context.err << "posterctl import: a picture of another size is fitted with --fit cover "
+                   "(it fills the poster; what overhangs is cut off) or --fit contain (the whole "
+                   "picture, on bars of --bars COLOUR).\n";
+  }
   if (chosen.outcome != BitmapOutcome::Accepted && chosen.outcome != BitmapOutcome::Fitted) {
     return kFailed;
   }
@@ -176,6 +183,16 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
   }
   if (!prompter.Confirm(managertext::ConfirmDelete(args.first()), Prompter::DefaultAnswer::No)) {
     return kDeclined;
+  }
+  // As an import does, waits for an import under way to finish first.
+  const QString posters = PostersFolder(downloadFolder);
+  ImportLock lock;
+  if (!lock.Take(
+          {posters}, ImportLock::Mode::WaitIfBusy,
+          [&](const QString& message) { context.err << message << Qt::endl; }, posters) &&
+      lock.busy()) {
+    context.err << "posterctl delete: " << lock.error() << '\n';
+    return kFailed;
   }
   const auto deleted = DeletePosterOfEntry(downloadFolder, args.first());
   if (!deleted.ok) {

@@ -78,7 +78,14 @@ QString Usage(const std::vector<Command>& commands) {
 }  // namespace
 
 QString Context::DownloadFolder() const {
-  if (!downloadsOption.isEmpty()) return QDir::cleanPath(QDir(downloadsOption).absolutePath());
+  if (!downloadsOption.isEmpty()) {
+    // Said on stderr, so that what a command prints stays as it is.
+    const ChosenFolderCheck check = CheckChosenDownloadFolder(downloadsOption);
+    if (!check.note.isEmpty()) err << "posterctl: " << check.note << '\n';
+    if (!check.doubt.isEmpty()) err << "posterctl: warning: " << check.doubt << '\n';
+    err.flush();
+    return check.folder;
+  }
   // As the window finds it at start-up, and made when the game's folder is there.
   const DownloadFolderFound found = FindDownloadFolder(*FindPlayersGameSystem());
   const DownloadFolderInUse inUse = ResolveDownloadFolder(found, SettingsStore());

@@ -5,6 +5,7 @@
 #include "Posterctl.h"
 #include "collection/EnableSwitch.h"
 #include "common/PosterNames.h"
+#include "poster/ImportLock.h"
 #include "settings/ChosenDownloadFolder.h"
 #include "settings/DownloadFolder.h"
 #include "settings/GameChoice.h"
@@ -20,6 +21,16 @@ void NoOptions(QCommandLineParser&) {}
 int RunSwitch(const Context& context, int checkState, const char* command) {
   const QString downloadFolder = context.DownloadFolder();
   if (downloadFolder.isEmpty()) return kFailed;
+  // As an import does, waits for an import under way to finish first.
+  const QString posters = PostersFolder(downloadFolder);
+  ImportLock lock;
+  if (!lock.Take(
+          {posters}, ImportLock::Mode::WaitIfBusy,
+          [&](const QString& message) { context.err << message << Qt::endl; }, posters) &&
+      lock.busy()) {
+    context.err << "posterctl " << command << ": " << lock.error() << '\n';
+    return kFailed;
+  }
   SettingsStore settings;
   const SwitchResult result = SwitchPosters(checkState, downloadFolder, settings);
   context.out << QString::fromLatin1(checkState == 0 ? "Switched off %1 poster file(s) in %2\n"
@@ -199,7 +210,11 @@ int SetDownloads(const Context& context, const QCommandLineParser& parser) {
                    "used again.\n";
     return kDone;
   }
-  if (!SetChosenDownloadFolder(settings, args.first(), &error)) {
+  const ChosenFolderCheck check = CheckChosenDownloadFolder(args.first());
+  if (!check.note.isEmpty()) context.out << check.note << '\n';
+  if (!check.doubt.isEmpty())
+    context.err << "posterctl set-downloads: warning: " << check.doubt << '\n';
+  if (!SetChosenDownloadFolder(settings, check.folder, &error)) {
     context.err << "posterctl set-downloads: " << error << '\n';
     return kFailed;
   }

@@ -10,6 +10,21 @@ QString managertext::ConfirmDelete(const QString& entry) {
   return kConfirmDelete + QStringLiteral("\r\n") + entry;
 }
 
+QString managertext::NoDownloadFolder(const QString& downloadFolder) {
+  const QString start =
+      downloadFolder.isEmpty()
+          ? QCoreApplication::translate("PosterCollection",
+                                        "The game's Downloads folder was not found,")
+          : QCoreApplication::translate("PosterCollection",
+                                        "The game's Downloads folder %1 is not there,")
+                .arg(platform::NativePath(downloadFolder));
+  return start + QLatin1Char(' ') +
+         QCoreApplication::translate(
+             "PosterCollection",
+             "so there are no posters to list. Start the game once so that it makes the folder, "
+             "or choose the folder at your next import.");
+}
+
 QList<PosterEntry> ScanPosterEntries(const QString& downloadFolder) {
   QList<PosterEntry> entries;
   for (const QString& fileName : ScanPosters(downloadFolder, PosterKind::Enabled)) {

@@ -15,6 +15,8 @@ inline const QString kDeleted = QStringLiteral("Poster Deleted");
 // The delete question: the sentence above, then the entry it is about, so a selection the
 // player did not mean (an arrow key moves it too) shows before anything is deleted.
 QString ConfirmDelete(const QString& entry);
+// Why the list is empty when there is no Downloads folder (`downloadFolder`, maybe empty).
+QString NoDownloadFolder(const QString& downloadFolder);
 }  // namespace managertext
 
 // One entry of the manager's list and the file it was made from.

@@ -9,6 +9,7 @@
 
 #include "common/PosterNames.h"
 #include "platform/FileOps.h"
+#include "poster/ImportLock.h"
 #include "poster/PackageFormat.h"
 #include "poster/PackageIndex.h"
 #include "poster/Scenegraph.h"
@@ -60,6 +61,8 @@ PostersCheck CheckPostersFolder(const QString& downloadFolder) {
                         QDir::Name | QDir::IgnoreCase);
   for (const QFileInfo& info : entries) {
     const QString name = info.fileName();
+    // Our own: an import into this folder is under way (a stale one goes at the next start).
+    if (name == ImportLock::kFileName) continue;
     if (info.isDir()) {
       check.lines << Tr("%1 is a folder: the game loads the packages inside it too, and the "
                         "manager does not see them.")

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <optional>
 
@@ -33,16 +34,20 @@ QString TooLarge(qint64 width, qint64 height) {
 
 // libjpeg reports damage in the entropy-coded data (data cut short and closed with an end
 // marker, a bad Huffman code) only as a warning, which Qt logs and then carries on,
-// painting grey where the data ran out. While a JPEG is read, those warnings are caught.
+// painting grey where the data ran out. While a JPEG is read, those warnings are caught;
+// they are switched on for the while, since logging rules (QT_LOGGING_RULES, a program's
+// own) may have switched them off, and the refusal must not depend on them.
 class JpegDamageWatch {
  public:
-  // One reading at a time: the message handler is the whole program's.
+  // One reading at a time: the message handler and the category filter are the program's.
   JpegDamageWatch() {
     mutex_.lock();
     active_ = this;
     previous_ = qInstallMessageHandler(&Handle);
+    previousFilter_ = QLoggingCategory::installFilter(&EnableJpegWarnings);
   }
   ~JpegDamageWatch() {
+    QLoggingCategory::installFilter(previousFilter_);  // the rules apply again
     qInstallMessageHandler(previous_);
     active_ = nullptr;
     mutex_.unlock();
@@ -53,8 +58,17 @@ class JpegDamageWatch {
   QString damage() const { return damage_; }
 
  private:
+  static constexpr char kCategory[] = "qt.gui.imageio.jpeg";
+
+  static void EnableJpegWarnings(QLoggingCategory* category) {
+    if (previousFilter_) previousFilter_(category);
+    if (qstrcmp(category->categoryName(), kCategory) == 0) {
+      category->setEnabled(QtWarningMsg, true);
+    }
+  }
+
   static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (active_ && context.category && qstrcmp(context.category, "qt.gui.imageio.jpeg") == 0) {
+    if (active_ && context.category && qstrcmp(context.category, kCategory) == 0) {
       // Harmless notes (an unknown JFIF revision, an odd thumbnail) are not damage.
       static const char* const kDamage[] = {
           "Corrupt JPEG data", "Premature end of JPEG", "Bogus",
@@ -71,6 +85,7 @@ class JpegDamageWatch {
 
   static inline QMutex mutex_;
   static inline JpegDamageWatch* active_ = nullptr;
+  static inline QLoggingCategory::CategoryFilter previousFilter_ = nullptr;
   QtMessageHandler previous_ = nullptr;
   QString damage_;
 };

@@ -3,6 +3,8 @@
 #include <QEventLoop>
 #include <QProcess>
 
+#include "platform/ChildProcess.h"
+
 namespace velvane {
 
 ConverterRun ejecutar(const QString& program, const QStringList& arguments,
@@ -20,7 +22,9 @@ ConverterRun ejecutar(const QString& program, const QStringList& arguments,
   QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
     if (error == QProcess::FailedToStart) loop.quit();
   });
+  platform::TieToThisProgram(process);
   process.start();
+  platform::TiedProcessStarted(process);
   if (process.state() != QProcess::NotRunning) loop.exec();
   if (process.error() == QProcess::FailedToStart) {
     run.errorOutput = process.errorString();

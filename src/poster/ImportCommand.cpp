@@ -13,6 +13,7 @@
 #include "poster/ConverterRunner.h"
 #include "poster/Prompter.h"
 #include "poster/TemplateCheck.h"
+#include "poster/TemplateLayout.h"
 
 namespace velvane {
 namespace {
@@ -43,6 +44,7 @@ QString importtext::ReplaceQuestion(const QString& posterName, bool switchedOff)
 ImportCommand::ImportCommand(Prompter& prompter) : prompter_(prompter) {}
 
 QString ImportCommand::RefusedValuesReason(const PosterValues& values) {
+  if (values.name.trimmed().isEmpty()) return importtext::NoName();
   if (!SlotFromTypedText(values.slot)) return importtext::WrongSlot(values.slot);
   // Read as the package holds them, never cut or wrapped into other bytes.
   if (!PriceFromText(values.price)) {
@@ -64,14 +66,59 @@ QString ImportCommand::RefusedValuesReason(const PosterValues& values) {
   return RefusedFileNameReason(PosterFileName(values.name, *SlotFromTypedText(values.slot)));
 }
 
+QString importtext::NoName() {
+  return Tr(
+      "Type the poster's name first: it is the poster's title in the game's catalogue, "
+      "and the name of its file.");
+}
+
+QString importtext::UnshownCharacters(const QString& name, const QString& author) {
+  // Only what goes into the fields: the rest of a long name is cut off there anyway.
+  const auto unshown = [](const QString& text, int width) {
+    QStringList characters;
+    const QString kept = text.left(width);
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+      // A character outside the 16-bit range comes as two halves; they go together.
+      const qsizetype length = kept[i].isHighSurrogate() && i + 1 < kept.size() ? 2 : 1;
+      const QString character = kept.mid(i, length);
+      if (!Windows1252Byte(kept[i]) && !characters.contains(character)) characters << character;
+      i += length - 1;
+    }
+    return characters.join(QLatin1Char(' '));
+  };
+  QStringList lines;
+  if (const QString c = unshown(name, layout::kPosterNameField.width); !c.isEmpty()) {
+    lines << Tr("The game's catalogue cannot show these characters of the poster's name: %1. "
+                "They are left out of its title there; the poster's file name keeps them.")
+                 .arg(c);
+  }
+  if (const QString c = unshown(author, layout::kAuthorNameField.width); !c.isEmpty()) {
+    lines << Tr("The game's catalogue cannot show these characters of the author's name: %1. "
+                "They are left out there.")
+                 .arg(c);
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString importtext::PictureGone(const QString& path) {
+  return QCoreApplication::translate("ImportCommand",
+                                     "The picture %1 is gone: it was moved, renamed or deleted "
+                                     "since you chose it. Choose the picture again (Browse).")
+      .arg(platform::NativePath(path));
+}
+
 QString importtext::WrongSlot(const QString& typed) {
   return QCoreApplication::translate("ImportCommand",
                                      "The slot must be a number from 1 to 10, not \"%1\".")
       .arg(typed);
 }
 
+void ImportCommand::TellAtTheEnd(const QString& message, Prompter::Icon icon) {
+  toTell_.emplace_back(message, icon);
+}
+
 ImportResult ImportCommand::Fail(const QString& message) {
-  prompter_.Inform(message, Prompter::Icon::Stop);
+  TellAtTheEnd(message, Prompter::Icon::Stop);
   return {ImportOutcome::Failed, message, {}};
 }
 
@@ -82,7 +129,12 @@ ImportResult ImportCommand::Command2_Click(const Places& places, const PosterVal
     return {ImportOutcome::Busy, Tr("An import is already under way."), {}};
   }
   BusyGuard guard(busy_);
-  return Run(places, values, sourceBitmapPath);
+  toTell_.clear();
+  const ImportResult result = Run(places, values, sourceBitmapPath);  // the lock is let go
+  for (const auto& [message, icon] : std::exchange(toTell_, {})) {
+    prompter_.Inform(message, icon);
+  }
+  return result;
 }
 
 ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedValues,
@@ -90,12 +142,17 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   const QString workFolder = places.workFolder.isEmpty() ? places.appFolder : places.workFolder;
   const QString workingBitmap = AppFilePath(workFolder, appfile::kWorkingBitmap);
   if (!QFileInfo(workingBitmap).isFile()) {
-    prompter_.Inform(importtext::kLoadPosterFirst, Prompter::Icon::Stop);
+    TellAtTheEnd(importtext::kLoadPosterFirst, Prompter::Icon::Stop);
     return {ImportOutcome::NoWorkingBitmap, importtext::kLoadPosterFirst, {}};
   }
 
   if (const QString reason = RefusedValuesReason(typedValues); !reason.isEmpty()) {
     return Fail(reason);
+  }
+  // Said before anything is asked or changed; the import goes on (the file name keeps them).
+  if (const QString note = importtext::UnshownCharacters(typedValues.name, typedValues.author);
+      !note.isEmpty()) {
+    prompter_.Inform(note, Prompter::Icon::None);
   }
   // From here on the slot is in its two-digit form and the numbers in plain digits,
   // whatever was typed ("1,500" is 1500 to the player, nothing to the patch).
@@ -105,6 +162,40 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   values.funRating = QString::number(*RatingFromText(typedValues.funRating));
   values.roomRating = QString::number(*RatingFromText(typedValues.roomRating));
   const QString posterFileName = PosterFileName(values.name, values.slot);
+
+  // The remembered picture is looked at before anything is asked, so a picture that has gone
+  // or changed size is not found out by the converter after the player agreed to replace.
+  // What is looked at is what gets converted.
+  std::optional<QByteArray> freshBitmap;
+  QString fittedSource;
+  if (!sourceBitmapPath.isEmpty()) {
+    if (!QFileInfo(sourceBitmapPath).isFile()) {
+      return Fail(importtext::PictureGone(sourceBitmapPath));
+    }
+    if (!platform::SameFile(sourceBitmapPath, workingBitmap)) {
+      if (measure) {
+        const BitmapChoice choice =
+            ChooseBitmap(sourceBitmapPath, workFolder, measure, fit, prompter_);
+        // ChooseBitmap has told the player why not.
+        if (choice.outcome != BitmapOutcome::Accepted && choice.outcome != BitmapOutcome::Fitted) {
+          return {ImportOutcome::Failed,
+                  choice.outcome == BitmapOutcome::WrongSize
+                      ? bitmaptext::kWrongSize
+                      : Tr("The picture %1 cannot be used.")
+                            .arg(platform::NativePath(sourceBitmapPath)),
+                  {}};
+        }
+        freshBitmap = choice.workingBitmap;
+        if (choice.outcome == BitmapOutcome::Fitted) fittedSource = choice.sourcePath;
+      } else {
+        QByteArray bytes;
+        if (const auto read = platform::ReadWholeFile(sourceBitmapPath, &bytes); !read.ok) {
+          return Fail(read.error);
+        }
+        freshBitmap = bytes;
+      }
+    }
+  }
 
   const QString downloadFolder = QDir::toNativeSeparators(places.downloadFolder);
   if (downloadFolder.isEmpty() || !QFileInfo(downloadFolder).isDir()) {
@@ -120,9 +211,10 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   // From here on the working files and the slot are this import's alone. What an import
   // that was killed half-way left behind goes first.
   ImportLock lock;
-  if (!lock.Take({workFolder, postersFolder}, lockMode, [this](const QString& message) {
-        prompter_.Inform(message, Prompter::Icon::None);
-      })) {
+  if (!lock.Take(
+          {workFolder, postersFolder}, lockMode,
+          [this](const QString& message) { prompter_.Inform(message, Prompter::Icon::None); },
+          postersFolder)) {
     return Fail(lock.error());
   }
   RemoveLeftovers(workFolder, postersFolder);  // one that stays is only untidy
@@ -147,12 +239,10 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
     }
   }
 
-  // Edits made to the chosen picture since it was chosen go into the poster. When it is
-  // gone, the working bitmap (which the preview shows) is converted as it is.
-  if (!sourceBitmapPath.isEmpty() && QFileInfo(sourceBitmapPath).isFile() &&
-      !platform::SameFile(sourceBitmapPath, workingBitmap)) {
-    const auto copied = platform::CopyFileReplacing(sourceBitmapPath, workingBitmap);
-    if (!copied.ok) return Fail(copied.error);
+  // Edits made to the chosen picture since it was chosen go into the poster.
+  if (freshBitmap) {
+    const auto written = platform::WriteFileAtomically(workingBitmap, *freshBitmap);
+    if (!written.ok) return Fail(written.error);
   }
   if (onWorkingBitmapRefreshed) onWorkingBitmapRefreshed(workingBitmap);
 
@@ -220,14 +310,13 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
     if (const auto removed = platform::RemoveFile(old); !removed.ok) notDeleted << removed.error;
   }
   if (!notDeleted.isEmpty()) {
-    prompter_.Inform(Tr("The new poster is in place, but the poster it replaces is still "
-                        "there:\n%1")
-                         .arg(notDeleted.join(QLatin1Char('\n'))),
-                     Prompter::Icon::Stop);
+    TellAtTheEnd(Tr("The new poster is in place, but the poster it replaces is still there:\n%1")
+                     .arg(notDeleted.join(QLatin1Char('\n'))),
+                 Prompter::Icon::Stop);
   }
 
-  prompter_.Inform(importtext::kImported, Prompter::Icon::None);
-  return {ImportOutcome::Imported, {}, posterPath};
+  TellAtTheEnd(importtext::kImported, Prompter::Icon::None);
+  return {ImportOutcome::Imported, {}, posterPath, fittedSource};
 }
 
 }  // namespace velvane

@@ -3,13 +3,15 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
+#include "poster/BitmapSelection.h"
 #include "poster/ImportLock.h"
+#include "poster/Prompter.h"
 #include "poster/TemplatePatch.h"
 
 namespace velvane {
-
-class Prompter;
 
 enum class ImportOutcome {
   Imported,         // the poster file is in place
@@ -23,6 +25,9 @@ struct ImportResult {
   ImportOutcome outcome = ImportOutcome::Failed;
   QString message;     // what went wrong, as the player was told
   QString posterPath;  // the poster file written, when imported
+  // The picture to remember from now on, when the remembered one had another size and was
+  // fitted at this import (the working bitmap then stands as the source); empty otherwise.
+  QString fittedSourcePath;
 };
 
 // The import: turns the working bitmap and the typed values into a poster file in the
@@ -58,6 +63,11 @@ class ImportCommand {
   // window refuses at once, the command line waits (and says so through the prompter).
   ImportLock::Mode lockMode = ImportLock::Mode::RefuseIfBusy;
 
+  // How the remembered picture is looked at again before anything is asked: edited to another
+  // size since it was chosen, it gets the fit question. Without `measure` it is taken as it is.
+  PictureMeasurer measure;
+  PictureFitter fit;
+
   // Called when the working bitmap has been refreshed, so a window can show it.
   std::function<void(const QString& workingBitmapPath)> onWorkingBitmapRefreshed;
 
@@ -68,15 +78,27 @@ class ImportCommand {
   ImportResult Run(const Places& places, const PosterValues& values,
                    const QString& sourceBitmapPath);
   ImportResult Fail(const QString& message);
+  // Kept until the import has let go of its lock: a message box waits for the player, and
+  // another import must not wait with it.
+  void TellAtTheEnd(const QString& message, Prompter::Icon icon);
 
   Prompter& prompter_;
   bool busy_ = false;
+  std::vector<std::pair<QString, Prompter::Icon>> toTell_;
 };
 
 // The texts the import shows.
 namespace importtext {
 inline const QString kLoadPosterFirst = QStringLiteral("Load a Poster First");
 inline const QString kImported = QStringLiteral("Poster Imported! Enjoy");
+// An empty poster name: its file would start with a dot (hidden on Linux) and its title
+// would be the template's.
+QString NoName();
+// Which characters of the name and the author's name the game's catalogue cannot show (its
+// texts hold Windows-1252 characters only); empty text when it shows them all.
+QString UnshownCharacters(const QString& name, const QString& author);
+// The remembered picture is no longer where it was chosen.
+QString PictureGone(const QString& path);
 // A slot box text that is not a slot from 1 to 10.
 QString WrongSlot(const QString& typed);
 // The replace question: three lines, the second one naming the poster in the slot and

@@ -24,6 +24,18 @@ std::map<QString, Held>& HeldLocks() {
   return held;
 }
 
+// Names the folder this program is about to change; the folder locked may be only the
+// working folder, which tells the player nothing.
+QString Busy(const QString& destination) {
+  QString text = Tr("Another import is under way (in the window or posterctl).");
+  if (!destination.isEmpty()) {
+    text +=
+        QLatin1Char(' ') +
+        Tr("%1 is changed only when it has finished.").arg(QDir::toNativeSeparators(destination));
+  }
+  return text;
+}
+
 }  // namespace
 
 ImportLock::ImportLock() = default;
@@ -38,11 +50,17 @@ ImportLock::~ImportLock() {
 }
 
 bool ImportLock::Take(const QStringList& folders, Mode mode,
-                      const std::function<void(const QString&)>& onWait) {
+                      const std::function<void(const QString&)>& onWait,
+                      const QString& destination) {
   auto& held = HeldLocks();
   for (const QString& folder : folders) {
     const QString path = QDir(folder).absoluteFilePath(kFileName);
     if (const auto found = held.find(path); found != held.end()) {
+      if (mode == Mode::RefuseIfBusyAnywhere) {
+        busy_ = true;
+        error_ = Busy(destination) + QLatin1Char(' ') + Tr("Try again when it has finished.");
+        return false;
+      }
       ++found->second.count;
       taken_.push_back(path);
       continue;
@@ -57,13 +75,12 @@ bool ImportLock::Take(const QStringList& folders, Mode mode,
                      .arg(QDir::toNativeSeparators(folder));
         return false;
       }
-      const QString busy = Tr("Another import into %1 is under way (in the window or posterctl).")
-                               .arg(QDir::toNativeSeparators(folder));
-      if (mode == Mode::RefuseIfBusy) {
-        error_ = busy + QLatin1Char(' ') + Tr("Try again when it has finished.");
+      if (mode != Mode::WaitIfBusy) {
+        busy_ = true;
+        error_ = Busy(destination) + QLatin1Char(' ') + Tr("Try again when it has finished.");
         return false;
       }
-      if (onWait) onWait(busy + QLatin1Char(' ') + Tr("Waiting for it to finish..."));
+      if (onWait) onWait(Busy(destination) + QLatin1Char(' ') + Tr("Waiting for it to finish..."));
       if (!file->lock()) {
         error_ = Tr("Cannot lock %1 for the import.").arg(QDir::toNativeSeparators(folder));
         return false;
@@ -103,6 +120,17 @@ QStringList RemoveLeftovers(const QString& workingFolder, const QString& posters
     }
   }
   return notRemoved;
+}
+
+QStringList RemoveLeftoversIfIdle(const QString& workingFolder, const QString& postersFolder) {
+  QStringList folders;
+  for (const QString& folder : {workingFolder, postersFolder}) {
+    if (!folder.isEmpty() && QDir(folder).exists()) folders << folder;
+  }
+  ImportLock lock;
+  if (folders.isEmpty() || !lock.Take(folders, ImportLock::Mode::RefuseIfBusy, {})) return {};
+  return RemoveLeftovers(workingFolder,
+                         folders.contains(postersFolder) ? postersFolder : QString());
 }
 
 }  // namespace velvane

@@ -18,7 +18,9 @@ namespace velvane {
 // end can hold it around the bitmap choice and the import that follows.
 class ImportLock {
  public:
-  enum class Mode { RefuseIfBusy, WaitIfBusy };
+  // RefuseIfBusyAnywhere refuses also while this program holds the lock: a window's delete or
+  // switch while its own import waits for the converter.
+  enum class Mode { RefuseIfBusy, WaitIfBusy, RefuseIfBusyAnywhere };
 
   ImportLock();
   ~ImportLock();
@@ -27,16 +29,23 @@ class ImportLock {
 
   // Takes the lock of each folder, in the order given. When another program holds one:
   // RefuseIfBusy gives false at once; WaitIfBusy tells `onWait` once and waits. The message
-  // then says which folder and why.
+  // names `destination`, the folder this program is about to change (the posters folder an
+  // import writes into), when there is one: the folder locked may be only the working folder,
+  // which tells the player nothing.
   bool Take(const QStringList& folders, Mode mode,
-            const std::function<void(const QString& message)>& onWait);
+            const std::function<void(const QString& message)>& onWait,
+            const QString& destination = QString());
   QString error() const { return error_; }
+  // The lock was refused because another import holds it (not because the folder cannot
+  // hold a lock file: a read-only folder, in which nothing can change anyway).
+  bool busy() const { return busy_; }
 
   static inline const QString kFileName = QStringLiteral("velvane-import.lock");
 
  private:
   std::vector<QString> taken_;
   QString error_;
+  bool busy_ = false;
 };
 
 // Deletes what an import killed half-way leaves behind, and only that: the temporary files
@@ -45,5 +54,10 @@ class ImportLock {
 // the scratch package. Call it with the lock held. Gives the names that could not be
 // deleted.
 QStringList RemoveLeftovers(const QString& workingFolder, const QString& postersFolder);
+
+// At a program's start: unless another program's import is under way, takes over the locks a
+// killed program left (and lets them go, which deletes them) and removes what its import left
+// behind (RemoveLeftovers). Gives what could not be deleted.
+QStringList RemoveLeftoversIfIdle(const QString& workingFolder, const QString& postersFolder);
 
 }  // namespace velvane

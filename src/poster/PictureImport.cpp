@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "common/AppFiles.h"
+#include "common/PosterNames.h"
 #include "platform/FileOps.h"
 #include "poster/ImportLock.h"
 #include "poster/Prompter.h"
@@ -21,8 +22,10 @@ ImportResult ImportPicture(ImportCommand& command, const ImportCommand::Places& 
   const QString working = AppFilePath(workFolder, appfile::kWorkingBitmap);
   // Another program's import converts the working bitmap: it is not replaced under it.
   ImportLock lock;
-  if (!lock.Take({workFolder}, command.lockMode,
-                 [&](const QString& message) { prompter.Inform(message, Prompter::Icon::None); })) {
+  if (!lock.Take(
+          {workFolder}, command.lockMode,
+          [&](const QString& message) { prompter.Inform(message, Prompter::Icon::None); },
+          PostersFolder(places.downloadFolder))) {
     return fail(lock.error());
   }
   const bool hadWorking = QFileInfo(working).isFile();

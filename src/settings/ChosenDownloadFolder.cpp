@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "common/PosterNames.h"
+#include "poster/Prompter.h"
 #include "settings/DownloadFolder.h"
 #include "settings/SettingsStore.h"
 
@@ -14,6 +15,30 @@ namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("ChosenDownloadFolder", text); }
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+const QString kDownloads = QStringLiteral("Downloads");
+
+// Wine finds "downloads" as "Downloads", and Windows ignores letter case in any case.
+bool IsNamed(const QString& path, const QString& name) {
+  return QFileInfo(path).fileName().compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// The sub-folder of `folder` called `name`, in whatever letter case it has; empty if none.
+QString SubFolderNamed(const QString& folder, const QString& name) {
+  const QDir dir(folder);
+  for (const QString& entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+  }
+  return {};
+}
+
+bool IsOrIsInsideDownloads(QString path) {
+  for (; !path.isEmpty(); path = QFileInfo(path).path()) {
+    if (IsNamed(path, kDownloads)) return true;
+    if (QFileInfo(path).isRoot() || QFileInfo(path).path() == path) break;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -35,6 +60,35 @@ bool SetChosenDownloadFolder(SettingsStore& settings, const QString& folder, QSt
 bool ClearChosenDownloadFolder(SettingsStore& settings, QString* error) {
   return settings.SaveSetting(setting::kApplication, setting::kOwnSection,
                               setting::kChosenDownloadFolder, QString(), error);
+}
+
+ChosenFolderCheck CheckChosenDownloadFolder(const QString& chosen) {
+  ChosenFolderCheck check;
+  const QString given = QDir::cleanPath(QDir(chosen).absolutePath());
+  check.folder = given;
+  if (chosen.isEmpty() || !QFileInfo(given).isDir()) return check;  // refused when stored
+
+  const QString postersFolderName =
+      QDir(QDir::fromNativeSeparators(PostersFolder(QString()))).dirName();
+  if (IsNamed(given, postersFolderName)) {
+    check.folder = QFileInfo(given).path();
+    check.note = Tr("%1 is the posters folder itself; the Downloads folder is the one above "
+                    "it: %2")
+                     .arg(Native(given), Native(check.folder));
+  } else if (!IsNamed(given, kDownloads)) {
+    if (const QString downloads = SubFolderNamed(given, kDownloads); !downloads.isEmpty()) {
+      check.folder = downloads;
+      check.note = Tr("%1 holds the game's Downloads folder; the posters go there: %2")
+                       .arg(Native(given), Native(downloads));
+    }
+  }
+  if (!IsOrIsInsideDownloads(check.folder)) {
+    check.doubt = Tr("%1 is not a Downloads folder, nor inside one. The game loads posters only "
+                     "from \"Downloads\" in its folder under \"EA Games\" in your documents: "
+                     "posters put here may not show in the game.")
+                      .arg(Native(check.folder));
+  }
+  return check;
 }
 
 DownloadFolderInUse ResolveDownloadFolder(const DownloadFolderFound& found,
@@ -72,13 +126,37 @@ QString downloadtext::NotFound(const QString& expected) {
   return text;
 }
 
+QString downloadtext::ChosenFolderGone(const QString& chosen, const QString& inUse) {
+  QString text =
+      Tr("The Downloads folder you chose, %1, is not there any more.").arg(Native(chosen));
+  if (!inUse.isEmpty() && QFileInfo(inUse).isDir()) {
+    text += QLatin1Char(' ') + Tr("Until it is back, posters go to the folder the game's settings "
+                                  "name: %1")
+                                   .arg(Native(inUse));
+  }
+  return text;
+}
+
+QString downloadtext::UseDoubtfulFolder(const QString& doubt) {
+  return doubt + QLatin1String("\n\n") + Tr("Use this folder all the same?");
+}
+
 DownloadFolderOffer OfferDownloadFolderChoice(const QString& expected,
                                               DownloadFolderQuestion& question,
-                                              SettingsStore& settings) {
-  const QString answer = question.AskForDownloadFolder(expected);
-  if (answer.isEmpty()) return {};
+                                              SettingsStore& settings, Prompter& prompter) {
+  ChosenFolderCheck check;
+  for (;;) {
+    const QString answer = question.AskForDownloadFolder(expected);
+    if (answer.isEmpty()) return {};
+    check = CheckChosenDownloadFolder(answer);
+    if (check.doubt.isEmpty() || prompter.Confirm(downloadtext::UseDoubtfulFolder(check.doubt),
+                                                  Prompter::DefaultAnswer::No)) {
+      break;
+    }
+  }
+  if (!check.note.isEmpty()) prompter.Inform(check.note, Prompter::Icon::None);
   QString error;
-  if (!SetChosenDownloadFolder(settings, answer, &error)) return {{}, error};
+  if (!SetChosenDownloadFolder(settings, check.folder, &error)) return {{}, error};
   const QString folder = ChosenDownloadFolder(settings);
   const QString posters = QDir::cleanPath(PostersFolder(folder));
   if (!QFileInfo(posters).isDir() && !QDir().mkdir(posters)) {

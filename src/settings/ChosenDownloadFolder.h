@@ -4,6 +4,7 @@
 
 namespace velvane {
 
+class Prompter;
 class SettingsStore;
 struct DownloadFolderFound;
 
@@ -19,6 +20,19 @@ QString ChosenDownloadFolder(const SettingsStore& settings);
 // Remembers `folder` (made absolute) in place of the folder found; it must exist.
 bool SetChosenDownloadFolder(SettingsStore& settings, const QString& folder, QString* error);
 bool ClearChosenDownloadFolder(SettingsStore& settings, QString* error);
+
+// What a folder the player gives as the Downloads folder turns out to be. The game looks for
+// packages only in its own "Downloads" folder (and the folders inside it), so a folder that
+// holds "Downloads" (the game's own folder) stands for that Downloads folder, and the posters
+// folder "Velvane Posters" for the Downloads folder above it. Any other folder may still be
+// what the player means (a Downloads folder the game reaches by a link, say), so it is only
+// doubted: the window asks before using it, posterctl warns.
+struct ChosenFolderCheck {
+  QString folder;  // the folder to use
+  QString note;    // why `folder` is not the folder given; empty when it is
+  QString doubt;   // why the folder may be wrong; empty when it is a Downloads folder
+};
+ChosenFolderCheck CheckChosenDownloadFolder(const QString& chosen);
 
 // The Downloads folder the window and posterctl use, and why.
 struct DownloadFolderInUse {
@@ -44,16 +58,24 @@ class DownloadFolderQuestion {
 
 namespace downloadtext {
 QString NotFound(const QString& expected);
-}
+// The folder the player chose is not there (a drive taken away, a folder renamed): the folder
+// used in its place, `inUse`, may be empty.
+QString ChosenFolderGone(const QString& chosen, const QString& inUse);
+// The question after a doubtful choice; No (the default) lets the player choose again.
+QString UseDoubtfulFolder(const QString& doubt);
+}  // namespace downloadtext
 
 struct DownloadFolderOffer {
   QString folder;  // the chosen folder, now remembered; empty when the player went on without
   QString error;   // set when the choice could not be remembered or its posters folder made
 };
 
-// Asks once; a chosen folder is remembered and its posters folder made.
+// Asks until the player chooses a folder or goes on without one. A chosen folder is checked
+// (CheckChosenDownloadFolder): the player is told when another folder is used in its place,
+// and asked before a doubtful one is used (No asks for the folder again). The folder used is
+// remembered and its posters folder made.
 DownloadFolderOffer OfferDownloadFolderChoice(const QString& expected,
                                               DownloadFolderQuestion& question,
-                                              SettingsStore& settings);
+                                              SettingsStore& settings, Prompter& prompter);
 
 }  // namespace velvane

@@ -8,6 +8,7 @@
 #include "common/PosterNames.h"
 #include "platform/FileOps.h"
 #include "platform/FolderMatch.h"
+#include "poster/ImportLock.h"
 #include "settings/ChosenDownloadFolder.h"
 #include "settings/DownloadFolder.h"
 #include "settings/GameSystem.h"
@@ -54,6 +55,16 @@ StartUpResult Form_Load(const StartUpEnvironment& env) {
   }
   result.downloadFolderMissing =
       result.downloadFolder.isEmpty() || !QFileInfo(result.downloadFolder).isDir();
+  if (const QString chosen = ChosenDownloadFolder(env.settings);
+      !chosen.isEmpty() && !inUse.chosen) {
+    result.chosenFolderGone = downloadtext::ChosenFolderGone(chosen, result.downloadFolder);
+  }
+
+  // What a killed import left is cleared now, not only at the next import.
+  const QString posters = result.downloadFolder.isEmpty()
+                              ? QString()
+                              : QDir::cleanPath(PostersFolder(result.downloadFolder));
+  for (const QString& left : RemoveLeftoversIfIdle(env.appFolder, posters)) result.account << left;
 
   const QString workingBitmap = AppFilePath(env.appFolder, appfile::kWorkingBitmap);
   if (result.sourceBitmapPath.isEmpty()) platform::RemoveFile(workingBitmap);

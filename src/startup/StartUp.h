@@ -28,6 +28,8 @@ struct StartUpResult {
   // The game had run but had not made its Downloads folder; start-up made it (the window
   // tells the player).
   bool downloadFolderMade = false;
+  // Said once when the window is up: the folder the player chose is gone and another is used.
+  QString chosenFolderGone;
   // The working bitmap when there is one to show as the preview; empty otherwise. The
   // window loads the picture itself and leaves the preview empty when it is no picture.
   QString previewPath;

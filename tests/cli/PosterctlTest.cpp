@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 #include <memory>
 #include <vector>
@@ -346,7 +347,8 @@ TEST_F(PosterctlTest, Refusals) {
   Write(dir.filePath("damaged.bmp"), Read(image).left(20000));
   Write(app("wfx1.bmp"), "the last good picture");
   const RefusalCase cases[] = {
-      {"wrong size", {"import", "--image", dir.filePath("wide.bmp")}, 1, ""},
+      {"wrong size", {"import", "--image", dir.filePath("wide.bmp")}, 1, "--fit cover"},
+      {"empty name", {"import", "--image", image, "--name", ""}, 1, "name"},
       {"not a picture", {"import", "--image", app("templateposter.package")}, 1, "not a picture"},
       {"no image", {"import"}, 2, "--image"},
       {"bad slot", {"import", "--image", image, "--slot", "11"}, 2, "slot"},
@@ -380,6 +382,26 @@ TEST_F(PosterctlTest, MissingDownloadsFolderIsNamed) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(downloads()))) << run.err.toStdString();
   EXPECT_FALSE(QFile::exists(downloads()));
+}
+
+// The posters folder given as the Downloads folder stands for the Downloads folder above
+// it, so the poster already in the slot is found; a folder that is no Downloads folder is
+// used with a warning.
+TEST_F(PosterctlTest, DownloadsOptionIsTakenForTheFolderItMeans) {
+  Write(posters() + "Old.slot01.package", "old poster");
+  Outcome run = Posterctl({"import", "--downloads", posters(), "--yes", "--image",
+                           dir.filePath("poster.bmp"), "--name", "New", "--slot", "01"});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains("posters folder itself")) << run.err.toStdString();
+  EXPECT_TRUE(run.out.contains("Name : Old")) << run.out.toStdString();
+  EXPECT_EQ(QDir(posters()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"New.slot01.package"});
+
+  QDir().mkpath(dir.filePath("Elsewhere"));
+  run = Posterctl({"list", "--downloads", dir.filePath("Elsewhere")});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.err.contains("warning: ")) << run.err.toStdString();
+  EXPECT_TRUE(run.out.isEmpty());
 }
 
 // Starts posterctl without waiting for it.
@@ -431,13 +453,49 @@ TEST_F(PosterctlTest, ImportWaitsForTheLockAndSaysSo) {
     err += run->readAllStandardError();
   }
   if (!err.contains("Waiting")) run->kill();
-  ASSERT_TRUE(err.contains("Another import into")) << err.toStdString();
+  ASSERT_TRUE(err.contains("Another import is under way")) << err.toStdString();
+  // The folder this import writes into, not the program's own folder that is locked.
+  EXPECT_TRUE(err.contains(QDir::toNativeSeparators(posters()).toUtf8())) << err.toStdString();
+  EXPECT_FALSE(err.contains(QDir::toNativeSeparators(app("")).toUtf8())) << err.toStdString();
   EXPECT_FALSE(QFile::exists(app("wfx1.bmp")));
   held.unlock();
   ASSERT_TRUE(run->waitForFinished(-1));
   EXPECT_EQ(run->exitCode(), 0);
   EXPECT_TRUE(QFile::exists(posters() + "Later.slot04.package"));
 }
+
+#ifdef Q_OS_UNIX
+// Whether process `pid` still runs (a zombie, dead but not yet reaped, does not).
+bool Runs(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  const QByteArray line = stat.readAll();
+  const qsizetype after = line.lastIndexOf(')');
+  return after > 0 && line.mid(after + 2, 1) != "Z";
+}
+
+// A posterctl that is killed takes its converter with it, so nothing goes on writing into
+// the working folder after the program the player stopped. (Killing a program outright is
+// a matter of this system's signals; on Windows a job object does the same.)
+TEST_F(PosterctlTest, KilledPosterctlEndsItsConverter) {
+  ASSERT_TRUE(velvane::test::SetStandInSteps(
+      app(""), {"pid converter.pid", "sleep 60000", "copy fixture.dds $3"}));
+  auto run = StartPosterctl(app("posterctl"), dir.path(),
+                            {"--downloads", downloads(), "import", "--image",
+                             dir.filePath("poster.bmp"), "--name", "Killed", "--slot", "05"});
+  const QDeadlineTimer patience(std::chrono::minutes(2));
+  while (Read(app("converter.pid")).isEmpty() && !patience.hasExpired()) QThread::msleep(50);
+  const qint64 converter = Read(app("converter.pid")).toLongLong();
+  ASSERT_GT(converter, 0);
+  ASSERT_TRUE(Runs(converter));
+  run->kill();
+  ASSERT_TRUE(run->waitForFinished(-1));
+  const QDeadlineTimer ending(std::chrono::seconds(30));
+  while (Runs(converter) && !ending.hasExpired()) QThread::msleep(50);
+  EXPECT_FALSE(Runs(converter));
+  EXPECT_FALSE(QFile::exists(posters() + "Killed.slot05.package"));
+}
+#endif
 
 // A lock left by a program that was killed is taken over; the temporary files a killed
 // import left are deleted, and nothing else is.

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -438,6 +439,24 @@ TEST(BitmapCheck, PosterSizedPicturesCutShortAreNoPictures) {
 
   EXPECT_FALSE(MeasurePicture(SavedAs(folder, GifLzwCut(PosterGif()))));
   EXPECT_FALSE(MeasurePicture(SavedAs(folder, JpegCutThenClosed(PosterJpeg()))));
+}
+
+// libjpeg reports the cut only as a warning through Qt's logging; rules that silence it (the
+// player's own QT_LOGGING_RULES, or a program's) must not let the picture through.
+TEST_F(Patcher4, CutJpegIsRefusedWhateverTheLoggingRules) {
+  Write(QStringLiteral("wfx1.bmp"), JpegCutThenClosed(QtFile("JPEG")));
+  for (const char* rules : {"qt.gui.imageio.jpeg.warning=false", "*=false"}) {
+    qputenv("QT_LOGGING_RULES", rules);
+    const Outcome run =
+        Start({QStringLiteral("wfx1.bmp"), QStringLiteral("dxt5"), QStringLiteral("wfx1.dds")});
+    qunsetenv("QT_LOGGING_RULES");
+    EXPECT_EQ(run.exitCode, 3) << rules << ": " << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("wfx1.dds")))) << rules;
+  }
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.jpeg.warning=false"));
+  QTemporaryDir here;
+  EXPECT_FALSE(MeasurePicture(SavedAs(here, JpegCutThenClosed(PosterJpeg()))));
+  QLoggingCategory::setFilterRules(QString());
 }
 
 }  // namespace

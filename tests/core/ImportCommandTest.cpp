@@ -88,7 +88,9 @@ TEST_F(ImportCommandTest, AnotherProgramsImportIsNotOverlapped) {
   PutPoster("Old.slot03.package");
   const ImportResult refused = Import();
   EXPECT_EQ(refused.outcome, ImportOutcome::Failed);
-  EXPECT_TRUE(refused.message.contains("Another import into")) << refused.message.toStdString();
+  EXPECT_TRUE(refused.message.contains(QDir::toNativeSeparators(box.postersFolder()) +
+                                       " is changed only when it has finished"))
+      << refused.message.toStdString();
   EXPECT_TRUE(box.ConverterRuns().isEmpty());
   EXPECT_TRUE(prompter.Texts().size() == 1);  // no replace question was asked
   other.unlock();
@@ -115,7 +117,35 @@ TEST_F(ImportCommandTest, NoNewPictureWhileAnotherProgramImports) {
   EXPECT_EQ(ReadFile(box.appFile("wfx1.bmp")), "working bitmap");
   EXPECT_TRUE(source.isEmpty());
   ASSERT_EQ(prompter.Texts().size(), 1);
-  EXPECT_TRUE(prompter.Texts()[0].contains("Another import into"));
+  EXPECT_TRUE(prompter.Texts()[0].contains("Another import is under way"));
+}
+
+// The last message waits for the player's OK; another import (posterctl waits for the lock)
+// must not wait with it, whether the import ended well or not.
+TEST_F(ImportCommandTest, TheLockIsLetGoBeforeTheLastMessage) {
+  struct LockWatch : test::ScriptedPrompter {
+    QStringList lockFiles;
+    QStringList toldWhileLocked;
+    void Inform(const QString& text, Icon icon) override {
+      for (const QString& file : lockFiles) {
+        if (QFile::exists(file)) toldWhileLocked << text;
+      }
+      ScriptedPrompter::Inform(text, icon);
+    }
+  } watch;
+  watch.lockFiles = {QDir(box.appFolder()).filePath(ImportLock::kFileName),
+                     QDir(box.postersFolder()).filePath(ImportLock::kFileName)};
+  ImportCommand own(watch);
+  PutPoster("Old.slot03.package");
+  watch.answers = {true};
+  ASSERT_EQ(own.Command2_Click({box.appFolder(), box.downloadFolder()}, values, source).outcome,
+            ImportOutcome::Imported);
+  box.SetConverter({"stderr bad input", "exit 3"});
+  watch.answers = {true};
+  EXPECT_EQ(own.Command2_Click({box.appFolder(), box.downloadFolder()}, values, source).outcome,
+            ImportOutcome::Failed);
+  EXPECT_EQ(watch.Texts().size(), 4);
+  EXPECT_TRUE(watch.toldWhileLocked.isEmpty()) << watch.toldWhileLocked.join(" | ").toStdString();
 }
 
 TEST_F(ImportCommandTest, NoWorkingBitmapOnlyWarns) {
@@ -195,13 +225,29 @@ TEST_F(ImportCommandTest, SameNameAndSlotIsReplacedInPlace) {
   EXPECT_EQ(ReadFile(box.postersFolder() + "Sunset.slot03.package"), ExpectedPoster());
 }
 
-TEST_F(ImportCommandTest, EmptyNameKeepsTheTemplatesTitle) {
-  values.name.clear();
-  values.slot = QStringLiteral("07");
+// The title field holds Windows-1252 only: the player hears which characters the catalogue
+// leaves out before anything is asked, and the file name keeps them all.
+TEST_F(ImportCommandTest, CharactersTheCatalogueCannotShowAreNamed) {
+  values.name = QString::fromUtf8("Sakura \u65E5\u672C caf\u00E9 \U0001F338 \u65E5");
+  values.author = QString::fromUtf8("\u674E \u0160tef");
+  PutPoster("Old.slot03.package");
+  prompter.answers = {true};
   ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
-  const QByteArray poster = ReadFile(box.postersFolder() + ".slot07.package");
-  EXPECT_EQ(poster.mid(919, 51), templ.mid(919, 51));
-  EXPECT_EQ(poster, ExpectedPoster());
+  ASSERT_EQ(prompter.shown.size(), 3u);
+  EXPECT_FALSE(prompter.shown[0].question);
+  EXPECT_TRUE(prompter.shown[1].question);
+  const QString note = prompter.shown[0].text;
+  EXPECT_TRUE(note.contains(QString::fromUtf8("poster's name: \u65E5 \u672C \U0001F338.")))
+      << note.toStdString();
+  EXPECT_TRUE(note.contains(QString::fromUtf8("author's name: \u674E."))) << note.toStdString();
+  EXPECT_EQ(box.PosterFiles(), QStringList{values.name + ".slot03.package"});
+
+  values.name = QString::fromUtf8("Caf\u00E9 \u20AC5");  // all in the code page: nothing said
+  values.author = QStringLiteral("Me");
+  values.slot = QStringLiteral("04");
+  prompter.shown.clear();
+  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  EXPECT_EQ(prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
 }
 
 TEST_F(ImportCommandTest, SourceBitmapIsCopiedOverTheWorkingBitmapFirst) {
@@ -213,12 +259,56 @@ TEST_F(ImportCommandTest, SourceBitmapIsCopiedOverTheWorkingBitmapFirst) {
   ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
   EXPECT_EQ(ReadFile(box.appFile("seen.bmp")), "edited since it was chosen");
   EXPECT_EQ(QDir::fromNativeSeparators(refreshed), box.appFile("wfx1.bmp"));
+}
 
-  // A source that has gone away leaves the working bitmap as it is.
-  QFile::remove(source);
-  prompter.answers = {true};
-  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
-  EXPECT_EQ(ReadFile(box.appFile("wfx1.bmp")), "edited since it was chosen");
+// The remembered picture is looked at before the replace question: one that has gone, or was
+// edited to another size, is not found out by the converter after the player said Yes.
+TEST_F(ImportCommandTest, TheRememberedPictureIsLookedAtBeforeAnyQuestion) {
+  struct FitPrompter : test::ScriptedPrompter {
+    std::optional<FitAnswer> fitAnswer;
+    std::optional<FitAnswer> AskFit(const FitQuestion& question) override {
+      shown.push_back({"fit? " + question.text, true, Icon::None});
+      return fitAnswer;
+    }
+  } player;
+  ImportCommand own(player);
+  own.measure = [](const QString& path) {
+    return std::optional<QSize>(ReadFile(path) == "edited, 300 x 600" ? QSize(300, 600)
+                                                                      : QSize(256, 512));
+  };
+  own.fit = [](const QString&, const FitAnswer&) { return FittedBitmap{"fitted", {}}; };
+  source = box.appFolder() + "/../source.bmp";
+  PutPoster("Old.slot03.package");
+  const auto import = [&] {
+    player.shown.clear();
+    return own.Command2_Click({box.appFolder(), box.downloadFolder()}, values, source);
+  };
+
+  ImportResult result = import();  // the picture is gone
+  EXPECT_EQ(result.outcome, ImportOutcome::Failed);
+  EXPECT_EQ(player.Texts(), QStringList{importtext::PictureGone(source)});
+  EXPECT_TRUE(player.Texts()[0].contains("Choose the picture again"));
+
+  WriteFile(source, "edited, 300 x 600");  // another size, and the player does not fit it
+  result = import();
+  EXPECT_EQ(result.outcome, ImportOutcome::Failed);
+  ASSERT_EQ(player.Texts().size(), 2);
+  EXPECT_TRUE(player.Texts()[0].startsWith("fit? "));
+  EXPECT_EQ(player.Texts()[1], "Not a valid Poster size (256x512).");
+  EXPECT_TRUE(box.ConverterRuns().isEmpty());
+  EXPECT_EQ(ReadFile(box.appFile("wfx1.bmp")), "working bitmap");
+  EXPECT_EQ(box.PosterFiles(), QStringList{"Old.slot03.package"});
+
+  player.fitAnswer = FitAnswer{};  // now fitted: asked first, then the replace question
+  player.answers = {true};
+  box.SetConverter({"copy wfx1.bmp seen.bmp", "copy fixture.dds wfx1.dds"});
+  result = import();
+  ASSERT_EQ(result.outcome, ImportOutcome::Imported) << result.message.toStdString();
+  ASSERT_EQ(player.Texts().size(), 3);
+  EXPECT_TRUE(player.Texts()[0].startsWith("fit? "));
+  EXPECT_TRUE(player.Texts()[1].startsWith("There is a poster already imported"));
+  EXPECT_EQ(ReadFile(box.appFile("seen.bmp")), "fitted");
+  EXPECT_EQ(QDir::fromNativeSeparators(result.fittedSourcePath), box.appFile("wfx1.bmp"));
 }
 
 // Every way the import can fail after the player agreed to replace a poster: the old
@@ -331,7 +421,9 @@ TEST_F(ImportCommandTest, MissingTemplateIsNeverCreated) {
 
 TEST_F(ImportCommandTest, UnsafeNamesAreRefusedBeforeAnythingChanges) {
   PutPoster("Old.slot03.package");
-  for (const char* name : {"../escape", "a\\b", "what?", "CON", "trailing.", "tab\there"}) {
+  // An empty name would give a hidden ".slot03.package" carrying the template's title.
+  for (const char* name :
+       {"../escape", "a\\b", "what?", "CON", "trailing.", "tab\there", "", "  "}) {
     values.name = QString::fromLatin1(name);
     prompter.shown.clear();
     EXPECT_EQ(Import().outcome, ImportOutcome::Failed) << name;

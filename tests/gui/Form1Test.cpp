@@ -93,6 +93,7 @@ class Form1Test : public QObject {
   void drag();
   void helpPageAndWebLink_data();
   void helpPageAndWebLink();
+  void noBrowserIsSaidWithTheAddress();
   void startUpStateIsApplied();
   void switchPassesAndTheirFailures();
   void bitmapChoice_data();
@@ -107,6 +108,8 @@ class Form1Test : public QObject {
   void missingDownloadFolderIsAskedFor();
   void foundDownloadFolderAsksNothing();
   void severalGamesAreAskedAboutOnce();
+  void chosenFolderThatIsGoneIsSaidOnce();
+  void managerWithoutDownloadsFolderSaysWhy();
   void messageBoxes_data();
   void messageBoxes();
 };
@@ -425,6 +428,22 @@ void Form1Test::helpPageAndWebLink() {
   QVERIFY(bench.prompter.asked.isEmpty());
 }
 
+void Form1Test::noBrowserIsSaidWithTheAddress() {
+  Workbench bench;
+  bench.shell.starts = false;
+  Form1Context context = bench.Context();
+  context.webSite = QStringLiteral("velvane.example");
+  Form1 form(context);
+  Show(form);
+  QTest::mouseClick(Control(form, "Command3"), Qt::LeftButton);
+  QTest::mouseClick(Control(form, "Image6"), Qt::LeftButton, {}, QPoint(40, 20));
+  const QStringList told = bench.prompter.Texts();
+  QCOMPARE(told.size(), 2);
+  QVERIFY2(told[0].contains(QDir::toNativeSeparators(bench.AppFile("tutorial/index.htm"))),
+           qPrintable(told[0]));
+  QVERIFY2(told[1].contains("http://velvane.example"), qPrintable(told[1]));
+}
+
 void Form1Test::startUpStateIsApplied() {
   Workbench bench;
   bench.WritePicture("app/wfx1.bmp", 256, 512, Qt::red);
@@ -701,9 +720,10 @@ void Form1Test::missingDownloadFolderIsAskedFor() {
   // No game: a documents folder without "EA GAMES", so there is no Downloads folder to make.
   root.mkpath("Documents-without-game");
   bench.game = DocumentsOnlyGameSystem(root.filePath("Documents-without-game"), {});
-  root.mkpath("Chosen");
-  const QString chosen = QDir::cleanPath(root.filePath("Chosen"));
-  ScriptedFolderQuestion question(chosen);
+  // The player picks the game's own folder: its Downloads folder is taken, and said so.
+  root.mkpath("My game/Downloads");
+  const QString chosen = QDir::cleanPath(root.filePath("My game/Downloads"));
+  ScriptedFolderQuestion question(QDir::cleanPath(root.filePath("My game")));
   // An application folder the player cannot write: the working files go elsewhere.
   root.mkpath("work");
   const QString work = QDir::cleanPath(root.filePath("work"));
@@ -721,6 +741,9 @@ void Form1Test::missingDownloadFolderIsAskedFor() {
   QVERIFY(question.asked[0].contains("EA GAMES"));
   QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), chosen);
   QCOMPARE(ChosenDownloadFolder(bench.settings), chosen);
+  QCOMPARE(bench.prompter.Texts().size(), 1);
+  QVERIFY(bench.prompter.Texts()[0].contains(QDir::toNativeSeparators(chosen)));
+  bench.prompter.asked.clear();
 
   bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
   QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
@@ -733,6 +756,40 @@ void Form1Test::missingDownloadFolderIsAskedFor() {
   QVERIFY(!QFile::exists(bench.AppFile("wfx1.bmp")));
   QVERIFY(!QFile::exists(bench.AppFile("wfx1.dds")));
   QCOMPARE(question.asked.size(), 1);
+}
+
+void Form1Test::chosenFolderThatIsGoneIsSaidOnce() {
+  Workbench bench;
+  const QString gone = QDir::cleanPath(bench.AppFile("../Gone/Downloads"));
+  bench.settings.SaveSetting(setting::kApplication, setting::kOwnSection,
+                             setting::kChosenDownloadFolder, gone);
+  Form1 form(bench.Context());
+  Show(form);
+  QTRY_COMPARE(bench.prompter.Texts().size(), 1);
+  QVERIFY(bench.prompter.Texts()[0].contains(QDir::toNativeSeparators(gone) + ", is not there"));
+  // The folder the game's settings name, as the system spells it (letter case may differ).
+  QVERIFY(bench.prompter.Texts()[0].contains("Until it is back, posters go to the folder"));
+
+  bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
+  QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+  QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
+  QCOMPARE(bench.prompter.Texts().size(), 2);
+  QCOMPARE(bench.prompter.Texts()[1], QString("Poster Imported! Enjoy"));
+  QVERIFY(QFile::exists(bench.PosterFile("Poster Name.slot01.package")));
+}
+
+void Form1Test::managerWithoutDownloadsFolderSaysWhy() {
+  Workbench bench;
+  QDir root(bench.AppFile(".."));
+  root.mkpath("Documents-without-game");
+  bench.game = DocumentsOnlyGameSystem(root.filePath("Documents-without-game"), {});
+  Form1 form(bench.Context());
+  Show(form);
+  QTest::mouseClick(Control(form, "Command1"), Qt::LeftButton);
+  QVERIFY(form.manager());
+  QCOMPARE(bench.prompter.Texts().size(), 1);
+  QVERIFY(bench.prompter.Texts()[0].contains("so there are no posters to list"));
+  form.manager()->close();
 }
 
 void Form1Test::foundDownloadFolderAsksNothing() {

@@ -2,6 +2,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/MessageBoxPrompter.h"
+#include "poster/ImportLock.h"
 
 using namespace velvane;
 using namespace velvane::test;
@@ -53,6 +55,8 @@ class Form2Test : public QObject {
   void keyboardSelectionStartsTheDelete();
   void onlyALeftClickStartsTheDelete();
   void selectionDuringTheQuestionStartsNoSecondDelete();
+  void noDeleteWhileAnImportIsUnderWay();
+  void openedDuringAnImportListsItsPoster();
   void arrowKeyThenEnterDeletesNothing();
 };
 
@@ -259,6 +263,48 @@ void Form2Test::selectionDuringTheQuestionStartsNoSecondDelete() {
   QCOMPARE(bench.PosterFiles().size(), 4);
   QCOMPARE(list->findItems(named, Qt::MatchExactly).size(), 0);
   QCOMPARE(list->count(), 2);
+}
+
+// Another program's import holds the posters folder: the delete waits its turn, and the
+// player is told so instead of "Poster Deleted".
+void Form2Test::noDeleteWhileAnImportIsUnderWay() {
+  Workbench bench;
+  FillPostersFolder(bench);
+  QLockFile other(bench.PosterFile(ImportLock::kFileName));
+  QVERIFY(other.tryLock(0));
+  Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  auto* list = Control<QListWidget>(form, "List1");
+  bench.prompter.answers = {true};
+  QListWidgetItem* item = list->findItems("Slot-03  Sunset", Qt::MatchExactly).value(0);
+  QVERIFY(item);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+  QTRY_COMPARE(bench.prompter.asked.size(), 2);
+  QVERIFY2(bench.prompter.asked[1].text.contains("Another import is under way"),
+           qPrintable(bench.prompter.asked[1].text));
+  QVERIFY(QFile::exists(bench.PosterFile("Sunset.slot03.package")));
+}
+
+void Form2Test::openedDuringAnImportListsItsPoster() {
+  Workbench bench;
+  Form1 form1(bench.Context());
+  form1.show();
+  bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
+  QTest::mouseClick(Control(form1, "Command4"), Qt::LeftButton);
+  bench.HoldConverter(true);
+  QStringList listedDuring;
+  QTimer::singleShot(50, &form1, [&] {
+    Form2* manager = OpenManager(form1);
+    listedDuring = Entries(Control<QListWidget>(*manager, "List1"));
+    bench.HoldConverter(false);
+  });
+  QTest::mouseClick(Control(form1, "Command2"), Qt::LeftButton);
+  QVERIFY(form1.manager());
+  QCOMPARE(listedDuring, QStringList());
+  QCOMPARE(Entries(Control<QListWidget>(*form1.manager(), "List1")),
+           QStringList{"Slot-01  Poster Name"});
+  form1.manager()->close();
 }
 
 // The player moves through the list with the keyboard and presses Enter at the question

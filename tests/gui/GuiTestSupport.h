@@ -60,8 +60,12 @@ class FakeFileDialog : public OpenFileDialog {
 
 class RecordingShell : public ShellOpener {
  public:
-  void Open(const QUrl& url) override { opened << url; }
+  bool Open(const QUrl& url) override {
+    opened << url;
+    return starts;
+  }
   QList<QUrl> opened;
+  bool starts = true;  // false: no program can be started, as on a desktop without a browser
 };
 
 // A temporary application folder with a stand-in converter and the built template, a Wine

@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <deque>
+#include <vector>
 
 #include "PrefixFixture.h"
+#include "poster/Prompter.h"
 #include "settings/ChosenDownloadFolder.h"
 #include "settings/DownloadFolder.h"
 #include "settings/GameSystem.h"
@@ -18,18 +21,38 @@
 namespace velvane {
 namespace {
 
-// Answers from a script and records what it was asked.
+// Answers questions from a queue (No when it runs out) and records what it was told or asked.
+class ScriptedPrompter final : public Prompter {
+ public:
+  struct Shown {
+    QString text;
+    bool question;
+  };
+  void Inform(const QString& text, Icon) override { shown.push_back({text, false}); }
+  bool Confirm(const QString& text, DefaultAnswer) override {
+    shown.push_back({text, true});
+    if (answers.empty()) return false;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::deque<bool> answers;
+  std::vector<Shown> shown;
+};
+
+// Answers from a script (then goes on without a folder) and records what it was asked.
 class ScriptedQuestion final : public DownloadFolderQuestion {
  public:
-  explicit ScriptedQuestion(QString answer) : answer_(std::move(answer)) {}
+  explicit ScriptedQuestion(QStringList answers) : answers_(std::move(answers)) {}
+  explicit ScriptedQuestion(const QString& answer) : answers_{answer} {}
   QString AskForDownloadFolder(const QString& expected) override {
     asked << expected;
-    return answer_;
+    return answers_.isEmpty() ? QString() : answers_.takeFirst();
   }
   QStringList asked;
 
  private:
-  QString answer_;
+  QStringList answers_;
 };
 
 class DownloadFolderChoiceTest : public ::testing::Test {
@@ -46,6 +69,7 @@ class DownloadFolderChoiceTest : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
+  ScriptedPrompter prompter_;
   const QString appFolder_ = dir_.filePath("app");
   const QString documents_ = dir_.filePath("Documents");
   const QString chosen_ = dir_.filePath("My Downloads");
@@ -58,12 +82,13 @@ TEST_F(DownloadFolderChoiceTest, AChosenFolderIsRememberedUntilCleared) {
   test::MakeFolder(chosen_);
 
   const StartUpResult first = Start();
+  prompter_.answers = {true};  // "My Downloads" is not the game's: use it all the same
   ASSERT_TRUE(first.downloadFolderMissing);
   EXPECT_FALSE(QFileInfo::exists(documents_ + "/EA GAMES")) << "start-up made the game's folder";
 
   ScriptedQuestion question(chosen_);
   const DownloadFolderOffer offer =
-      OfferDownloadFolderChoice(first.expectedDownloadFolder, question, settings_);
+      OfferDownloadFolderChoice(first.expectedDownloadFolder, question, settings_, prompter_);
   EXPECT_EQ(question.asked, QStringList{first.expectedDownloadFolder});
   EXPECT_TRUE(question.asked.first().contains("Downloads"));
   EXPECT_EQ(offer.folder, chosen_);
@@ -89,11 +114,92 @@ TEST_F(DownloadFolderChoiceTest, GoingOnWithoutStoresNothing) {
   test::MakeFolder(documents_);
   ScriptedQuestion question{QString()};
   const DownloadFolderOffer offer =
-      OfferDownloadFolderChoice(Start().expectedDownloadFolder, question, settings_);
+      OfferDownloadFolderChoice(Start().expectedDownloadFolder, question, settings_, prompter_);
   EXPECT_TRUE(offer.folder.isEmpty());
   EXPECT_TRUE(offer.error.isEmpty());
   EXPECT_TRUE(ChosenDownloadFolder(settings_).isEmpty());
   EXPECT_TRUE(Start().downloadFolderMissing);
+}
+
+// The folder the player picks is taken for what it is: the game's own folder stands for the
+// Downloads folder in it, the posters folder for the Downloads folder above it; any other
+// folder is doubted.
+TEST(ChosenFolderCheckTest, FindsTheDownloadsFolderTheChoiceMeans) {
+  QTemporaryDir dir;
+  for (const char* folder :
+       {"EA Games/The Sims 2/Downloads/Velvane Posters", "EA Games/The Sims 2/Downloads/Mine",
+        "Elsewhere/Velvane Posters", "Prefix/downloads", "Empty game"}) {
+    test::MakeFolder(dir.filePath(folder));
+  }
+  struct Case {
+    const char* chosen;
+    const char* used;  // relative to the temporary folder
+    bool told;         // the player is told that another folder is used
+    bool doubted;
+  };
+  const Case cases[] = {
+      {"EA Games/The Sims 2/Downloads", "EA Games/The Sims 2/Downloads", false, false},
+      {"EA Games/The Sims 2", "EA Games/The Sims 2/Downloads", true, false},
+      {"EA Games/The Sims 2/Downloads/Velvane Posters", "EA Games/The Sims 2/Downloads", true,
+       false},
+      {"EA Games/The Sims 2/Downloads/Mine", "EA Games/The Sims 2/Downloads/Mine", false, false},
+      {"Prefix/downloads", "Prefix/downloads", false, false},
+      {"Prefix", "Prefix/downloads", true, false},
+      {"Elsewhere", "Elsewhere", false, true},
+      {"Elsewhere/Velvane Posters", "Elsewhere", true, true},
+      {"Empty game", "Empty game", false, true},
+  };
+  for (const Case& c : cases) {
+    const ChosenFolderCheck check = CheckChosenDownloadFolder(dir.filePath(c.chosen));
+    EXPECT_EQ(check.folder, QDir::cleanPath(dir.filePath(c.used))) << c.chosen;
+    EXPECT_EQ(!check.note.isEmpty(), c.told) << c.chosen;
+    EXPECT_EQ(!check.doubt.isEmpty(), c.doubted) << c.chosen;
+    if (c.told)
+      EXPECT_TRUE(check.note.contains(QDir::toNativeSeparators(check.folder))) << c.chosen;
+  }
+}
+
+TEST_F(DownloadFolderChoiceTest, TheGamesFolderIsTakenForItsDownloadsFolderAndSaidSo) {
+  test::MakeFolder(appFolder_);
+  test::MakeFolder(documents_);
+  const QString gameFolder = dir_.filePath("Other/The Sims 2");
+  test::MakeFolder(gameFolder + "/Downloads");
+  ScriptedQuestion question(gameFolder);
+  const DownloadFolderOffer offer =
+      OfferDownloadFolderChoice(Start().expectedDownloadFolder, question, settings_, prompter_);
+  EXPECT_EQ(offer.folder, gameFolder + "/Downloads");
+  EXPECT_EQ(ChosenDownloadFolder(settings_), gameFolder + "/Downloads");
+  EXPECT_TRUE(QFileInfo(gameFolder + "/Downloads/Velvane Posters").isDir());
+  EXPECT_FALSE(QFileInfo::exists(gameFolder + "/Velvane Posters"));
+  ASSERT_EQ(prompter_.shown.size(), 1u);
+  EXPECT_FALSE(prompter_.shown[0].question);
+  EXPECT_TRUE(
+      prompter_.shown[0].text.contains(QDir::toNativeSeparators(gameFolder + "/Downloads")));
+}
+
+// No to "use it all the same?" asks for the folder again; nothing is stored meanwhile.
+TEST_F(DownloadFolderChoiceTest, ADoubtfulFolderIsUsedOnlyAfterYes) {
+  test::MakeFolder(appFolder_);
+  test::MakeFolder(documents_);
+  test::MakeFolder(chosen_);
+  ScriptedQuestion question(QStringList{chosen_, chosen_});
+  prompter_.answers = {false, true};
+  const DownloadFolderOffer offer =
+      OfferDownloadFolderChoice(Start().expectedDownloadFolder, question, settings_, prompter_);
+  EXPECT_EQ(question.asked.size(), 2);
+  EXPECT_EQ(offer.folder, chosen_);
+  ASSERT_EQ(prompter_.shown.size(), 2u);
+  EXPECT_TRUE(prompter_.shown[0].text.contains("not a Downloads folder"));
+
+  const QString other = dir_.filePath("Other");
+  test::MakeFolder(other);
+  ScriptedQuestion declined(other);  // No, then the player goes on without a folder
+  prompter_.answers = {false};
+  ASSERT_TRUE(ClearChosenDownloadFolder(settings_, nullptr));
+  EXPECT_TRUE(OfferDownloadFolderChoice({}, declined, settings_, prompter_).folder.isEmpty());
+  EXPECT_EQ(declined.asked.size(), 2);
+  EXPECT_TRUE(ChosenDownloadFolder(settings_).isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(other + "/Velvane Posters"));
 }
 
 TEST_F(DownloadFolderChoiceTest, WithTheGameInstalledNothingIsMissing) {

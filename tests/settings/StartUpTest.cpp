@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include "PrefixFixture.h"
@@ -128,6 +129,40 @@ TEST_F(StartUpTest, FirstStartMakesTheFoldersAndFillsTheLists) {
   EXPECT_EQ(result.roomItems, ratings);
   EXPECT_EQ(result.slotItems,
             QStringList({"01", "02", "03", "04", "05", "06", "07", "08", "09", "10"}));
+}
+
+// What an import killed half-way left (its temporary files, the scratch package, its lock) is
+// cleared when the window starts, not only at the next import; nothing else is touched, and
+// nothing at all while another program's import holds the lock.
+TEST_F(StartUpTest, ClearsWhatAKilledImportLeft) {
+  const QString posters = downloads_ + "/Velvane Posters/";
+  QByteArray lockLines;  // Qt's own lines, under the number of a process that no longer runs
+  {
+    QLockFile probe(dir_.filePath("probe.lock"));
+    ASSERT_TRUE(probe.tryLock(0));
+    QFile written(dir_.filePath("probe.lock"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    lockLines = written.readAll();
+  }
+  QList<QByteArray> lines = lockLines.split('\n');
+  lines[0] = "2147483000";
+  test::WriteFile(posters + "velvane-import.lock", lines.join('\n'));
+  const QStringList leftovers = {
+      posters + "Old.slot02.package.Ab12Cd", appFolder_ + "/wfx1.dds.xY7z9Q",
+      appFolder_ + "/templateposternuevo.package", posters + "velvane-import.lock"};
+  const QStringList kept = {posters + "Old.slot02.package", posters + "notes.txt.Ab12Cd",
+                            appFolder_ + "/wfx1.dds"};
+  for (const QString& path : leftovers.mid(0, 3) + kept) test::WriteFile(path, "x");
+
+  QLockFile other(appFolder_ + "/velvane-import.lock");  // another program imports
+  ASSERT_TRUE(other.tryLock(0));
+  Start();
+  for (const QString& path : leftovers) EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+  other.unlock();
+
+  Start();
+  for (const QString& path : leftovers) EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+  for (const QString& path : kept) EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
 }
 
 TEST_F(StartUpTest, CreatesOneFolderLevelOnly) {

@@ -10,6 +10,7 @@
 //   wait-while FILE     wait (at most 10 s) until FILE is gone
 //   exit CODE           end with that exit code
 //   crash               end as a crashed program does
+//   pid FILE            write the stand-in's process number to FILE
 //
 // $1, $2 and $3 in a step stand for the command-line arguments. Every run first appends its
 // arguments and working folder to converter.log ("wfx1.bmp dxt5 wfx1.dds in /the/folder").
@@ -24,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -106,6 +108,8 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     } else if (step == "exit") {
       return std::atoi(rest.c_str());
+    } else if (step == "pid") {
+      std::ofstream(rest, std::ios::binary | std::ios::trunc) << QCoreApplication::applicationPid();
     } else if (step == "crash") {
       std::cout.flush();
       Crash();

@@ -62,6 +62,7 @@ TEST_F(PostersFolder, TenGoodPostersAndOneSwitchedOffHaveNothingWrong) {
         Poster(template_, slot));
   }
   Put(QStringLiteral("Old.slot03.disabled"), Poster(template_, 3));
+  Put(QStringLiteral("velvane-import.lock"), "4242\nposterctl\n\n");  // an import under way
   const Outcome run = Check(downloads_.path());
   EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
   EXPECT_TRUE(
