@@ -33,7 +33,7 @@ QPixmap Swatch(const QColor& colour) {
 }  // namespace
 
 FitDialog::FitDialog(const FitQuestion& question, QWidget* parent)
-    : QDialog(parent), picture_(picture::LoadPicture(question.picturePath).image) {
+    : QDialog(parent), picture_(picture::LoadChosenPicture(question.picturePath).image) {
   setObjectName(QStringLiteral("FitDialog"));
   setWindowTitle(MessageBoxPrompter::kTitle);
   setModal(true);

@@ -274,6 +274,8 @@ void Form1::Text3_Change() {
 
 void Form1::Command4_Click() {
   const QString chosen = context_.fileDialog->ShowOpen(this, kPictureFilter);
+  // The picture is decoded once for its size check, the fit's previews and the fitting.
+  const picture::ChosenPictureCache keep;
   const BitmapOutcome outcome =
       AcceptBitmap(chosen, WorkFolder(), context_.measure, context_.fit, *context_.settings,
                    *context_.prompter, SourceBitmapPath);
