@@ -8,8 +8,11 @@
 # poster. ImageMagick also writes the smaller levels. Not a test: nothing here runs in ctest
 # or CI.
 #
-# Usage: bench/fit_bench.sh [RUNS]       (after scripts/build.sh; installs imagemagick and
-#                                         python3-pil with apt-get the first time)
+# Then the main window's pauses while a 24 and a 48 megapixel photo is chosen and fitted
+# (bench/WindowPauses.cpp).
+#
+# Usage: bench/fit_bench.sh [RUNS]       (after scripts/build.sh; installs imagemagick,
+#                                         python3-pil and xvfb with apt-get the first time)
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-3}"
@@ -18,7 +21,7 @@ for tool in posterctl patcher4 templateposter.package; do
   [ -e "$bin/$tool" ] || { echo "missing $bin/$tool: run scripts/build.sh first" >&2; exit 1; }
 done
 missing=()
-for p in imagemagick python3-pil time; do
+for p in imagemagick python3-pil time bc xvfb; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -59,28 +62,49 @@ exif[0x0112] = 6
 photo(6028, 3391).save(f"{work}/20mp-phone.jpg", quality=92, exif=exif.tobytes())
 PY
 
-# Best wall time (ms) of $runs runs, and the peak resident set (MB) of the last one.
+# Best wall time (ms) and best processor time (user + system, ms) of $runs runs, and the
+# peak resident set (MB) of the last one. On a loaded machine the processor time is the
+# steadier figure.
 measure() {
-  local best=999999 peak=0 start end ms
+  local best=999999 bestcpu=999999 peak=0 start end ms cpu
   for _ in $(seq "$runs"); do
     start=$(date +%s%N)
-    /usr/bin/time -f '%M' -o "$work/rss" "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
+    /usr/bin/time -f '%M %U %S' -o "$work/rss" "$@" >/dev/null 2>&1 ||
+      { echo "failed: $*" >&2; exit 1; }
     end=$(date +%s%N)
     ms=$(((end - start) / 1000000))
     [ "$ms" -lt "$best" ] && best=$ms
-    peak=$(($(cat "$work/rss") / 1024))
+    read -r kb user sys <"$work/rss"
+    cpu=$(echo "($user + $sys) * 1000 / 1" | bc)
+    [ "$cpu" -lt "$bestcpu" ] && bestcpu=$cpu
+    peak=$((kb / 1024))
   done
-  echo "$best $peak"
+  echo "$best $bestcpu $peak"
 }
 
 export HOME="$work" XDG_CONFIG_HOME="$work/config"
-printf '%-15s %10s %10s %10s %10s %8s\n' photo "ours ms" "ours MB" "IM ms" "IM MB" "time/IM"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"
+printf '%-15s %8s %8s %7s %8s %8s %7s %8s %8s\n' photo "ours ms" "ours cpu" "ours MB" \
+  "IM ms" "IM cpu" "IM MB" "time/IM" "cpu/IM"
 for photo in 4mp 12mp 20mp-phone 24mp 48mp; do
-  read -r ours_ms ours_mb < <(measure "$work/app/posterctl" --downloads "$work/Downloads" \
-    import --image "$work/$photo.jpg" --yes --name Bench --fit cover)
-  read -r im_ms im_mb < <(measure "$magick" "$work/$photo.jpg" -auto-orient \
+  read -r ours_ms ours_cpu ours_mb < <(measure "$work/app/posterctl" --downloads \
+    "$work/Downloads" import --image "$work/$photo.jpg" --yes --name Bench --fit cover)
+  read -r im_ms im_cpu im_mb < <(measure "$magick" "$work/$photo.jpg" -auto-orient \
     -resize '256x512^' -gravity center -extent 256x512 -define dds:compression=dxt5 \
     "$work/im.dds")
-  printf '%-15s %10s %10s %10s %10s %8.2f\n' "$photo.jpg" "$ours_ms" "$ours_mb" "$im_ms" \
-    "$im_mb" "$(echo "scale=3; $ours_ms / $im_ms" | bc)"
+  printf '%-15s %8s %8s %7s %8s %8s %7s %8.2f %8.2f\n' "$photo.jpg" "$ours_ms" "$ours_cpu" \
+    "$ours_mb" "$im_ms" "$im_cpu" "$im_mb" "$(echo "scale=3; $ours_ms / $im_ms" | bc)" \
+    "$(echo "scale=3; $ours_cpu / $im_cpu" | bc)"
+done
+
+# The window while a photo is chosen, previewed, framed (three moves) and fitted, under
+# Xvfb: the longest time it did not answer, the window thread's own processor time in that
+# pause, and the most processor time it spent between two 5 ms ticks.
+cmake --build "$repo/build" --target window_pauses >/dev/null
+echo
+printf '%-15s %9s %12s %14s %14s\n' photo "total ms" "longest ms" "its cpu ms" "most cpu ms"
+for photo in 24mp 48mp; do
+  read -r total longest its most < <(xvfb-run -a "$bin/window_pauses" "$work/$photo.jpg" \
+    2>/dev/null)
+  printf '%-15s %9s %12s %14s %14s\n' "$photo.jpg" "$total" "$longest" "$its" "$most"
 done

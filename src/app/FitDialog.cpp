@@ -26,10 +26,11 @@ namespace {
 constexpr int kPreviewScale = 2;  // the previews are half the poster's size
 constexpr int kPhotoBox = 256;    // the photo with the frame fits in this square
 
-QPixmap Preview(const QImage& poster) {
+// Made off the window's thread, as the fitting is.
+QImage Preview(const QImage& poster) {
   if (poster.isNull()) return {};
-  return QPixmap::fromImage(poster.scaled(poster.size() / kPreviewScale, Qt::IgnoreAspectRatio,
-                                          Qt::SmoothTransformation));
+  return poster.scaled(poster.size() / kPreviewScale, Qt::IgnoreAspectRatio,
+                       Qt::SmoothTransformation);
 }
 
 QPixmap Swatch(const QColor& colour) {
@@ -51,11 +52,21 @@ class CropFrame : public QWidget {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::SizeAllCursor);
     setAccessibleName(QStringLiteral("Part of the picture the poster keeps"));
-    if (!picture.isNull()) {
-      thumbnail_ = QPixmap::fromImage(
-          picture.scaled(kPhotoBox, kPhotoBox, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (picture.isNull()) {
+      setFixedSize(kPhotoBox, kPhotoBox);
+      return;
     }
-    setFixedSize(thumbnail_.isNull() ? QSize(kPhotoBox, kPhotoBox) : thumbnail_.size());
+    setFixedSize(picture.size().scaled(kPhotoBox, kPhotoBox, Qt::KeepAspectRatio));
+    // Shrinking a camera's photo takes a while: done off the window's thread.
+    auto* maker = new BackgroundPicture(
+        [this](const QImage& thumbnail) {
+          thumbnail_ = QPixmap::fromImage(thumbnail);
+          update();
+        },
+        this);
+    maker->Request([picture, box = size()] {
+      return picture.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
   }
 
   QPointF centre() const { return centre_; }
@@ -193,9 +204,11 @@ FitDialog::FitDialog(const FitQuestion& question, QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   fillMaker_ = new BackgroundPicture(
-      [this](const QImage& poster) { fillPreview_->setPixmap(Preview(poster)); }, this);
+      [this](const QImage& preview) { fillPreview_->setPixmap(QPixmap::fromImage(preview)); },
+      this);
   wholeMaker_ = new BackgroundPicture(
-      [this](const QImage& poster) { wholePreview_->setPixmap(Preview(poster)); }, this);
+      [this](const QImage& preview) { wholePreview_->setPixmap(QPixmap::fromImage(preview)); },
+      this);
   ShowFillPreview();
   ShowWholePreview();
 }
@@ -221,13 +234,13 @@ bool FitDialog::previewsShown() const { return !fillMaker_->busy() && !wholeMake
 
 void FitDialog::ShowFillPreview() {
   fillMaker_->Request([picture = picture_, at = frame_->centre()] {
-    return picture::FitToPoster(picture, PictureFit::Fill, 0, at);
+    return Preview(picture::FitToPoster(picture, PictureFit::Fill, 0, at));
   });
 }
 
 void FitDialog::ShowWholePreview() {
   wholeMaker_->Request([picture = picture_, colour = barColour_.rgb()] {
-    return picture::FitToPoster(picture, PictureFit::Whole, colour);
+    return Preview(picture::FitToPoster(picture, PictureFit::Whole, colour));
   });
 }
 
