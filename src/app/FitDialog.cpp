@@ -185,7 +185,7 @@ FitDialog::FitDialog(const FitQuestion& question, QWidget* parent)
 
   auto* choices = new QGridLayout;
   choices->addWidget(frame_, 1, 0, Qt::AlignTop | Qt::AlignHCenter);
-  choices->addWidget(frameText, 2, 0, 1, 1, Qt::AlignTop);
+  choices->addWidget(frameText, 0, 0, Qt::AlignBottom);
   choices->addWidget(fill_, 0, 1);
   choices->addWidget(whole_, 0, 2);
   choices->addWidget(fillPreview_, 1, 1, Qt::AlignHCenter);
@@ -211,6 +211,8 @@ FitDialog::FitDialog(const FitQuestion& question, QWidget* parent)
       this);
   ShowFillPreview();
   ShowWholePreview();
+  // The arrow keys move the frame from the start; Enter still fits.
+  frame_->setFocus(Qt::OtherFocusReason);
 }
 
 FitDialog::~FitDialog() = default;
