@@ -7,7 +7,7 @@
 #include "Posterctl.h"
 #include "TerminalPrompter.h"
 #include "collection/PosterCollection.h"
-#include "collection/PosterNames.h"
+#include "common/PosterNames.h"
 #include "picture/PictureFitting.h"
 #include "picture/PictureInput.h"
 #include "picture/PictureReader.h"

@@ -16,7 +16,7 @@
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/MessageBoxPrompter.h"
-#include "collection/PosterNames.h"
+#include "common/PosterNames.h"
 #include "picture/PictureFitting.h"
 #include "picture/PictureInput.h"
 #include "settings/ChosenDownloadFolder.h"
