@@ -21,7 +21,6 @@
 #include "app/ShellOpener.h"
 #include "collection/EnableSwitch.h"
 #include "common/AppFiles.h"
-#include "common/PriceLimit.h"
 #include "picture/PictureInput.h"
 #include "poster/Prompter.h"
 #include "settings/ChosenDownloadFolder.h"
@@ -52,8 +51,12 @@ QComboBox* MakeComboBox(const QString& name, const QRect& geometry, bool typing,
   combo->setObjectName(name);
   combo->setGeometry(geometry);
   combo->setEditable(typing);
-  // Typed text is the value itself; it never becomes a new item of the list.
-  if (typing) combo->setInsertPolicy(QComboBox::NoInsert);
+  // Typed text is the value itself; it never becomes a new item of the list, and it is
+  // never completed to an item behind the cursor: "1" would turn into "10".
+  if (typing) {
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+  }
   return combo;
 }
 
@@ -193,7 +196,6 @@ void Form1::BuildLayout() {
   connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
   connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-  connect(Text3, &QLineEdit::textChanged, this, &Form1::Text3_Change);
   connect(Check1, &QCheckBox::stateChanged, this, &Form1::Check1_Click);
 }
 
@@ -278,11 +280,6 @@ void Form1::Image6_Click() { OpenWebPage(*context_.shell, context_.webSite); }
 
 void Form1::Command3_Click() {
   OpenDocument(*context_.shell, AppFilePath(context_.appFolder, appfile::kHelpPage));
-}
-
-void Form1::Text3_Change() {
-  // Setting the text raises this once more; the new value is then within the limit.
-  if (const auto replacement = PriceReplacement(Text3->text())) Text3->setText(*replacement);
 }
 
 void Form1::Command4_Click() { TakePicture(context_.fileDialog->ShowOpen(this, kPictureFilter)); }
@@ -377,9 +374,15 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Check1_Click() {
-  ShowSwitchFailures(
-      SwitchPosters(ValueFromCheckState(Check1->checkState()), Text4->text(), *context_.settings)
-          .failures);
+  const int state = ValueFromCheckState(Check1->checkState());
+  const SwitchResult result = SwitchPosters(state, Text4->text(), *context_.settings);
+  if (result.ran && !result.stored) {
+    // The switch did not do what it says, so it goes back to the state that is stored and
+    // that the next start applies; the player is told which posters kept their names.
+    const QSignalBlocker blocker(Check1);
+    Check1->setCheckState(CheckStateFromValue(state == 0 ? 1 : 0));
+  }
+  ShowSwitchFailures(result.failures);
 }
 
 void Form1::ShowPreview(const QString& picturePath) {

@@ -90,7 +90,6 @@ class Form1 : public QWidget {
   void Command4_Click();
   // Takes the chosen or dropped picture: size check, fit question, working bitmap.
   void TakePicture(const QString& chosen);
-  void Text3_Change();
   void Check1_Click();
   void AskForDownloadFolder();
   QString WorkFolder() const;

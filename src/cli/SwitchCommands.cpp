@@ -43,15 +43,26 @@ int Status(const Context& context, const QCommandLineParser&) {
   const QString downloadFolder = context.DownloadFolder();
   if (downloadFolder.isEmpty()) return kFailed;
   const SettingsStore settings;
-  const QString flag = settings.GetSetting(setting::kApplication, setting::kSection,
-                                           setting::kPostersEnabled, QStringLiteral("1"));
-  // The state the main window starts with: a flag it cannot use leaves the switch checked.
-  const int state = CheckStateFromFlag(flag).value_or(1);
-  context.out << (state == 0   ? "disabled"
-                  : state == 1 ? "enabled"
-                               : "grayed")
-              << '\n'
-              << ScanPosters(downloadFolder, PosterKind::Enabled).size()
+  const StoredSwitch stored = ReadStoredSwitch(settings);
+  // The stored state: a flag the main window cannot use leaves the switch checked.
+  const int state = CheckStateFromFlag(stored.flag).value_or(1);
+  context.out << (state == 0 ? "disabled" : state == 1 ? "enabled" : "grayed") << '\n';
+  // Which folder's state it is: start-up applies it to that folder only.
+  if (!stored.flagStored) {
+    context.out << "Nothing stored yet.\n";
+  } else {
+    const QString madeFor =
+        StoredSwitchFolder(stored, FindDownloadFolder(*FindPlayersGameSystem()).downloadFolder);
+    context.out << "Stored for " << QDir::toNativeSeparators(madeFor)
+                << (stored.folder.isEmpty() ? " (stored without its folder: the folder the "
+                                              "game's settings name)"
+                                            : "")
+                << (SameFolder(madeFor, downloadFolder)
+                        ? "."
+                        : ", not for this folder: its posters are left as they are at start.")
+                << '\n';
+  }
+  context.out << ScanPosters(downloadFolder, PosterKind::Enabled).size()
               << " enabled poster file(s)\n"
               << ScanPosters(downloadFolder, PosterKind::Disabled).size()
               << " switched-off poster file(s)\n";

@@ -56,13 +56,21 @@ StartUpResult Form_Load(const StartUpEnvironment& env) {
   if (result.sourceBitmapPath.isEmpty()) platform::RemoveFile(workingBitmap);
   if (QFileInfo(workingBitmap).isFile()) result.previewPath = workingBitmap;
 
+  // The stored state is applied only to the folder it was made for: a switch-off made with
+  // posterctl --downloads elsewhere leaves the posters of this folder as they are.
   result.checkState = kInitialCheckState;
-  const QString flag = env.settings.GetSetting(setting::kApplication, setting::kSection,
-                                               setting::kPostersEnabled, QStringLiteral("1"));
-  if (const std::optional<int> state = CheckStateFromFlag(flag)) {
+  const StoredSwitch stored = ReadStoredSwitch(env.settings);
+  const QString madeFor = StoredSwitchFolder(stored, found.downloadFolder);
+  if (const std::optional<int> state = CheckStateFromFlag(stored.flag)) {
     if (*state != result.checkState) {
-      result.checkState = *state;
-      result.switchResult = SwitchPosters(*state, result.downloadFolder, env.settings);
+      if (SameFolder(madeFor, result.downloadFolder)) {
+        result.checkState = *state;
+        result.switchResult = SwitchPosters(*state, result.downloadFolder, env.settings);
+      } else {
+        result.account << Tr("The posters switch was stored for %1; the posters here are "
+                             "left as they are.")
+                              .arg(QDir::toNativeSeparators(madeFor));
+      }
     }
   }
 

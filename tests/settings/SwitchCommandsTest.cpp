@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "PrefixFixture.h"
@@ -73,11 +74,45 @@ TEST_F(SwitchCommandsTest, DisableStatusEnableOnTheDiscoveredFolder) {
 
   const Outcome off = Posterctl({"status"});
   EXPECT_EQ(off.code, 0);
-  EXPECT_EQ(off.out, "disabled\n0 enabled poster file(s)\n2 switched-off poster file(s)\n");
+  EXPECT_EQ(off.out, "disabled\nStored for " + downloads_ +
+                         ".\n0 enabled poster file(s)\n2 switched-off poster file(s)\n");
 
   EXPECT_EQ(Posterctl({"enable"}).code, 0);
-  EXPECT_EQ(Posterctl({"status"}).out,
-            "enabled\n2 enabled poster file(s)\n0 switched-off poster file(s)\n");
+  EXPECT_EQ(Posterctl({"status"}).out, "enabled\nStored for " + downloads_ +
+                                           ".\n2 enabled poster file(s)\n0 switched-off poster "
+                                           "file(s)\n");
+}
+
+// The stored state is what the next start of the window applies: only a switch that did
+// what it says is remembered, and only for the folder it was made for.
+TEST_F(SwitchCommandsTest, OnlyASwitchThatDidWhatItSaysIsRemembered) {
+  test::WriteFile(posters_ + "A.slot01.package", "a");
+  EXPECT_EQ(Posterctl({"enable"}).code, 0);
+  auto stored = [&](const QString& key) {
+    return QSettings(home_ + "/.config/KELDORWICK/KELDORWICK.ini", QSettings::IniFormat)
+        .value(key)
+        .toString();
+  };
+
+  const QString other = dir_.filePath("other");
+  test::WriteFile(other + "/Velvane Posters/B.slot01.package", "new");
+  test::WriteFile(other + "/Velvane Posters/B.slot01.disabled", "old");
+  const Outcome failed = Posterctl({"--downloads", other, "disable"});
+  EXPECT_EQ(failed.code, 1);
+  EXPECT_TRUE(failed.err.contains("left as it was")) << failed.err.toStdString();
+  EXPECT_EQ(stored("OPTION/CHECK"), "1");
+  EXPECT_EQ(stored("VELVANE/CHECKFOLDER"), downloads_);
+
+  // A one-off folder switched off is remembered with that folder; the game's posters are
+  // not its business.
+  QFile::remove(other + "/Velvane Posters/B.slot01.disabled");
+  EXPECT_EQ(Posterctl({"--downloads", other, "disable"}).code, 0);
+  EXPECT_EQ(stored("OPTION/CHECK"), "0");
+  EXPECT_EQ(stored("VELVANE/CHECKFOLDER"), other);
+  const Outcome status = Posterctl({"status"});
+  EXPECT_TRUE(status.out.startsWith("disabled\nStored for " + other + ", not for this folder"))
+      << status.out.toStdString();
+  EXPECT_TRUE(QFile::exists(posters_ + "A.slot01.package"));
 }
 
 TEST_F(SwitchCommandsTest, AFileLeftOnFailsTheCommand) {
