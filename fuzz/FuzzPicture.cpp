@@ -1,5 +1,5 @@
-// Picture reading as the converter and the bitmap check do it: the completeness checks,
-// the BMP header reader, the own bit-field decoder and Qt's readers behind them.
+// Picture reading as the converter, the bitmap check and the fitting do it: the completeness
+// checks, the BMP header reader, the own bit-field decoder and Qt's readers behind them.
 #include <QCoreApplication>
 
 #include "FuzzSupport.h"
@@ -27,6 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (read.ok()) {
     fuzz::Require(read.image.format() == QImage::Format_RGBA8888);
     fuzz::Require(qint64{read.image.width()} * read.image.height() <= picture::kMaxPixels);
+  }
+  // The player's own picture: reduced and turned upright as its header says.
+  const picture::Picture chosen = picture::ReadChosenPicture(bytes);
+  if (chosen.ok()) {
+    fuzz::Require(chosen.image.format() == QImage::Format_RGBA8888);
+    fuzz::Require(qint64{chosen.image.width()} * chosen.image.height() <=
+                  picture::kMaxDecodedPixels);
+    fuzz::Require(chosen.size.width() >= chosen.image.width() &&
+                  chosen.size.height() >= chosen.image.height());
   }
   return 0;
 }

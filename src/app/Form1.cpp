@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "app/Artwork.h"
 #include "app/Controls.h"
 #include "app/Form2.h"
+#include "app/OffWindowThread.h"
 #include "app/OpenFileDialog.h"
 #include "app/ShellOpener.h"
 #include "collection/EnableSwitch.h"
@@ -68,6 +70,16 @@ QComboBox* MakeComboBox(const QString& name, const QRect& geometry, bool typing,
 const QString kPictureFilter = QStringLiteral(
     "bmp files (.bmp)|*.bmp|Pictures (BMP, PNG, JPEG, GIF)|*.bmp;*.png;*.jpg;*.jpeg;*.gif");
 
+// The one local file of a drop, as a picture to take; empty for anything else (several
+// files, a folder, a web address, text).
+QString DroppedPicture(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl url = data->urls().constFirst();
+  if (!url.isLocalFile()) return {};
+  const QFileInfo file(url.toLocalFile());
+  return file.isFile() ? file.absoluteFilePath() : QString();
+}
+
 QImage LoadPicture(const QString& path) {
   // Read afresh every time (the working bitmap is rewritten under the same name, and a
   // cached pixmap of the same size and second would show the old picture), and read as the
@@ -90,6 +102,7 @@ Form1::Form1(const Form1Context& context, QWidget* parent)
   white.setColor(QPalette::Window, Qt::white);
   setPalette(white);
   setAutoFillBackground(true);
+  setAcceptDrops(true);
 
   BuildLayout();
   import_.onWorkingBitmapRefreshed = [this](const QString& path) { ShowPreview(path); };
@@ -304,16 +317,52 @@ void Form1::Command3_Click() {
   }
 }
 
-void Form1::Command4_Click() {
-  const QString chosen = context_.fileDialog->ShowOpen(this, kPictureFilter);
-  const BitmapOutcome outcome =
-      AcceptBitmap(chosen, WorkFolder(), context_.measure, context_.fit, *context_.settings,
-                   *context_.prompter, SourceBitmapPath);
+void Form1::Command4_Click() { TakePicture(context_.fileDialog->ShowOpen(this, kPictureFilter)); }
+
+void Form1::TakePicture(const QString& chosen) {
+  if (chosen.isEmpty() || takingPicture_) return;
+  takingPicture_ = true;
+  Command4->setEnabled(false);
+  setCursor(Qt::BusyCursor);
+  // The picture is decoded once for its size check, the fit's previews and the fitting, and
+  // off the window's thread: a camera's photo takes the better part of a second, and the
+  // window keeps answering meanwhile.
+  const picture::ChosenPictureCache keep;
+  PictureMeasure measured;
+  RunOffWindowThread([&] { measured = context_.measure(chosen); });
+  unsetCursor();
+  PictureFitter fit;
+  if (context_.fit) {
+    fit = [this](const QString& path, const FitAnswer& answer) {
+      setCursor(Qt::BusyCursor);
+      FittedBitmap fitted;
+      RunOffWindowThread([&] { fitted = context_.fit(path, answer); });
+      unsetCursor();
+      return fitted;
+    };
+  }
+  const BitmapOutcome outcome = AcceptBitmap(
+      chosen, WorkFolder(), [&measured](const QString&) { return measured; }, fit,
+      *context_.settings, *context_.prompter, SourceBitmapPath);
   if (outcome == BitmapOutcome::Accepted) ShowPreview(chosen);
   // The fitted picture is the working bitmap: the preview shows exactly its pixels.
   if (outcome == BitmapOutcome::Fitted) {
     ShowPreview(AppFilePath(WorkFolder(), appfile::kWorkingBitmap));
   }
+  Command4->setEnabled(true);
+  takingPicture_ = false;
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedPicture(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+  const QString dropped = DroppedPicture(event->mimeData());
+  if (dropped.isEmpty()) return;
+  event->acceptProposedAction();
+  // Taken once the drop has ended, so the dragging program is not held by the questions.
+  QTimer::singleShot(0, this, [this, dropped] { TakePicture(dropped); });
 }
 
 void Form1::Command2_Click() {

@@ -79,6 +79,9 @@ class Form1 : public QWidget {
   // Hands the window to the window manager, which moves it with the mouse until the button
   // is released; false when the window manager does not take it.
   virtual bool StartSystemMove();
+  // A picture file dropped on the window is taken as Browse would take it.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildLayout();
@@ -91,6 +94,8 @@ class Form1 : public QWidget {
   void Command2_Click();
   void Command3_Click();
   void Command4_Click();
+  // Takes the chosen or dropped picture: size check, fit question, working bitmap.
+  void TakePicture(const QString& chosen);
   void Check1_Click();
   void AskForDownloadFolder();
   QString WorkFolder() const;
@@ -105,6 +110,7 @@ class Form1 : public QWidget {
   QPoint dragOffset_;            // where the press grabbed the window
   bool moveHandedOver_ = false;  // the window manager moves the window until the release
   bool moveAsked_ = false;
+  bool takingPicture_ = false;  // a picture is being read or asked about
   QString expectedDownloadFolder_;
 
   QPushButton* Command1 = nullptr;

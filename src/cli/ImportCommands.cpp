@@ -10,6 +10,7 @@
 #include "common/PosterNames.h"
 #include "common/PosterNumbers.h"
 #include "picture/PictureFitting.h"
+#include "picture/PictureInput.h"
 #include "picture/PictureReader.h"
 #include "poster/BitmapSelection.h"
 #include "poster/ImportCommand.h"
@@ -32,11 +33,20 @@ const QCommandLineOption kFit(
 const QCommandLineOption kBars(QStringLiteral("bars"),
                                QStringLiteral("The bars' colour (#RRGGBB or a name)."),
                                QStringLiteral("COLOUR"), QStringLiteral("#000000"));
+const QCommandLineOption kCropAt(
+    QStringLiteral("crop-at"),
+    QStringLiteral("With --fit cover: the part kept, its centre as fractions of the picture "
+                   "(0.5,0.5 the middle) or top, bottom, left, right."),
+    QStringLiteral("X,Y"), QStringLiteral("0.5,0.5"));
 
 // The --fit and --bars flags; nothing when --fit is not given. False on a wrong value.
 bool FitFromFlags(const Context& context, const QCommandLineParser& parser,
                   std::optional<FitAnswer>& answer) {
-  if (!parser.isSet(kFit)) return true;
+  if (!parser.isSet(kFit)) {
+    if (!parser.isSet(kCropAt)) return true;
+    context.err << "posterctl import: --crop-at goes with --fit cover.\n";
+    return false;
+  }
   const QString mode = parser.value(kFit).toLower();
   FitAnswer fit;
   if (mode == QLatin1String("cover") || mode == QLatin1String("fill")) {
@@ -55,6 +65,14 @@ bool FitFromFlags(const Context& context, const QCommandLineParser& parser,
     return false;
   }
   fit.barColour = bars.rgb() & 0xFFFFFFu;
+  const std::optional<QPointF> cropAt = CropAtFromText(parser.value(kCropAt));
+  if (!cropAt) {
+    context.err << "posterctl import: --crop-at is X,Y (each 0 to 1) or top, bottom, left, "
+                   "right, not '"
+                << parser.value(kCropAt) << "'.\n";
+    return false;
+  }
+  fit.cropAt = *cropAt;
   answer = fit;
   return true;
 }
@@ -133,6 +151,8 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   }
   SettingsStore settings;
   const QString image = QFileInfo(parser.value(kImage)).absoluteFilePath();
+  // The picture is decoded once, for its size check and its fitting alike.
+  const picture::ChosenPictureCache keep;
   const BitmapChoice chosen =
       ChooseBitmap(image, workFolder, MeasurePicture, FitPictureFile, prompter);
   if (chosen.outcome == BitmapOutcome::WrongSize) {
@@ -209,7 +229,8 @@ std::vector<Command> ImportCommands() {
   return {
       {"import", "Imports a picture as a poster (256 x 512, or any size with --fit).",
        [](QCommandLineParser& p) {
-         p.addOptions({kImage, kFit, kBars, kName, kAuthor, kPrice, kFun, kRoom, kSlot, kYes});
+         p.addOptions(
+             {kImage, kFit, kBars, kCropAt, kName, kAuthor, kPrice, kFun, kRoom, kSlot, kYes});
        },
        Import},
       {"list", "Lists the posters as the manager window does.", [](QCommandLineParser&) {}, List},

@@ -47,7 +47,16 @@ void PutU32(QByteArray& bytes, int at, quint32 value) {
 
 }  // namespace
 
-QImage FitToPoster(const QImage& picture, PictureFit fit, QRgb barColour) {
+QRectF FillFrame(const QSizeF& size, QPointF cropAt) {
+  const double scale = std::max(kPosterWidth / size.width(), kPosterHeight / size.height());
+  const double partW = std::min(1.0, kPosterWidth / scale / size.width());
+  const double partH = std::min(1.0, kPosterHeight / scale / size.height());
+  const double s0 = std::clamp(cropAt.x() - partW / 2, 0.0, 1.0 - partW);
+  const double t0 = std::clamp(cropAt.y() - partH / 2, 0.0, 1.0 - partH);
+  return {s0, t0, partW, partH};
+}
+
+QImage FitToPoster(const QImage& picture, PictureFit fit, QRgb barColour, QPointF cropAt) {
   const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
   if (rgba.isNull()) return rgba;
   const QSize poster(kPosterWidth, kPosterHeight);
@@ -55,11 +64,9 @@ QImage FitToPoster(const QImage& picture, PictureFit fit, QRgb barColour) {
   const double w = rgba.width(), h = rgba.height();
 
   if (fit == PictureFit::Fill) {
-    // The part of the picture that has the poster's shape, centred.
-    const double scale = std::max(poster.width() / w, poster.height() / h);
-    const double partW = poster.width() / scale / w, partH = poster.height() / scale / h;
-    const double s0 = (1.0 - partW) / 2, t0 = (1.0 - partH) / 2;
-    return Resample(rgba, s0, t0, s0 + partW, t0 + partH, poster);
+    // The part of the picture that has the poster's shape, where the player framed it.
+    const QRectF part = FillFrame(QSizeF(w, h), cropAt);
+    return Resample(rgba, part.left(), part.top(), part.right(), part.bottom(), poster);
   }
 
   const double scale = std::min(poster.width() / w, poster.height() / h);
@@ -132,13 +139,16 @@ QByteArray EncodeBmp(const QImage& image) {
 namespace velvane {
 
 FittedBitmap FitPictureFile(const QString& path, const FitAnswer& answer) {
-  const picture::Picture picture = picture::LoadPicture(path);
+  // The picture as the size check read it: reduced where it could be, and kept while the
+  // choice is made, so it is not decoded again here.
+  const picture::Picture picture = picture::LoadChosenPicture(path);
   if (!picture.ok()) {
     return {{},
             QCoreApplication::translate("PictureFit", "The picture %1 cannot be read: %2")
                 .arg(QDir::toNativeSeparators(path), picture.error)};
   }
-  const QImage fitted = picture::FitToPoster(picture.image, answer.fit, answer.barColour);
+  const QImage fitted =
+      picture::FitToPoster(picture.image, answer.fit, answer.barColour, answer.cropAt);
   if (fitted.isNull()) {
     return {{},
             QCoreApplication::translate("PictureFit",

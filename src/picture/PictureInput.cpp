@@ -1,6 +1,7 @@
 #include "PictureInput.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -10,11 +11,17 @@
 
 #include "PictureChecks.h"
 #include "QuietStderr.h"
+#include "poster/BitmapSelection.h"
 
 namespace velvane::picture {
 namespace {
 
-Picture Refuse(const QString& why) { return {QImage(), why}; }
+Picture Refuse(const QString& why) { return {QImage(), why, {}}; }
+
+// The most a JPEG is reduced while it is decoded (libjpeg's 1/8).
+constexpr int kMostReduction = 8;
+// A player's picture may have longer sides than the converter's, within the memory limit.
+constexpr int kMaxChosenSide = 65535;
 
 QString TooLarge(qint64 width, qint64 height) {
   if (width > kMaxSide || height > kMaxSide) {
@@ -90,21 +97,46 @@ class JpegDamageWatch {
   QString damage_;
 };
 
-}  // namespace
-
-Picture LoadPicture(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists()) return Refuse(QStringLiteral("the file does not exist"));
-  if (info.isDir()) return Refuse(QStringLiteral("it is a folder, not a picture"));
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Refuse(file.errorString());
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFile::NoError) return Refuse(file.errorString());
-  file.close();
-  return ReadPicture(bytes);
+// A picture whose decoding would pass the memory limit; its size is known (upright).
+Picture TooMuchToDecode(const QSize& upright, const QByteArray& kind) {
+  const bool jpeg = kind == "jpeg";
+  const qint64 most =
+      jpeg ? kMaxDecodedPixels * kMostReduction * kMostReduction : kMaxDecodedPixels;
+  QString why = QStringLiteral("it is %1 x %2 pixels, and the largest %3 accepted is %4 megapixels")
+                    .arg(upright.width())
+                    .arg(upright.height())
+                    .arg(QString::fromLatin1(kind).toUpper())
+                    .arg(most / 1000000);
+  if (!jpeg) why += QStringLiteral(" (such as 8192 x 8192)");
+  return {QImage(), why, upright};
 }
 
-Picture ReadPicture(const QByteArray& bytes) {
+// The reduction of a JPEG's decoding: the smallest scale (1/8, 1/4, 1/2) that leaves at least
+// twice the poster on both sides, so the fitting's own filter still has detail to work with;
+// a smaller one where that would pass the memory limit (a very long panorama); 0 when even
+// 1/8 would.
+int JpegReduction(const QSize& upright) {
+  int reduction = 1;
+  while (reduction < kMostReduction && upright.width() / (reduction * 2) >= 2 * kPosterWidth &&
+         upright.height() / (reduction * 2) >= 2 * kPosterHeight) {
+    reduction *= 2;
+  }
+  auto decoded = [&](int r) {
+    return qint64{(upright.width() + r - 1) / r} * ((upright.height() + r - 1) / r);
+  };
+  while (decoded(reduction) > kMaxDecodedPixels) {
+    if (reduction == kMostReduction) return 0;
+    reduction *= 2;
+  }
+  return reduction;
+}
+
+enum class Purpose {
+  Convert,  // the working bitmap, read whole within the converter's limits
+  Choose,   // the player's picture, reduced where it can be, within the memory limit
+};
+
+Picture Read(const QByteArray& bytes, Purpose purpose) {
   // Qt's readers and the libraries under them may write to stderr on the way.
   const QuietStderr quiet;
   if (bytes.isEmpty()) return Refuse(QStringLiteral("the file is empty"));
@@ -113,16 +145,30 @@ Picture ReadPicture(const QByteArray& bytes) {
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
+  reader.setAutoTransform(true);
   if (!reader.canRead())
     return Refuse(QStringLiteral("the file is not a picture that can be read"));
   const QByteArray kind = reader.format();
+  const bool choose = purpose == Purpose::Choose;
+  // The orientation tag turns the stored picture a quarter (5 to 8) or not (1 to 4).
+  const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+  auto upright = [turned](QSize stored) { return turned ? stored.transposed() : stored; };
+  // The limit on what is decoded whole.
+  auto limit = [choose, &kind](QSize size) -> Picture {
+    if (!choose) return Refuse(TooLarge(size.width(), size.height()));
+    if (qint64{size.width()} * size.height() > kMaxDecodedPixels) {
+      return TooMuchToDecode(size, kind);
+    }
+    return {};
+  };
 
   QImage image;
+  QSize pictureSize;
   if (kind == "bmp") {
-    const BmpLayout layout = InspectBmp(bytes, kMaxSide);
+    const BmpLayout layout = InspectBmp(bytes, choose ? kMaxChosenSide : kMaxSide);
     if (!layout.problem.isEmpty()) return Refuse(layout.problem);
-    if (const QString why = TooLarge(layout.width, layout.height); !why.isEmpty()) {
-      return Refuse(why);
+    if (Picture refused = limit(QSize(layout.width, layout.height)); !refused.ok()) {
+      return refused;
     }
     if (NeedsOwnBitFieldDecoding(layout)) {
       image = DecodeBitFields(bytes, layout);
@@ -137,10 +183,26 @@ Picture ReadPicture(const QByteArray& bytes) {
   }
 
   if (image.isNull()) {
-    const QSize size = reader.size();
-    if (size.isValid()) {
-      if (const QString why = TooLarge(size.width(), size.height()); !why.isEmpty()) {
+    const QSize stored = reader.size();
+    if (stored.isValid() && !choose) {
+      if (const QString why = TooLarge(stored.width(), stored.height()); !why.isEmpty()) {
         return Refuse(why);
+      }
+    }
+    if (stored.isValid() && choose) {
+      const int reduction = kind == "jpeg" ? JpegReduction(upright(stored)) : 1;
+      if (reduction == 0 ||
+          qint64{stored.width()} * stored.height() > kMaxDecodedPixels * reduction * reduction) {
+        return TooMuchToDecode(upright(stored), kind);
+      }
+      if (reduction > 1) {
+        // libjpeg decodes at 1/2, 1/4 or 1/8 straight from the compressed data. Qt takes
+        // that road, with no second scaling, only when the clip is whole blocks of the
+        // reduction; the few pixels over a multiple at the right and bottom edges go.
+        const QSize reduced(stored.width() / reduction, stored.height() / reduction);
+        reader.setClipRect(QRect(QPoint(0, 0), reduced * reduction));
+        reader.setScaledSize(reduced);
+        pictureSize = upright(stored);
       }
     }
     // Qt's default ceiling (256 MB) would refuse pictures well inside the limits above.
@@ -153,13 +215,99 @@ Picture ReadPicture(const QByteArray& bytes) {
     if (watch && !watch->damage().isEmpty()) {
       return Refuse(QStringLiteral("the JPEG data is damaged (%1)").arg(watch->damage()));
     }
-    if (const QString why = TooLarge(image.width(), image.height()); !why.isEmpty()) {
-      return Refuse(why);
-    }
+    if (Picture refused = limit(image.size()); !refused.ok()) return refused;
   }
   image = image.convertToFormat(QImage::Format_RGBA8888);
   if (image.isNull()) return Refuse(QStringLiteral("there is not enough memory for it"));
-  return {image, {}};
+  if (!pictureSize.isValid()) pictureSize = image.size();
+  return {image, {}, pictureSize};
+}
+
+QByteArray ReadFile(const QString& path, QString& error) {
+  const QFileInfo info(path);
+  if (!info.exists()) {
+    error = QStringLiteral("the file does not exist");
+    return {};
+  }
+  if (info.isDir()) {
+    error = QStringLiteral("it is a folder, not a picture");
+    return {};
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = file.errorString();
+    return {};
+  }
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFile::NoError) error = file.errorString();
+  return bytes;
+}
+
+// The one picture ChosenPictureCache keeps, and how many of those live.
+struct KeptPicture {
+  QMutex mutex;
+  int keepers = 0;
+  QString path;
+  qint64 length = -1;
+  QDateTime modified;
+  Picture picture;
+};
+
+KeptPicture& Kept() {
+  static KeptPicture kept;
+  return kept;
+}
+
+}  // namespace
+
+Picture LoadPicture(const QString& path) {
+  QString error;
+  const QByteArray bytes = ReadFile(path, error);
+  if (!error.isEmpty()) return Refuse(error);
+  return ReadPicture(bytes);
+}
+
+Picture ReadPicture(const QByteArray& bytes) { return Read(bytes, Purpose::Convert); }
+
+Picture ReadChosenPicture(const QByteArray& bytes) { return Read(bytes, Purpose::Choose); }
+
+Picture LoadChosenPicture(const QString& path) {
+  KeptPicture& kept = Kept();
+  // Held while the file is decoded: a second caller for the same picture waits for this
+  // decoding rather than starting its own.
+  const QMutexLocker lock(&kept.mutex);
+  const QFileInfo info(path);
+  const qint64 length = info.size();
+  const QDateTime modified = info.lastModified();
+  if (kept.keepers > 0 && kept.path == info.absoluteFilePath() && kept.length == length &&
+      kept.modified == modified && info.exists()) {
+    return kept.picture;
+  }
+  QString error;
+  const QByteArray bytes = ReadFile(path, error);
+  if (!error.isEmpty()) return Refuse(error);
+  Picture picture = ReadChosenPicture(bytes);
+  if (kept.keepers > 0 && picture.ok()) {
+    kept.path = info.absoluteFilePath();
+    kept.length = length;
+    kept.modified = modified;
+    kept.picture = picture;
+  }
+  return picture;
+}
+
+ChosenPictureCache::ChosenPictureCache() {
+  const QMutexLocker lock(&Kept().mutex);
+  ++Kept().keepers;
+}
+
+ChosenPictureCache::~ChosenPictureCache() {
+  KeptPicture& kept = Kept();
+  const QMutexLocker lock(&kept.mutex);
+  if (--kept.keepers == 0) {
+    kept.path.clear();
+    kept.picture = {};
+  }
 }
 
 }  // namespace velvane::picture

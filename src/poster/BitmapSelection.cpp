@@ -19,7 +19,15 @@ BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& workFolder,
     return choice;
   }
 
-  const std::optional<QSize> size = measure(chosenPath);
+  const PictureMeasure measured = measure(chosenPath);
+  const std::optional<QSize>& size = measured.size;
+  if (!measured.refusal.isEmpty()) {
+    prompter.Inform(
+        QCoreApplication::translate("BitmapSelection", "The picture %1 is too large: %2.")
+            .arg(platform::NativePath(chosenPath), measured.refusal),
+        Prompter::Icon::Stop);
+    return choice;
+  }
   if (!size) {
     prompter.Inform(QCoreApplication::translate("BitmapSelection",
                                                 "The file %1 is not a picture that can be read.")

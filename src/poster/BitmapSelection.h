@@ -29,8 +29,14 @@ enum class BitmapOutcome {
   Failed,
 };
 
-// Reads a picture's size; nothing when the file is not a picture.
-using PictureMeasurer = std::function<std::optional<QSize>(const QString& path)>;
+// A picture's size as the player sees it (upright); nothing when the file is not a picture.
+struct PictureMeasure {
+  PictureMeasure(std::optional<QSize> measured = std::nullopt, QString why = {})
+      : size(measured), refusal(std::move(why)) {}
+  std::optional<QSize> size;
+  QString refusal;  // a picture that is read but not taken (too large to decode), and why
+};
+using PictureMeasurer = std::function<PictureMeasure(const QString& path)>;
 
 // A picture fitted to the poster, as the bytes of a 256 x 512 bitmap file; or why not.
 struct FittedBitmap {

@@ -1,6 +1,7 @@
 #include "poster/PictureFit.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include "poster/BitmapSelection.h"
 
@@ -8,6 +9,21 @@ namespace velvane {
 
 bool IsSmallerThanPoster(const QSize& size) {
   return size.width() < kPosterWidth && size.height() < kPosterHeight;
+}
+
+std::optional<QPointF> CropAtFromText(const QString& text) {
+  const QString word = text.trimmed().toLower();
+  if (word == QLatin1String("top")) return QPointF(0.5, 0);
+  if (word == QLatin1String("bottom")) return QPointF(0.5, 1);
+  if (word == QLatin1String("left")) return QPointF(0, 0.5);
+  if (word == QLatin1String("right")) return QPointF(1, 0.5);
+  if (word == QLatin1String("centre") || word == QLatin1String("center")) return QPointF(0.5, 0.5);
+  const QStringList parts = word.split(QLatin1Char(','));
+  if (parts.size() != 2) return std::nullopt;
+  bool okX = false, okY = false;
+  const double x = parts[0].trimmed().toDouble(&okX), y = parts[1].trimmed().toDouble(&okY);
+  if (!okX || !okY || !(x >= 0 && x <= 1) || !(y >= 0 && y <= 1)) return std::nullopt;
+  return QPointF(x, y);
 }
 
 QString fittext::Question(const QSize& size) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPointF>
 #include <QSize>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 namespace velvane {
 
@@ -16,7 +18,15 @@ enum class PictureFit {
 struct FitAnswer {
   PictureFit fit = PictureFit::Fill;
   quint32 barColour = 0x000000;  // 0xRRGGBB, opaque; used by Whole only
+  // Fill: where the poster's frame stands on the picture, its centre as fractions 0..1 of
+  // the picture's width and height. A frame that would stick out is moved in, so (0.5, 0)
+  // keeps the top edge and (0, 0.5) the left edge.
+  QPointF cropAt{0.5, 0.5};
 };
+
+// The --crop-at value: "X,Y" (fractions 0..1) or top, bottom, left, right, centre;
+// nothing for anything else.
+std::optional<QPointF> CropAtFromText(const QString& text);
 
 // What the player is asked about: the picture and the core's words for it.
 struct FitQuestion {

@@ -320,6 +320,66 @@ TEST_F(PosterctlTest, FitFlagsFitAPictureOfAnotherSize) {
   }
 }
 
+// Filling crops the picture where the player frames it. A 2048 x 512 picture of eight bands
+// 256 wide: filled, the frame is one band wide, and --crop-at says which.
+TEST_F(PosterctlTest, CropAtChoosesThePartKept) {
+  QImage bands(2048, 512, QImage::Format_RGB32);
+  const auto band = [](int k) { return qRgb(30 * k, 255 - 30 * k, k % 2 ? 200 : 40); };
+  for (int x = 0; x < bands.width(); ++x) {
+    for (int y = 0; y < bands.height(); ++y) bands.setPixel(x, y, band(x / 256));
+  }
+  ASSERT_TRUE(bands.save(dir.filePath("bands.png")));
+  const std::pair<const char*, int> cases[] = {
+      {"left", 0}, {"right", 7}, {"0.5625,0.5", 4}, {"0.0625, 0.9", 0}};
+  for (const auto& [at, kept] : cases) {
+    const Outcome run = Posterctl({"import", "--image", dir.filePath("bands.png"), "--yes", "--fit",
+                                   "cover", "--crop-at", at});
+    ASSERT_EQ(run.exitCode, 0) << at << run.err.toStdString();
+    const QImage working(app("wfx1.bmp"));
+    for (const int x : {8, 128, 247}) EXPECT_EQ(working.pixel(x, 256), band(kept)) << at << x;
+  }
+  for (const QStringList& wrong :
+       {QStringList{"--fit", "cover", "--crop-at", "1.5,0.5"},
+        QStringList{"--fit", "cover", "--crop-at", "middle"}, QStringList{"--crop-at", "top"}}) {
+    EXPECT_EQ(
+        Posterctl(QStringList{"import", "--image", dir.filePath("bands.png")} + wrong).exitCode, 2)
+        << wrong.join(' ').toStdString();
+  }
+}
+
+// A picture whose decoding would pass the memory limit is refused with its size, and nothing
+// changes: a PNG header that says 9000 x 9000, with no pixels behind it.
+TEST_F(PosterctlTest, PictureTooLargeToDecodeChangesNothing) {
+  auto chunk = [](const QByteArray& typeAndData) {
+    QByteArray length(4, '\0'), crc(4, '\0');
+    qToBigEndian<quint32>(typeAndData.size() - 4, length.data());
+    quint32 sum = 0xFFFFFFFFu;
+    for (const char byte : typeAndData) {
+      sum ^= static_cast<quint8>(byte);
+      for (int bit = 0; bit < 8; ++bit) sum = (sum >> 1) ^ (0xEDB88320u & (0u - (sum & 1u)));
+    }
+    qToBigEndian<quint32>(~sum, crc.data());
+    return length + typeAndData + crc;
+  };
+  const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) +
+                         chunk(QByteArray("IHDR\0\0\x23\x28\0\0\x23\x28\x08\x02\0\0\0", 17)) +
+                         chunk(QByteArray("IDAT\x78\x9C\x03\0\0\0\0\x01", 12)) +
+                         chunk(QByteArray("IEND", 4));
+  Write(dir.filePath("huge.png"), png);
+  velvane::platform::OpenUserSettings("KELDORWICK", SettingsRoot())
+      ->setValue("OPTION/WFXMP1PATH", "/pictures/last.bmp");
+  Write(app("wfx1.bmp"), "the last good picture");
+
+  const Outcome run = Posterctl(
+      {"import", "--image", dir.filePath("huge.png"), "--yes", "--fit", "cover", "--name", "Huge"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.contains("9000 x 9000") && run.err.contains("67 megapixels"))
+      << run.err.toStdString();
+  EXPECT_EQ(Read(app("wfx1.bmp")), "the last good picture");
+  EXPECT_EQ(StoredSourcePath(), "/pictures/last.bmp");
+  EXPECT_FALSE(QFile::exists(posters() + "Huge.slot01.package"));
+}
+
 TEST_F(PosterctlTest, DeleteAsksThenDeletesOnlyThatPoster) {
   Write(posters() + "Sunset.slot03.package", "s");
   Write(posters() + "Moon.slot10.package", "m");

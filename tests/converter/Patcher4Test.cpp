@@ -86,7 +86,7 @@ TEST_P(PictureForms, AreReadExactlyAndConvertedFaithfully) {
     }
   }
   // The window's and posterctl's size check sees the size the converter reads.
-  EXPECT_EQ(MeasurePicture(Path(QStringLiteral("wfx1.bmp"))), form.expected.size());
+  EXPECT_EQ(MeasurePicture(Path(QStringLiteral("wfx1.bmp"))).size, form.expected.size());
 
   const Outcome run =
       Start({QStringLiteral("wfx1.bmp"), QStringLiteral("dxt5"), QStringLiteral("wfx1.dds")});
@@ -428,17 +428,17 @@ QString SavedAs(const QTemporaryDir& folder, const QByteArray& bytes) {
 TEST(BitmapCheck, PosterSizedPicturesCutShortAreNoPictures) {
   QTemporaryDir folder;
   const QString gif = SavedAs(folder, PosterGif());
-  EXPECT_EQ(MeasurePicture(gif), QSize(256, 512));
+  EXPECT_EQ(MeasurePicture(gif).size, QSize(256, 512));
   const picture::Picture read = picture::LoadPicture(gif);
   ASSERT_TRUE(read.ok()) << read.error.toStdString();
   for (const QPoint at : {QPoint(0, 0), QPoint(100, 37), QPoint(255, 511)}) {
     const int grey = (at.x() / 3 + (at.y() / 5) * 7) % 256;
     EXPECT_EQ(read.image.pixel(at), qRgb(grey, grey, grey)) << at.x() << "," << at.y();
   }
-  EXPECT_EQ(MeasurePicture(SavedAs(folder, PosterJpeg())), QSize(256, 512));
+  EXPECT_EQ(MeasurePicture(SavedAs(folder, PosterJpeg())).size, QSize(256, 512));
 
-  EXPECT_FALSE(MeasurePicture(SavedAs(folder, GifLzwCut(PosterGif()))));
-  EXPECT_FALSE(MeasurePicture(SavedAs(folder, JpegCutThenClosed(PosterJpeg()))));
+  EXPECT_FALSE(MeasurePicture(SavedAs(folder, GifLzwCut(PosterGif()))).size);
+  EXPECT_FALSE(MeasurePicture(SavedAs(folder, JpegCutThenClosed(PosterJpeg()))).size);
 }
 
 // libjpeg reports the cut only as a warning through Qt's logging; rules that silence it (the

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "app/Form2.h"
 #include "app/MessageBoxPrompter.h"
 #include "common/PosterNames.h"
+#include "picture/PictureFitting.h"
 #include "picture/PictureInput.h"
 #include "settings/ChosenDownloadFolder.h"
 #include "settings/GameChoice.h"
@@ -101,6 +103,8 @@ class Form1Test : public QObject {
   void fitToPoster_data();
   void fitToPoster();
   void fitDialogShowsTheBarsAndAnswers();
+  void fitDialogFramesThePartKept();
+  void droppedPictureIsTaken();
   void importEndToEnd();
   void importButtonDisabledDuringConversion();
   void focusReturnsToImportAfterTheImport_data();
@@ -650,6 +654,7 @@ void Form1Test::fitDialogShowsTheBarsAndAnswers() {
   {
     FitDialog dialog(question);
     QCOMPARE(dialog.answer().fit, PictureFit::Fill);
+    QTRY_VERIFY(dialog.previewsShown());
     const QImage fill = Control<QLabel>(dialog, "FillPreview")->pixmap().toImage();
     QCOMPARE(fill.size(), QSize(128, 256));
     QCOMPARE(fill.pixelColor(0, 0), QColor(Qt::green));  // filled: no bars
@@ -657,6 +662,7 @@ void Form1Test::fitDialogShowsTheBarsAndAnswers() {
     dialog.SetBarColour(QColor(255, 0, 255));
     QCOMPARE(dialog.answer().fit, PictureFit::Whole);
     QCOMPARE(dialog.answer().barColour, 0xFF00FFu);
+    QTRY_VERIFY(dialog.previewsShown());
     const QImage whole = Control<QLabel>(dialog, "WholePreview")->pixmap().toImage();
     QCOMPARE(whole.pixelColor(64, 10), QColor(255, 0, 255));
     QCOMPARE(whole.pixelColor(64, 128), QColor(Qt::green));
@@ -669,6 +675,83 @@ void Form1Test::fitDialogShowsTheBarsAndAnswers() {
   });
   answer = boxes.AskFit(question);
   QVERIFY(!answer);
+}
+
+// Filling keeps the part the player frames: the frame moves with the arrow keys and the
+// mouse, and the preview is exactly the working bitmap the fitting writes.
+void Form1Test::fitDialogFramesThePartKept() {
+  Workbench bench;
+  // Eight upright bands, 256 wide: the poster's frame is one band wide.
+  QImage bands(2048, 512, QImage::Format_RGB32);
+  for (int x = 0; x < bands.width(); ++x) {
+    for (int y = 0; y < bands.height(); ++y) bands.setPixel(x, y, qRgb(30 * (x / 256), 90, 200));
+  }
+  const QString photo = bench.AppFile("bands.png");
+  QVERIFY(bands.save(photo));
+  FitDialog dialog({photo, bands.size(), false, fittext::Question(bands.size())});
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  auto* frame = dialog.findChild<QWidget*>("CropFrame");
+  QVERIFY(frame);
+  QCOMPARE(dialog.answer().cropAt, QPointF(0.5, 0.5));
+
+  QImage poster;  // the fitting's, for the answer as it stands
+  auto previewMatchesTheFitting = [&] {
+    QTRY_VERIFY(dialog.previewsShown());
+    const FittedBitmap fitted = FitPictureFile(photo, dialog.answer());
+    poster = QImage::fromData(fitted.bytes);
+    QCOMPARE(poster.size(), QSize(256, 512));
+    const QImage shown = Control<QLabel>(dialog, "FillPreview")->pixmap().toImage();
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+             poster.scaled(128, 256, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                 .convertToFormat(QImage::Format_RGB32));
+  };
+
+  dialog.SetBarColour(Qt::red);  // the frame takes the answer back to filling
+  for (int i = 0; i < 3; ++i) QTest::keyClick(frame, Qt::Key_Right, Qt::ShiftModifier);
+  QCOMPARE(dialog.answer().fit, PictureFit::Fill);
+  QVERIFY(qAbs(dialog.answer().cropAt.x() - 0.8) < 1e-9);
+  previewMatchesTheFitting();
+  if (QTest::currentTestFailed()) return;
+
+  // Pressed at the left edge: the frame stops at the picture's edge, on the first band.
+  QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(0, frame->height() / 2));
+  QCOMPARE(dialog.answer().cropAt, QPointF(0.0625, 0.5));
+  previewMatchesTheFitting();
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(poster.pixel(250, 256), qRgb(0, 90, 200));
+}
+
+// A picture file dropped on the window is taken as Browse takes it, fit question and all;
+// what is not one picture file is not taken.
+void Form1Test::droppedPictureIsTaken() {
+  Workbench bench;
+  Form1 form(bench.Context());
+  Show(form);
+  auto drop = [&](const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at(300, 200);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &dropped);
+    return dropped.isAccepted();
+  };
+
+  const QString photo = bench.WritePicture("photo.bmp", 1024, 768, Qt::green);
+  QVERIFY(!drop({QUrl::fromLocalFile(QFileInfo(photo).absolutePath())}));
+  QVERIFY(!drop({QUrl::fromLocalFile(photo), QUrl::fromLocalFile(photo)}));
+  QVERIFY(!drop({QUrl("https://example.org/photo.jpg")}));
+
+  bench.prompter.fitAnswers = {FitAnswer{PictureFit::Fill, 0}};
+  QVERIFY(drop({QUrl::fromLocalFile(photo)}));
+  QTRY_COMPARE(bench.prompter.fitQuestions.size(), 1);
+  QCOMPARE(bench.prompter.fitQuestions[0].pictureSize, QSize(1024, 768));
+  const QString working = bench.AppFile("wfx1.bmp");
+  QTRY_COMPARE(QFileInfo(form.SourceBitmapPath), QFileInfo(working));
+  QCOMPARE(picture::LoadPicture(working).image.pixelColor(128, 256), QColor(Qt::green));
 }
 
 void Form1Test::importEndToEnd() {
