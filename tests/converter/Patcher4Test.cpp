@@ -455,7 +455,7 @@ TEST_F(Patcher4, CutJpegIsRefusedWhateverTheLoggingRules) {
   }
   QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.jpeg.warning=false"));
   QTemporaryDir here;
-  EXPECT_FALSE(MeasurePicture(SavedAs(here, JpegCutThenClosed(PosterJpeg()))));
+  EXPECT_FALSE(MeasurePicture(SavedAs(here, JpegCutThenClosed(PosterJpeg()))).size);
   QLoggingCategory::setFilterRules(QString());
 }
 
