@@ -17,6 +17,7 @@
 #include "app/Form2.h"
 #include "app/OpenFileDialog.h"
 #include "app/ShellOpener.h"
+#include "app/SlotBoxList.h"
 #include "collection/EnableSwitch.h"
 #include "common/AppFiles.h"
 #include "common/PriceLimit.h"
@@ -130,6 +131,7 @@ void Form1::BuildLayout() {
   MakeLabel(QStringLiteral("Label2"), QStringLiteral("Select Slot"), {32, 379, 65, 17},
             LayoutFont(kTahoma, kLayoutPoints, true), Qt::white, this);
   Combo3 = MakeComboBox(QStringLiteral("Combo3"), {96, 376, 41, 21}, true, this);
+  ShowSlotContentsInList(Combo3, [this] { return Text4->text(); });
   Command2 = MakeGraphicalButton(QStringLiteral("Command2"), {24, 400, 121, 41},
                                  artwork::kImportFace, this);
   Command1 = MakeGraphicalButton(QStringLiteral("Command1"), {16, 450, 137, 25},

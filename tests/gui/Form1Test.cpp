@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/MessageBoxPrompter.h"
+#include "app/SlotBoxList.h"
 #include "collection/PosterNames.h"
 #include "picture/PictureInput.h"
 #include "settings/ChosenDownloadFolder.h"
@@ -91,6 +93,7 @@ class Form1Test : public QObject {
   void helpPageAndWebLink();
   void startUpStateIsApplied();
   void switchPassesAndTheirFailures();
+  void slotListSaysWhatIsInEachSlot();
   void bitmapChoice_data();
   void bitmapChoice();
   void fitToPoster_data();
@@ -401,6 +404,43 @@ void Form1Test::switchPassesAndTheirFailures() {
   QCOMPARE(bench.PosterFiles(), (QStringList{"A.slot01.package", "B.slot02.package"}));
   QCOMPARE(stored(), QStringLiteral("1"));
   QVERIFY(bench.prompter.asked.isEmpty());
+}
+
+void Form1Test::slotListSaysWhatIsInEachSlot() {
+  Workbench bench;
+  Form1 form(bench.Context());
+  Show(form);
+  for (const char* name : {"Dune.slot03.package", "Moon.slot05.disabled", "A.slot07.package",
+                           "B.slot07.disabled"}) {
+    bench.WriteFile(bench.PosterFile(name), name);
+  }
+  auto* box = Control<QComboBox>(form, "Combo3");
+  auto shown = [&] {
+    QStringList texts;
+    // What the list's delegate paints in place of each item's own text.
+    for (int i = 0; i < box->count(); ++i) texts << box->itemData(i, kSlotContentsRole).toString();
+    return texts;
+  };
+
+  box->showPopup();
+  QTRY_VERIFY(box->view()->isVisible());
+  QCOMPARE(shown(), (QStringList{"01", "02", "03  Dune", "04", "05  Moon (off)", "06",
+                                 "07  A, B (off)", "08", "09", "10"}));
+  QVERIFY(box->view()->window()->width() >
+          box->view()->fontMetrics().horizontalAdvance("07  A, B (off)"));
+  box->hidePopup();
+
+  // Read again at every opening; the items and the box's text stay the two digits.
+  bench.WriteFile(bench.PosterFile("Sea.slot01.package"), "s");
+  box->showPopup();
+  QTRY_VERIFY(box->view()->isVisible());
+  QCOMPARE(shown().first(), QStringLiteral("01  Sea"));
+  QTest::keyClick(box->view(), Qt::Key_Down);
+  QTest::keyClick(box->view(), Qt::Key_Down);
+  QTest::keyClick(box->view(), Qt::Key_Return);
+  QTRY_VERIFY(!box->view()->isVisible());
+  QCOMPARE(box->currentText(), QStringLiteral("03"));
+  QCOMPARE(box->itemText(2), QStringLiteral("03"));
 }
 
 void Form1Test::bitmapChoice_data() {
