@@ -151,6 +151,13 @@ void Form1::BuildLayout() {
   QLabel* label1 = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Posters Enabled"),
                              {448, 8, 121, 17}, labelFont, Qt::white, this);
   label1->setToolTip(kSwitchTip);
+  // The same switch where players see it, in the header band: a click on it is a click on
+  // Check1, which stays beyond the edge for the keyboard.
+  auto* image7 = new CheckBoxFace(QStringLiteral("Image7"), {232, 6, 112, 18}, Check1,
+                                  artwork::kSwitchOff, artwork::kSwitchOn, artwork::kSwitchGrayed,
+                                  this);
+  image7->setToolTip(kSwitchTip);
+  image7->setAccessibleName(QStringLiteral("Posters Enabled"));
   Text4 =
       MakeTextBox(QStringLiteral("Text4"), {432, 32, 97, 25}, QStringLiteral("Text4"), 32767, this);
   Text4->setVisible(false);

@@ -15,6 +15,7 @@
 #include "app/FitDialog.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
+#include "app/Controls.h"
 #include "app/MessageBoxPrompter.h"
 #include "app/SlotBoxList.h"
 #include "collection/PosterNames.h"
@@ -94,6 +95,7 @@ class Form1Test : public QObject {
   void startUpStateIsApplied();
   void switchPassesAndTheirFailures();
   void slotListSaysWhatIsInEachSlot();
+  void visibleSwitchDoesWhatCheck1Does();
   void bitmapChoice_data();
   void bitmapChoice();
   void fitToPoster_data();
@@ -441,6 +443,51 @@ void Form1Test::slotListSaysWhatIsInEachSlot() {
   QTRY_VERIFY(!box->view()->isVisible());
   QCOMPARE(box->currentText(), QStringLiteral("03"));
   QCOMPARE(box->itemText(2), QStringLiteral("03"));
+}
+
+// Clicked off and on, the switch in the header band renames the same files, stores the same
+// state and says the same as Check1 clicked the same way, and shows the state it leaves.
+void Form1Test::visibleSwitchDoesWhatCheck1Does() {
+  struct Run {
+    QList<QStringList> files;
+    QStringList stored;
+    QStringList told;
+    QList<Qt::CheckState> states;
+    bool operator==(const Run& o) const {
+      return files == o.files && stored == o.stored && told == o.told && states == o.states;
+    }
+  };
+  auto clickTwice = [](const char* control, QList<QImage>* faces) {
+    Workbench bench;
+    Form1 form(bench.Context());
+    Show(form);
+    for (const char* name : {"A.slot01.package", "B.slot02.package", "B.slot02.disabled"}) {
+      bench.WriteFile(bench.PosterFile(name), name);
+    }
+    Run run;
+    auto* check1 = Control<QCheckBox>(form, "Check1");
+    auto* face = Control<CheckBoxFace>(form, "Image7");
+    for (int click = 0; click < 2; ++click) {
+      QTest::mouseClick(Control(form, control), Qt::LeftButton, {}, QPoint(4, 4));
+      run.files << bench.PosterFiles();
+      run.stored << bench.settings.GetSetting("KELDORWICK", "OPTION", "CHECK", "");
+      run.states << check1->checkState();
+      if (faces) *faces << face->Picture();
+    }
+    run.told = bench.prompter.Texts();
+    return run;
+  };
+  QList<QImage> faces;
+  const Run byFace = clickTwice("Image7", &faces);
+  const Run byCheck1 = clickTwice("Check1", nullptr);
+  QVERIFY(byFace == byCheck1);
+  QCOMPARE(byFace.files[0],
+           (QStringList{"A.slot01.disabled", "B.slot02.disabled", "B.slot02.package"}));
+  QCOMPARE(byFace.stored, (QStringList{"0", "1"}));
+  QCOMPARE(byFace.states, (QList<Qt::CheckState>{Qt::Unchecked, Qt::Checked}));
+  QCOMPARE(byFace.told.size(), 2);  // B could be switched neither off nor on: its twin is there
+  QCOMPARE(faces[0], QImage(":/art/switch-off.png"));
+  QCOMPARE(faces[1], QImage(":/art/switch-on.png"));
 }
 
 void Form1Test::bitmapChoice_data() {
