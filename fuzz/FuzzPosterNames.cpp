@@ -2,7 +2,7 @@
 // made from a name and a two-character slot gives that name and slot back, and its list
 // entry leads back to the same file.
 #include "FuzzSupport.h"
-#include "collection/PosterNames.h"
+#include "common/PosterNames.h"
 
 using namespace velvane;
 

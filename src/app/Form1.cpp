@@ -24,7 +24,7 @@
 #include "picture/PictureInput.h"
 #include "poster/Prompter.h"
 #include "settings/ChosenDownloadFolder.h"
-#include "settings/StartUp.h"
+#include "startup/StartUp.h"
 
 namespace velvane {
 namespace {

@@ -12,7 +12,7 @@
 #include "app/Controls.h"
 #include "app/PosterCard.h"
 #include "collection/PosterCollection.h"
-#include "collection/PosterNames.h"
+#include "common/PosterNames.h"
 #include "poster/Prompter.h"
 
 namespace velvane {

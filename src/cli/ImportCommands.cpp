@@ -13,7 +13,7 @@
 #include "Posterctl.h"
 #include "TerminalPrompter.h"
 #include "collection/PosterCollection.h"
-#include "collection/PosterNames.h"
+#include "common/PosterNames.h"
 #include "picture/PictureFitting.h"
 #include "picture/PictureReader.h"
 #include "poster/BitmapSelection.h"

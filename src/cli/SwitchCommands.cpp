@@ -4,7 +4,7 @@
 
 #include "Posterctl.h"
 #include "collection/EnableSwitch.h"
-#include "collection/PosterNames.h"
+#include "common/PosterNames.h"
 #include "settings/ChosenDownloadFolder.h"
 #include "settings/DownloadFolder.h"
 #include "settings/PrefixSearch.h"

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 
 #include "Posterctl.h"
-#include "collection/PosterNames.h"
 #include "collection/PostersCheck.h"
 #include "common/AppFiles.h"
+#include "common/PosterNames.h"
 #include "platform/FileOps.h"
 #include "poster/TemplateCheck.h"
 

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "collection/PosterNames.h"
 #include "common/NumericValue.h"
+#include "common/PosterNames.h"
 #include "settings/SettingsStore.h"
 
 namespace velvane {

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "collection/PosterNames.h"
+#include "common/PosterNames.h"
 
 namespace velvane {
 

@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QtEndian>
 
-#include "collection/PosterNames.h"
+#include "common/PosterNames.h"
 #include "platform/FileOps.h"
 #include "poster/PackageFormat.h"
 #include "poster/PackageIndex.h"

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QVector>
 
-#include "collection/PosterNames.h"
 #include "common/AppFiles.h"
+#include "common/PosterNames.h"
 #include "platform/FileIdentity.h"
 #include "platform/FileOps.h"
 #include "poster/ConverterRunner.h"

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "collection/PosterNames.h"
+#include "common/PosterNames.h"
 #include "settings/DownloadFolder.h"
 #include "settings/SettingsStore.h"
 

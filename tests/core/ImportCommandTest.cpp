@@ -11,7 +11,7 @@
 
 #include "StandInConverter.h"
 #include "TestSupport.h"
-#include "collection/PosterNames.h"
+#include "common/PosterNames.h"
 #include "poster/BitmapSelection.h"
 #include "poster/ImportCommand.h"
 #include "poster/PackageFormat.h"

@@ -5,7 +5,7 @@
 
 #include "TestSupport.h"
 #include "collection/PosterCollection.h"
-#include "collection/PosterNames.h"
+#include "common/PosterNames.h"
 
 namespace velvane {
 namespace {

@@ -18,7 +18,7 @@
 #include "app/Controls.h"
 #include "app/MessageBoxPrompter.h"
 #include "app/SlotBoxList.h"
-#include "collection/PosterNames.h"
+#include "common/PosterNames.h"
 #include "picture/PictureInput.h"
 #include "settings/ChosenDownloadFolder.h"
 #include "settings/GameSystem.h"

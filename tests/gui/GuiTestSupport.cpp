@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "StandInConverter.h"
-#include "collection/PosterNames.h"
+#include "common/PosterNames.h"
 #include "picture/PictureFitting.h"
 #include "picture/PictureReader.h"
 #include "poster/TemplateLayout.h"

@@ -12,8 +12,8 @@
 #include "settings/DownloadFolder.h"
 #include "settings/GameSystem.h"
 #include "settings/SettingsStore.h"
-#include "settings/StartUp.h"
 #include "settings/WorkingFolder.h"
+#include "startup/StartUp.h"
 
 namespace velvane {
 namespace {

@@ -8,7 +8,7 @@
 #include "settings/DownloadFolder.h"
 #include "settings/GameSystem.h"
 #include "settings/SettingsStore.h"
-#include "settings/StartUp.h"
+#include "startup/StartUp.h"
 
 namespace velvane {
 namespace {

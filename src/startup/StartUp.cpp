@@ -1,11 +1,11 @@
-#include "settings/StartUp.h"
+#include "startup/StartUp.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include "collection/PosterNames.h"
 #include "common/AppFiles.h"
+#include "common/PosterNames.h"
 #include "platform/FileOps.h"
 #include "platform/FolderMatch.h"
 #include "settings/ChosenDownloadFolder.h"

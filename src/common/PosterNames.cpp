@@ -1,4 +1,4 @@
-#include "collection/PosterNames.h"
+#include "common/PosterNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
