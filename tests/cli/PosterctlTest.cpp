@@ -15,13 +15,13 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <cmath>
 #include <memory>
 #include <vector>
 
 #include <QSettings>
 
 #include "StandInConverter.h"
+#include "TextureFiles.h"
 #include "platform/UserSettings.h"
 
 #ifdef Q_OS_UNIX
@@ -341,23 +341,6 @@ TEST_F(PosterctlTest, DeleteAsksThenDeletesOnlyThatPoster) {
   EXPECT_EQ(Posterctl({"delete", "--yes", "Slot-10  Moon"}).exitCode, 1);
 }
 
-double Psnr(const QImage& a, const QImage& b) {
-  const QImage x = a.convertToFormat(QImage::Format_RGB32);
-  const QImage y = b.convertToFormat(QImage::Format_RGB32);
-  if (x.size() != y.size() || x.isNull()) return 0;
-  double sum = 0;
-  for (int row = 0; row < x.height(); ++row) {
-    for (int col = 0; col < x.width(); ++col) {
-      const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-      for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)}) {
-        sum += double(d) * d;
-      }
-    }
-  }
-  const double mse = sum / (3.0 * x.width() * x.height());
-  return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
-}
-
 // What the packages hold, listed for scripts, and the picture got back as the game shows it.
 TEST_F(PosterctlTest, ListAndExportReadThePackages) {
   QFile::remove(velvane::test::ConverterFile(app("")));
@@ -397,7 +380,7 @@ TEST_F(PosterctlTest, ListAndExportReadThePackages) {
   ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
   const QImage back(dir.filePath("back.png"));
   ASSERT_EQ(back.size(), picture.size());
-  EXPECT_GT(Psnr(back, picture), 30.0);
+  EXPECT_GT(velvane::test::Psnr(back, picture), 30.0);
   // A switched-off poster is exported too; a torn one is refused and writes nothing.
   EXPECT_EQ(Posterctl({"export", "--slot", "02", dir.filePath("old.png")}).exitCode, 0);
   EXPECT_EQ(Posterctl({"export", "--slot", "04", dir.filePath("torn.png")}).exitCode, 1);
