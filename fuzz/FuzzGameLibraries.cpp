@@ -1,12 +1,17 @@
-// The readers of a Steam library list (libraryfolders.vdf) and a Lutris game configuration.
+// The readers of the launchers' files: a Steam library list (libraryfolders.vdf), a Lutris
+// game configuration and Bottles' data.yml (YAML), a Heroic game configuration (JSON).
 #include "FuzzSupport.h"
-#include "settings/PrefixSearch.h"
+#include "settings/LauncherFiles.h"
 
 using namespace velvane;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray bytes = fuzz::Bytes(data, size);
+  const QString home = QStringLiteral("/home/player");
+  QString error;
   SteamLibraryPaths(bytes);
-  LutrisGamePrefix(bytes, QStringLiteral("/home/player"));
+  LutrisGamePrefix(bytes, home, &error);
+  BottlesCustomPath(bytes, home, &error);
+  HeroicGamePrefixes(bytes, home, &error);
   return 0;
 }

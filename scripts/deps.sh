@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 python3-pil fonts-dejavu-core xdotool
   desktop-file-utils appstream dpkg-dev file fakeroot
   clang libclang-rt-dev ninja-build
+  libyaml-cpp-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -20,10 +20,10 @@
 #include "app/SlotBoxList.h"
 #include "collection/EnableSwitch.h"
 #include "common/AppFiles.h"
-#include "common/PriceLimit.h"
 #include "picture/PictureInput.h"
 #include "poster/Prompter.h"
 #include "settings/ChosenDownloadFolder.h"
+#include "settings/GameChoice.h"
 #include "startup/StartUp.h"
 
 namespace velvane {
@@ -51,8 +51,12 @@ QComboBox* MakeComboBox(const QString& name, const QRect& geometry, bool typing,
   combo->setObjectName(name);
   combo->setGeometry(geometry);
   combo->setEditable(typing);
-  // Typed text is the value itself; it never becomes a new item of the list.
-  if (typing) combo->setInsertPolicy(QComboBox::NoInsert);
+  // Typed text is the value itself; it never becomes a new item of the list, and it is
+  // never completed to an item behind the cursor: "1" would turn into "10".
+  if (typing) {
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+  }
   return combo;
 }
 
@@ -189,11 +193,16 @@ void Form1::BuildLayout() {
   connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
   connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-  connect(Text3, &QLineEdit::textChanged, this, &Form1::Text3_Change);
   connect(Check1, &QCheckBox::stateChanged, this, &Form1::Check1_Click);
 }
 
 void Form1::Form_Load() {
+  // Before start-up, which makes the Downloads folder of the game in use.
+  if (context_.games && context_.gameQuestion) {
+    const GameChoice choice =
+        OfferGameChoice(*context_.games, *context_.gameQuestion, *context_.settings);
+    if (!choice.error.isEmpty()) context_.prompter->Inform(choice.error, Prompter::Icon::Stop);
+  }
   const StartUpResult state =
       velvane::Form_Load({WorkFolder(), *context_.settings, *context_.game});
   SourceBitmapPath = state.sourceBitmapPath;
@@ -212,6 +221,15 @@ void Form1::Form_Load() {
   Combo3->setCurrentIndex(0);
   if (state.switchResult) ShowSwitchFailures(state.switchResult->failures);
   expectedDownloadFolder_ = state.expectedDownloadFolder;
+  if (context_.games) {
+    const QString note = StartUpNote(*context_.games, state.downloadFolder,
+                                     state.downloadFolderMade, *context_.settings);
+    // Told once the window is on the screen, as the Downloads folder question is.
+    if (!note.isEmpty()) {
+      QTimer::singleShot(0, this,
+                         [this, note] { context_.prompter->Inform(note, Prompter::Icon::None); });
+    }
+  }
   // Asked once the window is on the screen, so the question has the window behind it.
   if (state.downloadFolderMissing && context_.downloadQuestion) {
     QTimer::singleShot(0, this, &Form1::AskForDownloadFolder);
@@ -276,11 +294,6 @@ void Form1::Command3_Click() {
   OpenDocument(*context_.shell, AppFilePath(context_.appFolder, appfile::kHelpPage));
 }
 
-void Form1::Text3_Change() {
-  // Setting the text raises this once more; the new value is then within the limit.
-  if (const auto replacement = PriceReplacement(Text3->text())) Text3->setText(*replacement);
-}
-
 void Form1::Command4_Click() {
   const QString chosen = context_.fileDialog->ShowOpen(this, kPictureFilter);
   const BitmapOutcome outcome =
@@ -337,9 +350,15 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Check1_Click() {
-  ShowSwitchFailures(
-      SwitchPosters(ValueFromCheckState(Check1->checkState()), Text4->text(), *context_.settings)
-          .failures);
+  const int state = ValueFromCheckState(Check1->checkState());
+  const SwitchResult result = SwitchPosters(state, Text4->text(), *context_.settings);
+  if (result.ran && !result.stored) {
+    // The switch did not do what it says, so it goes back to the state that is stored and
+    // that the next start applies; the player is told which posters kept their names.
+    const QSignalBlocker blocker(Check1);
+    Check1->setCheckState(CheckStateFromValue(state == 0 ? 1 : 0));
+  }
+  ShowSwitchFailures(result.failures);
 }
 
 void Form1::ShowPreview(const QString& picturePath) {

@@ -8,6 +8,7 @@
 
 #include "poster/BitmapSelection.h"
 #include "poster/ImportCommand.h"
+#include "settings/FoundGames.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +20,7 @@ namespace velvane {
 
 class DownloadFolderQuestion;
 class Form2;
+class GameQuestion;
 class GameSystem;
 class ImageBox;
 class OpenFileDialog;
@@ -44,6 +46,10 @@ struct Form1Context {
   // Asked when no Downloads folder is there: once after start-up and again at an import.
   // Without one nothing is asked.
   DownloadFolderQuestion* downloadQuestion = nullptr;
+  // Every copy of the game found; when there are several and the player has chosen no
+  // folder yet, start-up asks which one the posters are for. Without them nothing is asked.
+  const std::vector<FoundGame>* games = nullptr;
+  GameQuestion* gameQuestion = nullptr;
 };
 
 // The main window: a frameless 426 x 537 surface with the poster fields, the preview, the
@@ -85,7 +91,6 @@ class Form1 : public QWidget {
   void Command2_Click();
   void Command3_Click();
   void Command4_Click();
-  void Text3_Change();
   void Check1_Click();
   void AskForDownloadFolder();
   QString WorkFolder() const;

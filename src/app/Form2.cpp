@@ -116,16 +116,18 @@ void Form2::Listing() {
 void Form2::List1_Click() {
   // A selection that changes while the question is open (its event loop runs queued calls)
   // starts no second delete: the one question answers for the entry selected when it closes.
+  // The answer is about the entry the question names, even if the selection moves meanwhile.
   if (asking_ || List1->selectedItems().isEmpty()) return;
+  const QString entry = List1->selectedItems().first()->text();
+  const QString fileName = List1->selectedItems().first()->data(kFileNameRole).toString();
   asking_ = true;
-  const bool yes = prompter_.Confirm(managertext::kConfirmDelete, Prompter::DefaultAnswer::Yes);
+  // An arrow key selects too, so Enter (the default) must keep the poster.
+  const bool yes =
+      prompter_.Confirm(managertext::ConfirmDelete(entry), Prompter::DefaultAnswer::No);
   asking_ = false;
-  const QList<QListWidgetItem*> selected = List1->selectedItems();
-  if (!yes || selected.isEmpty()) return;
+  if (!yes) return;
 
-  const platform::FileResult deleted =
-      DeletePosterOfEntry(downloadFolder_(), selected.first()->text(),
-                          selected.first()->data(kFileNameRole).toString());
+  const platform::FileResult deleted = DeletePosterOfEntry(downloadFolder_(), entry, fileName);
   if (deleted.ok) {
     prompter_.Inform(managertext::kDeleted, Prompter::Icon::None);
   } else {

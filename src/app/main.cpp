@@ -5,12 +5,13 @@
 #include "app/Artwork.h"
 #include "app/DownloadFolderDialog.h"
 #include "app/Form1.h"
+#include "app/GameChoiceDialog.h"
 #include "app/MessageBoxPrompter.h"
 #include "app/OpenFileDialog.h"
 #include "app/ShellOpener.h"
 #include "picture/PictureFitting.h"
 #include "picture/PictureReader.h"
-#include "settings/PrefixSearch.h"
+#include "settings/PlayersGames.h"
 #include "settings/SettingsStore.h"
 #include "settings/WorkingFolder.h"
 
@@ -38,11 +39,12 @@ int main(int argc, char* argv[]) {
 
   const QString appFolder = QCoreApplication::applicationDirPath();
   velvane::SettingsStore settings;
-  const std::unique_ptr<velvane::GameSystem> game = velvane::FindPlayersGameSystem();
+  const velvane::GameSearch games = velvane::SearchPlayersGames();
   velvane::MessageBoxPrompter prompter;
   velvane::CommonDialog fileDialog;
   velvane::DesktopShell shell;
   velvane::DownloadFolderDialog downloadQuestion;
+  velvane::GameChoiceDialog gameQuestion;
   const velvane::WorkingFolder work = velvane::FindWorkingFolder(appFolder);
   if (!work.error.isEmpty()) prompter.Inform(work.error, velvane::Prompter::Icon::Stop);
 
@@ -50,7 +52,7 @@ int main(int argc, char* argv[]) {
   context.appFolder = appFolder;
   context.workFolder = work.path;
   context.settings = &settings;
-  context.game = game.get();
+  context.game = games.first.get();
   context.prompter = &prompter;
   context.fileDialog = &fileDialog;
   context.shell = &shell;
@@ -58,6 +60,8 @@ int main(int argc, char* argv[]) {
   context.fit = velvane::FitPictureFile;
   context.webSite = QStringLiteral(VELVANE_WEB_SITE);
   context.downloadQuestion = &downloadQuestion;
+  context.games = &games.games;
+  context.gameQuestion = &gameQuestion;
 
   velvane::Form1 form1(context);
   form1.show();

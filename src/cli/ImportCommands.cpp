@@ -14,6 +14,7 @@
 #include "TerminalPrompter.h"
 #include "collection/PosterCollection.h"
 #include "common/PosterNames.h"
+#include "common/PosterNumbers.h"
 #include "picture/PictureFitting.h"
 #include "picture/PictureReader.h"
 #include "poster/BitmapSelection.h"
@@ -78,12 +79,6 @@ const QCommandLineOption kSlot(QStringLiteral("slot"),
                                QStringLiteral("The slot, 01 to 10 (or 1 to 10)."),
                                QStringLiteral("NN"), kDefaults.slot);
 
-bool InRange(const QString& text, int low, int high) {
-  bool ok = false;
-  const int n = text.trimmed().toInt(&ok);
-  return ok && n >= low && n <= high;
-}
-
 int Import(const Context& context, const QCommandLineParser& parser) {
   if (!parser.isSet(kImage)) {
     context.err << "posterctl import: give the picture with --image FILE.\n";
@@ -102,17 +97,18 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   values.funRating = parser.value(kFun);
   values.roomRating = parser.value(kRoom);
   values.slot = *slot;
-  // The window holds the price at 65535 and offers the ratings 1 to 10; the command line
-  // refuses what the window would not let through, rather than write other bytes.
-  if (!InRange(values.price, 0, 65535)) {
-    context.err << "posterctl import: the price is a whole number from 0 to 65535, not '"
-                << values.price << "'.\n";
+  // Read as the window's import reads its boxes (in the player's own way of writing numbers),
+  // and refused as it refuses them, rather than written as other bytes.
+  if (!PriceFromText(values.price)) {
+    context.err << "posterctl import: --price takes a whole number from 0 to " << kMaxPrice
+                << ", not '" << values.price << "'.\n";
     return kUsage;
   }
-  for (const QString& rating : {values.funRating, values.roomRating}) {
-    if (!InRange(rating, 1, 10)) {
-      context.err << "posterctl import: a rating is a whole number from 1 to 10, not '" << rating
-                  << "'.\n";
+  for (const auto& [option, rating] :
+       {std::pair{"--fun", values.funRating}, std::pair{"--room", values.roomRating}}) {
+    if (!RatingFromText(rating)) {
+      context.err << "posterctl import: " << option << " takes a whole number from " << kMinRating
+                  << " to " << kMaxRating << ", not '" << rating << "'.\n";
       return kUsage;
     }
   }
@@ -311,7 +307,7 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
                 << QDir::toNativeSeparators(PostersFolder(downloadFolder)) << ".\n";
     return kFailed;
   }
-  if (!prompter.Confirm(managertext::kConfirmDelete, Prompter::DefaultAnswer::Yes)) {
+  if (!prompter.Confirm(managertext::ConfirmDelete(entry), Prompter::DefaultAnswer::No)) {
     return kDeclined;
   }
   const auto deleted = DeletePosterOfEntry(downloadFolder, entry, fileName);

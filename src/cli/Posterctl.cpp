@@ -2,11 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include "platform/FolderMatch.h"
 #include "settings/ChosenDownloadFolder.h"
 #include "settings/DownloadFolder.h"
-#include "settings/PrefixSearch.h"
+#include "settings/PlayersGames.h"
 #include "settings/SettingsStore.h"
 #include "settings/WorkingFolder.h"
 
@@ -81,7 +82,17 @@ QString Context::DownloadFolder() const {
   // As the window finds it at start-up, and made when the game's folder is there.
   const DownloadFolderFound found = FindDownloadFolder(*FindPlayersGameSystem());
   const DownloadFolderInUse inUse = ResolveDownloadFolder(found, SettingsStore());
-  if (!inUse.folder.isEmpty() && platform::CreateFolderLevel(inUse.folder)) return inUse.folder;
+  const bool there = QFileInfo(inUse.folder).isDir();
+  if (!inUse.folder.isEmpty() && platform::CreateFolderLevel(inUse.folder)) {
+    if (!there) {
+      err << QCoreApplication::translate("posterctl",
+                                         "posterctl: the game had not made its Downloads folder "
+                                         "yet, so it was made now: %1\n")
+                 .arg(QDir::toNativeSeparators(inUse.folder));
+      err.flush();
+    }
+    return inUse.folder;
+  }
   err << QCoreApplication::translate("posterctl",
                                      "posterctl: the game's Downloads folder %1 is not there "
                                      "(see 'posterctl where'). Start the game once so that it "

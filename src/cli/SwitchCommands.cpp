@@ -1,4 +1,4 @@
-// posterctl disable, enable, status, where and set-downloads.
+// posterctl disable, enable, status, where, use and set-downloads.
 
 #include <QDir>
 
@@ -7,7 +7,8 @@
 #include "common/PosterNames.h"
 #include "settings/ChosenDownloadFolder.h"
 #include "settings/DownloadFolder.h"
-#include "settings/PrefixSearch.h"
+#include "settings/GameChoice.h"
+#include "settings/PlayersGames.h"
 #include "settings/SettingsStore.h"
 #include "settings/WorkingFolder.h"
 
@@ -43,26 +44,60 @@ int Status(const Context& context, const QCommandLineParser&) {
   const QString downloadFolder = context.DownloadFolder();
   if (downloadFolder.isEmpty()) return kFailed;
   const SettingsStore settings;
-  const QString flag = settings.GetSetting(setting::kApplication, setting::kSection,
-                                           setting::kPostersEnabled, QStringLiteral("1"));
-  // The state the main window starts with: a flag it cannot use leaves the switch checked.
-  const int state = CheckStateFromFlag(flag).value_or(1);
-  context.out << (state == 0   ? "disabled"
-                  : state == 1 ? "enabled"
-                               : "grayed")
-              << '\n'
-              << ScanPosters(downloadFolder, PosterKind::Enabled).size()
+  const StoredSwitch stored = ReadStoredSwitch(settings);
+  // The stored state: a flag the main window cannot use leaves the switch checked.
+  const int state = CheckStateFromFlag(stored.flag).value_or(1);
+  context.out << (state == 0 ? "disabled" : state == 1 ? "enabled" : "grayed") << '\n';
+  // Which folder's state it is: start-up applies it to that folder only.
+  if (!stored.flagStored) {
+    context.out << "Nothing stored yet.\n";
+  } else {
+    const QString madeFor =
+        StoredSwitchFolder(stored, FindDownloadFolder(*FindPlayersGameSystem()).downloadFolder);
+    context.out << "Stored for " << QDir::toNativeSeparators(madeFor)
+                << (stored.folder.isEmpty() ? " (stored without its folder: the folder the "
+                                              "game's settings name)"
+                                            : "")
+                << (SameFolder(madeFor, downloadFolder)
+                        ? "."
+                        : ", not for this folder: its posters are left as they are at start.")
+                << '\n';
+  }
+  context.out << ScanPosters(downloadFolder, PosterKind::Enabled).size()
               << " enabled poster file(s)\n"
               << ScanPosters(downloadFolder, PosterKind::Disabled).size()
               << " switched-off poster file(s)\n";
   return kDone;
 }
 
-// The folder in use first, then why, then the working folder, then how the game's own
-// folder was found.
+// The games in the order 'where' lists them, and the folder in use.
+struct GamesListed {
+  std::vector<FoundGame> games;
+  DownloadFolderFound found;
+  DownloadFolderInUse inUse;
+  QStringList account;  // the places looked at
+};
+
+GamesListed ListGames() {
+  const GameSearch search = SearchPlayersGames();
+  GamesListed listed;
+  listed.found = FindDownloadFolder(*search.first);
+  listed.inUse = ResolveDownloadFolder(listed.found, SettingsStore());
+  listed.games = GamesInUseOrder(search.games, listed.inUse.folder);
+  listed.account = search.first->Account();
+  return listed;
+}
+
+bool IsInUse(const FoundGame& game, const QString& folder) {
+  return !folder.isEmpty() &&
+         QDir::cleanPath(game.folder.downloadFolder) == QDir::cleanPath(folder);
+}
+
+// The folder in use first, then why, then the working folder, then every game found (the
+// one in use first), then how the game's own folder was found.
 int Where(const Context& context, const QCommandLineParser&) {
-  const DownloadFolderFound found = FindDownloadFolder(*FindPlayersGameSystem());
-  const DownloadFolderInUse inUse = ResolveDownloadFolder(found, SettingsStore());
+  const GamesListed listed = ListGames();
+  const DownloadFolderInUse& inUse = listed.inUse;
   if (!context.downloadsOption.isEmpty()) {
     context.out << QDir::toNativeSeparators(
                        QDir::cleanPath(QDir(context.downloadsOption).absolutePath()))
@@ -72,13 +107,75 @@ int Where(const Context& context, const QCommandLineParser&) {
     context.out << QDir::toNativeSeparators(inUse.folder) << '\n';
   }
   context.out << inUse.reason << '\n';
+  if (!inUse.chosen && listed.games.size() > 1) {
+    context.out << "It is the first of the " << listed.games.size()
+                << " games found; 'posterctl use N' picks another.\n";
+  }
   const WorkingFolder work = FindWorkingFolder(context.appFolder);
   context.out << "Working folder: "
               << (work.path.isEmpty() ? work.error : QDir::toNativeSeparators(work.path)) << '\n'
-              << work.reason << '\n'
-              << "How the game's settings name the Downloads folder:\n";
-  for (const QString& line : found.account) context.out << "  " << line << '\n';
+              << work.reason << '\n';
+  if (listed.games.empty()) {
+    context.out << "No copy of the game found (it makes its keys and folders when it first "
+                   "starts).\n";
+  } else {
+    context.out << "Games found, the one in use first:\n";
+  }
+  for (size_t i = 0; i < listed.games.size(); ++i) {
+    const FoundGame& game = listed.games[i];
+    context.out << "  " << (i + 1) << ". " << DescribeGame(game)
+                << (IsInUse(game, inUse.folder) ? " [in use]" : "") << '\n';
+    if (!game.folder.exists && !game.folder.downloadFolder.isEmpty()) {
+      context.out << "     'posterctl use " << (i + 1) << " --create' makes its Downloads folder "
+                  << "and picks it.\n";
+    }
+    if (game.kind == GameKind::Legacy) context.out << "     " << CustomContentNote() << '\n';
+    for (const QString& line : game.folder.account) context.out << "     " << line << '\n';
+  }
+  if (listed.games.empty()) {
+    context.out << "How the game's settings name the Downloads folder:\n";
+    for (const QString& line : listed.found.account) context.out << "  " << line << '\n';
+  } else {
+    context.out << "Where the games were looked for:\n";
+    for (const QString& line : listed.account) context.out << "  " << line << '\n';
+  }
   return inUse.folder.isEmpty() && context.downloadsOption.isEmpty() ? kFailed : kDone;
+}
+
+const QCommandLineOption kCreate(QStringLiteral("create"),
+                                 QStringLiteral("Makes the game's Downloads folder when it is "
+                                                "not there yet."));
+
+int Use(const Context& context, const QCommandLineParser& parser) {
+  const QStringList args = parser.positionalArguments();
+  const GamesListed listed = ListGames();
+  bool number = false;
+  const int n = args.size() == 1 ? args.first().toInt(&number) : 0;
+  if (!number || n < 1 || n > int(listed.games.size())) {
+    context.err << "posterctl use: give the number of a game as 'posterctl where' lists them";
+    if (listed.games.empty()) {
+      context.err << " (no game is found on this computer)";
+    } else {
+      context.err << " (1 to " << listed.games.size() << ")";
+    }
+    context.err << ".\n";
+    return listed.games.empty() ? kFailed : kUsage;
+  }
+  const FoundGame& game = listed.games[size_t(n - 1)];
+  SettingsStore settings;
+  const GameChoice choice = ChooseGame(game, parser.isSet(kCreate), settings);
+  if (!choice.error.isEmpty()) {
+    context.err << "posterctl use: " << choice.error << '\n';
+    if (!game.folder.exists && !parser.isSet(kCreate) && !game.folder.downloadFolder.isEmpty()) {
+      context.err << "'posterctl use " << n << " --create' makes it.\n";
+    }
+    return kFailed;
+  }
+  FoundGame picked = game;
+  picked.folder.exists = true;
+  context.out << "The posters are now for " << DescribeGame(picked) << '\n';
+  if (game.kind == GameKind::Legacy) context.out << CustomContentNote() << '\n';
+  return kDone;
 }
 
 const QCommandLineOption kClear(QStringLiteral("clear"),
@@ -121,6 +218,12 @@ std::vector<Command> SwitchCommands() {
        Status},
       {"where", "Shows the Downloads folder and the working folder in use, and why.", NoOptions,
        Where},
+      {"use", "Makes game N (as 'where' lists them) the one the posters are for.",
+       [](QCommandLineParser& p) {
+         p.addOption(kCreate);
+         p.addPositionalArgument(QStringLiteral("N"), QStringLiteral("The game's number."));
+       },
+       Use},
       {"set-downloads", "Remembers DIR as the game's Downloads folder (--clear forgets it).",
        [](QCommandLineParser& p) {
          p.addOption(kClear);

@@ -1,11 +1,14 @@
 #include "collection/EnableSwitch.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "common/NumericValue.h"
 #include "common/PosterNames.h"
+#include "platform/FileIdentity.h"
+#include "settings/ChosenDownloadFolder.h"
 #include "settings/SettingsStore.h"
 
 namespace velvane {
@@ -44,22 +47,68 @@ SwitchResult SwitchPosters(int checkState, const QString& downloadFolder, Settin
     names = ScanPosters(downloadFolder, switchingOff ? PosterKind::Enabled : PosterKind::Disabled);
   }
   const QString folder = PostersFolder(downloadFolder);
+  QStringList renamedTo;  // the new names, to give back if the pass fails
   for (const QString& name : names) {
     const QString target = switchingOff ? DisabledFileName(name) : EnabledFileName(name);
     const QString failure = RenameOrSayWhy(folder + name, folder + target, switchingOff);
     if (failure.isEmpty()) {
-      ++result.renamed;
+      renamedTo << target;
     } else {
       result.failures << failure;
     }
   }
 
-  QString error;
-  if (!settings.SaveSetting(setting::kApplication, setting::kSection, setting::kPostersEnabled,
-                            switchingOff ? QStringLiteral("0") : QStringLiteral("1"), &error)) {
-    result.failures << error;
+  if (result.failures.isEmpty()) {
+    // One write: a flag must never be left paired with the folder of another state.
+    QString error;
+    result.stored = settings.SaveSettings(
+        setting::kApplication,
+        {{setting::kSection, setting::kPostersEnabled,
+          switchingOff ? QStringLiteral("0") : QStringLiteral("1")},
+         {setting::kOwnSection, setting::kSwitchFolder, QDir::cleanPath(downloadFolder)}},
+        &error);
+    if (!result.stored) result.failures << error;
   }
+  if (result.stored) {
+    result.renamed = renamedTo.size();
+    return result;
+  }
+  // Half a pass would leave posters that the stored state, and so the next start, does not
+  // know are switched: every file gets its name back, and the switch stays as it was.
+  for (const QString& name : renamedTo) {
+    const QString back = switchingOff ? EnabledFileName(name) : DisabledFileName(name);
+    if (!RenameOrSayWhy(folder + name, folder + back, !switchingOff).isEmpty()) {
+      result.failures << Tr("%1 could not be given its name %2 back.").arg(name, back);
+      ++result.renamed;
+    }
+  }
+  result.failures << Tr("The posters switch was left as it was.");
   return result;
+}
+
+StoredSwitch ReadStoredSwitch(const SettingsStore& settings) {
+  StoredSwitch stored;
+  const QString flag = settings.GetSetting(setting::kApplication, setting::kSection,
+                                           setting::kPostersEnabled, QString());
+  // GetSetting gives the default for a missing value; an empty stored text is a value.
+  const QString probe = settings.GetSetting(setting::kApplication, setting::kSection,
+                                            setting::kPostersEnabled, QStringLiteral("\n"));
+  stored.flagStored = probe != QStringLiteral("\n");
+  stored.flag = stored.flagStored ? flag : QStringLiteral("1");
+  stored.folder = settings.GetSetting(setting::kApplication, setting::kOwnSection,
+                                      setting::kSwitchFolder, QString());
+  return stored;
+}
+
+QString StoredSwitchFolder(const StoredSwitch& stored, const QString& gameDownloadFolder) {
+  return stored.folder.isEmpty() ? gameDownloadFolder : stored.folder;
+}
+
+bool SameFolder(const QString& a, const QString& b) {
+  if (a.isEmpty() || b.isEmpty()) return false;
+  if (platform::SameFile(a, b)) return true;
+  return QDir::cleanPath(QDir::fromNativeSeparators(a)) ==
+         QDir::cleanPath(QDir::fromNativeSeparators(b));
 }
 
 std::optional<int> CheckStateFromFlag(const QString& flag) {

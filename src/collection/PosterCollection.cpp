@@ -6,6 +6,10 @@
 
 namespace velvane {
 
+QString managertext::ConfirmDelete(const QString& entry) {
+  return kConfirmDelete + QStringLiteral("\r\n") + entry;
+}
+
 QList<PosterEntry> ScanPosterEntries(const QString& downloadFolder) {
   QList<PosterEntry> entries;
   for (const QString& fileName : ScanPosters(downloadFolder, PosterKind::Enabled)) {

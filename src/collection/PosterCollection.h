@@ -12,6 +12,9 @@ namespace managertext {
 inline const QString kConfirmDelete =
     QStringLiteral("Are you sure you want to delete this poster?");
 inline const QString kDeleted = QStringLiteral("Poster Deleted");
+// The delete question: the sentence above, then the entry it is about, so a selection the
+// player did not mean (an arrow key moves it too) shows before anything is deleted.
+QString ConfirmDelete(const QString& entry);
 }  // namespace managertext
 
 // One entry of the manager's list and the file it was made from.

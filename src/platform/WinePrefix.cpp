@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "platform/FileOps.h"
 #include "platform/WineRegistryFile.h"
 
 namespace velvane::platform {
@@ -28,6 +28,16 @@ QStringList Views(RegistryRoot root, const QString& keyPath) {
   return {QStringLiteral("Software\\Wow6432Node\\") + software.captured(1), keyPath};
 }
 
+// A registry file whole. Read without Qt's buffer: a prefix's system.reg runs to megabytes,
+// and the search reads those of many prefixes.
+bool ReadRegistryFile(const QString& path, QByteArray* text) {
+  if (!QFileInfo(path).isFile()) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+  *text = file.readAll();
+  return file.error() == QFileDevice::NoError;
+}
+
 }  // namespace
 
 bool IsWinePrefix(const QString& folder) {
@@ -40,7 +50,7 @@ bool IsWinePrefix(const QString& folder) {
 QString WinePrefixRegistry::ReadRegistryString(RegistryRoot root, const QString& keyPath,
                                                const QString& valueName) const {
   QByteArray text;
-  if (!ReadWholeFile(RegistryFile(prefix_, root), &text).ok) return {};
+  if (!ReadRegistryFile(RegistryFile(prefix_, root), &text)) return {};
   for (const QString& path : Views(root, keyPath)) {
     const RegistryLookup lookup = LookUpRegistryValue(text, path, valueName);
     if (lookup.valueFound) return lookup.data;
@@ -50,7 +60,7 @@ QString WinePrefixRegistry::ReadRegistryString(RegistryRoot root, const QString&
 
 bool WinePrefixRegistry::HasKey(RegistryRoot root, const QString& keyPath) const {
   QByteArray text;
-  if (!ReadWholeFile(RegistryFile(prefix_, root), &text).ok) return false;
+  if (!ReadRegistryFile(RegistryFile(prefix_, root), &text)) return false;
   for (const QString& path : Views(root, keyPath)) {
     if (RegistryHasKey(text, path)) return true;
   }

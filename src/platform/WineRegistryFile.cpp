@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QStringList>
 #include <QStringView>
+#include <cctype>
+#include <cstring>
 #include <optional>
 
 namespace velvane::platform {
@@ -230,6 +232,44 @@ std::optional<QString> DecodeData(QStringView data) {
   return std::nullopt;
 }
 
+// A key whose last name is plain printable ASCII is written as it is spelled (letter case
+// aside), in its own section line and in those of its sub-keys. A file without that text
+// cannot hold the key: most prefixes hold no key of the game, and this spares reading their
+// megabytes line by line.
+bool MayHoldKey(const QByteArray& fileText, const QString& keyPath) {
+  const QString last = keyPath.section(QLatin1Char('\\'), -1, -1, QString::SectionSkipEmpty);
+  if (last.isEmpty()) return true;
+  for (const QChar c : last) {
+    const char16_t u = c.unicode();
+    // Wine escapes these in key names.
+    if (u < 0x20 || u > 0x7e || u == u'\\' || u == u'"' || u == u'[' || u == u']') return true;
+  }
+  // Found from a character that has no letter case (a digit, else a blank), which memchr
+  // finds fast; a name without one is looked for line by line.
+  const QByteArray name = last.toLatin1().toLower();
+  qsizetype anchor = -1;
+  for (qsizetype i = 0; i < name.size() && (anchor < 0 || !std::isdigit(uchar(name[anchor])));
+       ++i) {
+    if (std::isdigit(uchar(name[i])) || (anchor < 0 && name[i] == ' ')) anchor = i;
+  }
+  if (anchor < 0) return true;
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
+  const char* const begin = fileText.constData();
+  const char* const end = begin + fileText.size();
+  for (const char* p = begin + anchor; p < end;) {
+    p = static_cast<const char*>(std::memchr(p, name[anchor], size_t(end - p)));
+    if (!p) return false;
+    const char* const start = p - anchor;
+    if (end - start >= name.size()) {
+      qsizetype i = 0;
+      while (i < name.size() && lower(start[i]) == name[i]) ++i;
+      if (i == name.size()) return true;
+    }
+    ++p;
+  }
+  return false;
+}
+
 bool HasFileHeader(Lines& lines) {
   QByteArrayView line;
   return lines.Next(line) && line.trimmed() == QByteArrayView(kFileHeader);
@@ -241,7 +281,7 @@ RegistryLookup LookUpRegistryValue(const QByteArray& fileText, const QString& ke
                                    const QString& valueName) {
   RegistryLookup result;
   Lines lines(fileText);
-  if (!HasFileHeader(lines)) return result;
+  if (!HasFileHeader(lines) || !MayHoldKey(fileText, keyPath)) return result;
   const QString wantedKey = FoldedPath(keyPath);
   const QString wantedValue = Folded(valueName);
 
@@ -289,7 +329,7 @@ RegistryLookup LookUpRegistryValue(const QByteArray& fileText, const QString& ke
 
 bool RegistryHasKey(const QByteArray& fileText, const QString& keyPath) {
   Lines lines(fileText);
-  if (!HasFileHeader(lines)) return false;
+  if (!HasFileHeader(lines) || !MayHoldKey(fileText, keyPath)) return false;
   const QString wanted = FoldedPath(keyPath);
   QByteArrayView raw;
   while (lines.Next(raw)) {

@@ -7,6 +7,7 @@
 
 #include "common/AppFiles.h"
 #include "common/PosterNames.h"
+#include "common/PosterNumbers.h"
 #include "platform/FileIdentity.h"
 #include "platform/FileOps.h"
 #include "poster/ConverterRunner.h"
@@ -32,9 +33,10 @@ class BusyGuard {
 
 }  // namespace
 
-QString importtext::ReplaceQuestion(const QString& posterName) {
+QString importtext::ReplaceQuestion(const QString& posterName, bool switchedOff) {
   return QStringLiteral("There is a poster already imported in that slot \r\n") +
-         QStringLiteral("Name : ") + posterName + QStringLiteral("\r\n") +
+         QStringLiteral("Name : ") + posterName +
+         (switchedOff ? QStringLiteral(" (switched off)") : QString()) + QStringLiteral("\r\n") +
          QStringLiteral("Do you want to replace it?");
 }
 
@@ -42,6 +44,18 @@ ImportCommand::ImportCommand(Prompter& prompter) : prompter_(prompter) {}
 
 QString ImportCommand::RefusedValuesReason(const PosterValues& values) {
   if (!SlotFromTypedText(values.slot)) return importtext::WrongSlot(values.slot);
+  // Read as the package holds them, never cut or wrapped into other bytes.
+  if (!PriceFromText(values.price)) {
+    return WrongNumberReason(QStringLiteral("Price"), 0, kMaxPrice, values.price);
+  }
+  if (!RatingFromText(values.funRating)) {
+    return WrongNumberReason(QStringLiteral("Rating Fun"), kMinRating, kMaxRating,
+                             values.funRating);
+  }
+  if (!RatingFromText(values.roomRating)) {
+    return WrongNumberReason(QStringLiteral("Rating Room"), kMinRating, kMaxRating,
+                             values.roomRating);
+  }
   // The name on its own (a trailing dot, a device name) and inside the whole file name (a
   // separator typed into the slot box) must both be fit for a file.
   if (!values.name.isEmpty()) {
@@ -83,9 +97,13 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   if (const QString reason = RefusedValuesReason(typedValues); !reason.isEmpty()) {
     return Fail(reason);
   }
-  // From here on the slot is in its two-digit form, whatever was typed.
+  // From here on the slot is in its two-digit form and the numbers in plain digits,
+  // whatever was typed ("1,500" is 1500 to the player, nothing to the patch).
   PosterValues values = typedValues;
   values.slot = *SlotFromTypedText(typedValues.slot);
+  values.price = QString::number(*PriceFromText(typedValues.price));
+  values.funRating = QString::number(*RatingFromText(typedValues.funRating));
+  values.roomRating = QString::number(*RatingFromText(typedValues.roomRating));
   const QString posterFileName = PosterFileName(values.name, values.slot);
 
   const QString downloadFolder = QDir::toNativeSeparators(places.downloadFolder);
@@ -111,14 +129,22 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
 
   // Ask about every poster in the chosen slot, but delete none until the new poster is in
   // place: a No, or any failure later on, must leave the player's posters as they were.
+  // A switched-off poster is the slot's poster too: left beside the new one, switching on
+  // would give the slot two posters with one identity.
   QStringList toReplace;
-  for (const QString& fileName : ScanPosters(downloadFolder, PosterKind::Enabled)) {
-    if (!CanTakeApart(fileName) || SlotFromFileName(fileName) != values.slot) continue;
-    if (!prompter_.Confirm(importtext::ReplaceQuestion(NameFromFileName(fileName)),
-                           Prompter::DefaultAnswer::Yes)) {
-      return {ImportOutcome::Declined, {}, {}};
+  for (const PosterKind kind : {PosterKind::Enabled, PosterKind::Disabled}) {
+    for (const QString& fileName : ScanPosters(downloadFolder, kind)) {
+      // Taken apart as the enabled name it has, or would have when switched on.
+      const QString enabledName =
+          kind == PosterKind::Enabled ? fileName : EnabledFileName(fileName);
+      if (!CanTakeApart(enabledName) || SlotFromFileName(enabledName) != values.slot) continue;
+      if (!prompter_.Confirm(importtext::ReplaceQuestion(NameFromFileName(enabledName),
+                                                         kind == PosterKind::Disabled),
+                             Prompter::DefaultAnswer::No)) {
+        return {ImportOutcome::Declined, {}, {}};
+      }
+      toReplace << postersFolder + fileName;
     }
-    toReplace << postersFolder + fileName;
   }
 
   // Edits made to the chosen picture since it was chosen go into the poster. When it is

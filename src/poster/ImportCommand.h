@@ -79,8 +79,9 @@ inline const QString kLoadPosterFirst = QStringLiteral("Load a Poster First");
 inline const QString kImported = QStringLiteral("Poster Imported! Enjoy");
 // A slot box text that is not a slot from 1 to 10.
 QString WrongSlot(const QString& typed);
-// The replace question: three lines, the second one naming the poster in the slot.
-QString ReplaceQuestion(const QString& posterName);
+// The replace question: three lines, the second one naming the poster in the slot and
+// saying when it is switched off.
+QString ReplaceQuestion(const QString& posterName, bool switchedOff = false);
 }  // namespace importtext
 
 }  // namespace velvane

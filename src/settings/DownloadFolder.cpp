@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "settings/FoundGames.h"
 #include "settings/GameSystem.h"
 
 namespace velvane {
@@ -19,19 +20,16 @@ QString DescribeValue(const QString& raw) {
 
 }  // namespace
 
-DownloadFolderFound FindDownloadFolder(const GameSystem& game) {
+DownloadFolderFound ComposeDownloadFolder(const GameSystem& game, const QString& gamesFolder,
+                                          const QString& rawName, const QString& nameSource) {
   using platform::RegistryRoot;
   DownloadFolderFound found;
-  found.account = game.Account();
-
   const QString personal = game.ReadRegistryString(RegistryRoot::CurrentUser,
                                                    gamekey::kShellFolders, gamekey::kPersonal);
-  const QString displayName =
-      game.ReadRegistryString(RegistryRoot::LocalMachine, gamekey::kGame, gamekey::kDisplayName);
   found.documentsFolder = UpToFirstNul(personal);
-  found.gameName = UpToFirstNul(displayName);
-  found.composedPath = found.documentsFolder + QStringLiteral("\\EA GAMES\\") + found.gameName +
-                       QStringLiteral("\\Downloads");
+  found.gameName = UpToFirstNul(rawName);
+  found.composedPath = found.documentsFolder + QLatin1Char('\\') + gamesFolder + QLatin1Char('\\') +
+                       found.gameName + QStringLiteral("\\Downloads");
 
   const platform::MatchedPath real =
       game.RealFolder(found.composedPath, {gamekey::kGamesFolderSpelling});
@@ -40,8 +38,7 @@ DownloadFolderFound FindDownloadFolder(const GameSystem& game) {
 
   found.account << Tr("Documents folder (HKEY_CURRENT_USER\\%1, %2): %3")
                        .arg(gamekey::kShellFolders, gamekey::kPersonal, DescribeValue(personal))
-                << Tr("Game's folder name (HKEY_LOCAL_MACHINE\\%1, %2): %3")
-                       .arg(gamekey::kGame, gamekey::kDisplayName, DescribeValue(displayName))
+                << nameSource + QStringLiteral(": ") + DescribeValue(rawName)
                 << Tr("Download folder as the game names it: %1").arg(found.composedPath);
   found.account << real.notes;
   if (found.downloadFolder.isEmpty()) {
@@ -51,6 +48,25 @@ DownloadFolderFound FindDownloadFolder(const GameSystem& game) {
                                    : Tr("On this machine: %1 (does not exist yet)"))
                          .arg(QDir::toNativeSeparators(found.downloadFolder));
   }
+  return found;
+}
+
+DownloadFolderFound ComposeRegisteredDownloadFolder(const GameSystem& game) {
+  using platform::RegistryRoot;
+  const QString displayName =
+      game.ReadRegistryString(RegistryRoot::LocalMachine, gamekey::kGame, gamekey::kDisplayName);
+  return ComposeDownloadFolder(game, QStringLiteral("EA GAMES"), displayName,
+                               Tr("Game's folder name (HKEY_LOCAL_MACHINE\\%1, %2)")
+                                   .arg(gamekey::kGame, gamekey::kDisplayName));
+}
+
+DownloadFolderFound FindDownloadFolder(const GameSystem& game) {
+  const std::vector<FoundGame> games = FindGamesIn(game, {});
+  // No copy of the game found: the folder the older editions' key would name, even without
+  // a name.
+  DownloadFolderFound found =
+      games.empty() ? ComposeRegisteredDownloadFolder(game) : games.front().folder;
+  found.account = game.Account() + found.account;
   return found;
 }
 

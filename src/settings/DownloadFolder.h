@@ -35,8 +35,21 @@ struct DownloadFolderFound {
   QStringList account;  // how it was found, for the player to read
 };
 
-// Reads the two values from the game's system and composes the download folder. Creates
-// nothing.
+// The Downloads folder of the first copy of the game the system holds (FindGamesIn): the
+// Legacy Collection, else the older editions' key, else a game folder that has been used.
+// Without any, the folder the older editions' key would name with an empty name. The
+// account starts with the system's own. Creates nothing.
 DownloadFolderFound FindDownloadFolder(const GameSystem& game);
+
+// The documents folder (the user's "Personal" shell folder) + "\" + `gamesFolder` + "\" +
+// the name `rawName` (a registry value as read: text and NUL, or empty) + "\Downloads", and
+// the folder of this machine it names. `nameSource` says where the name came from. The
+// account holds only these lines.
+DownloadFolderFound ComposeDownloadFolder(const GameSystem& game, const QString& gamesFolder,
+                                          const QString& rawName, const QString& nameSource);
+
+// The composition above for HKEY_LOCAL_MACHINE "Software\EA GAMES\The Sims 2",
+// "Displayname", under "EA GAMES".
+DownloadFolderFound ComposeRegisteredDownloadFolder(const GameSystem& game);
 
 }  // namespace velvane

@@ -9,7 +9,7 @@
 
 #include "platform/FileOps.h"
 #include "platform/WinePrefix.h"
-#include "settings/DownloadFolder.h"
+#include "settings/LauncherFiles.h"
 
 namespace velvane {
 namespace {
@@ -18,6 +18,12 @@ QString Tr(const char* text) { return QCoreApplication::translate("PrefixSearch"
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
+// The Legacy Collection's Steam application id: its prefix is looked at first.
+const QString kLegacySteamId = QStringLiteral("3314070");
+
+// A launcher's file larger than this is no configuration.
+constexpr qint64 kLargestLauncherFile = 4 << 20;
+
 // Folders named once each, however they are reached (~/.steam/steam is often a link to
 // ~/.local/share/Steam).
 class FolderList {
@@ -25,6 +31,7 @@ class FolderList {
   void Add(const QString& folder, const QString& origin) {
     if (folder.isEmpty()) return;
     const QString clean = QDir::cleanPath(folder);
+    // A loop of links has no canonical path; it is named by its own.
     const QString canonical = QFileInfo(clean).canonicalFilePath();
     const QString key = canonical.isEmpty() ? clean : canonical;
     if (seen_.contains(key)) return;
@@ -42,59 +49,194 @@ class FolderList {
   std::vector<Entry> folders_;
 };
 
-// Tokens of Valve's KeyValues text: quoted strings (with \\ \" \n \t), bare words, braces.
-QStringList VdfTokens(const QString& text) {
-  QStringList tokens;
-  qsizetype i = 0;
-  while (i < text.size()) {
-    const QChar c = text[i];
-    if (c.isSpace()) {
-      ++i;
-    } else if (c == QLatin1Char('/') && text.mid(i, 2) == QLatin1String("//")) {
-      while (i < text.size() && text[i] != QLatin1Char('\n')) ++i;
-    } else if (c == QLatin1Char('{') || c == QLatin1Char('}')) {
-      tokens << QString(c);
-      ++i;
-    } else if (c == QLatin1Char('"')) {
-      QString token;
-      for (++i; i < text.size() && text[i] != QLatin1Char('"'); ++i) {
-        if (text[i] == QLatin1Char('\\') && i + 1 < text.size()) {
-          const QChar e = text[++i];
-          token += e == QLatin1Char('n') ? QChar(u'\n') : e == QLatin1Char('t') ? QChar(u'\t') : e;
-        } else {
-          token += text[i];
-        }
-      }
-      ++i;
-      // A quoted token is never a brace, even when it holds one.
-      tokens << QLatin1Char('"') + token;
-    } else {
-      const qsizetype start = i;
-      while (i < text.size() && !text[i].isSpace() && text[i] != QLatin1Char('{') &&
-             text[i] != QLatin1Char('}') && text[i] != QLatin1Char('"')) {
-        ++i;
-      }
-      tokens << QLatin1Char('"') + text.mid(start, i - start);
+// What the search has gathered: the prefixes to look at, and the account of what was passed
+// over on the way.
+struct Search {
+  const DiscoveryInputs& inputs;
+  FolderList prefixes;
+  QStringList account;
+
+  QString Home(const char* relative) const { return QDir(inputs.home).filePath(relative); }
+
+  // The sub-folders of `folder` by name; a folder that is there but cannot be read is told.
+  QStringList SubFolders(const QString& folder) {
+    const QFileInfo info(folder);
+    if (!info.isDir()) return {};
+    if (!info.isReadable() || !info.isExecutable()) {
+      account << Tr("  %1: cannot be read; passed over.").arg(Shown(folder));
+      return {};
     }
+    QStringList names;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+      names << dir.filePath(name);
+    }
+    return names;
   }
-  return tokens;
-}
 
-bool IsNumber(const QString& text) {
-  return !text.isEmpty() &&
-         std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
-}
+  // A launcher's file, when it is an ordinary file of a sensible size that can be read.
+  bool ReadFile(const QString& path, QByteArray* bytes) {
+    const QFileInfo info(path);
+    if (!info.exists()) return false;
+    if (!info.isFile() || info.size() > kLargestLauncherFile) {
+      account << Tr("  %1: not a launcher's file; passed over.").arg(Shown(path));
+      return false;
+    }
+    const platform::FileResult read = platform::ReadWholeFile(path, bytes);
+    if (!read.ok) account << QStringLiteral("  ") + read.error;
+    return read.ok;
+  }
 
-// The prefixes of one Steam library, in the order of their application ids.
-QStringList ProtonPrefixes(const QString& library) {
-  QDir compatdata(QDir(library).filePath(QStringLiteral("steamapps/compatdata")));
-  QStringList ids = compatdata.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  void Damaged(const QString& path, const QString& why) {
+    account << Tr("  %1: damaged (%2); passed over.").arg(Shown(path), why);
+  }
+
+  // A Proton prefix keeps Wine's own in pfx/.
+  void AddPrefixOrProton(const QString& folder, const QString& origin) {
+    const QString pfx = QDir(folder).filePath(QStringLiteral("pfx"));
+    prefixes.Add(platform::IsWinePrefix(pfx) ? pfx : folder, origin);
+  }
+};
+
+// The prefixes of one Steam library, in the order of their application ids, the Legacy
+// Collection's first.
+QStringList ProtonPrefixes(Search& search, const QString& library) {
+  const QString compatdata = QDir(library).filePath(QStringLiteral("steamapps/compatdata"));
+  QStringList ids;
+  for (const QString& folder : search.SubFolders(compatdata)) ids << QFileInfo(folder).fileName();
   std::sort(ids.begin(), ids.end(), [](const QString& a, const QString& b) {
+    if ((a == kLegacySteamId) != (b == kLegacySteamId)) return a == kLegacySteamId;
     return a.size() != b.size() ? a.size() < b.size() : a < b;
   });
   QStringList prefixes;
-  for (const QString& id : ids) prefixes << compatdata.filePath(id + QStringLiteral("/pfx"));
+  for (const QString& id : ids) {
+    prefixes << QDir(compatdata).filePath(id + QStringLiteral("/pfx"));
+  }
   return prefixes;
+}
+
+void AddSteam(Search& search) {
+  FolderList roots;
+  roots.Add(QDir(search.inputs.dataHome).filePath(QStringLiteral("Steam")), {});
+  roots.Add(search.Home(".local/share/Steam"), {});
+  roots.Add(search.Home(".steam/steam"), {});
+  roots.Add(search.Home(".steam/root"), {});
+  roots.Add(search.Home(".var/app/com.valvesoftware.Steam/.local/share/Steam"), {});
+  FolderList libraries;
+  for (const auto& root : roots.Entries()) {
+    if (!QFileInfo(root.folder).isDir()) continue;
+    libraries.Add(root.folder, {});
+    for (const QString& vdf : {QStringLiteral("steamapps/libraryfolders.vdf"),
+                               QStringLiteral("config/libraryfolders.vdf")}) {
+      const QString path = QDir(root.folder).filePath(vdf);
+      QByteArray text;
+      if (!search.ReadFile(path, &text)) continue;
+      const QStringList paths = SteamLibraryPaths(text);
+      if (paths.isEmpty()) search.Damaged(path, Tr("it lists no library"));
+      for (const QString& library : paths) libraries.Add(library, {});
+    }
+  }
+  for (const auto& library : libraries.Entries()) {
+    for (const QString& prefix : ProtonPrefixes(search, library.folder)) {
+      search.prefixes.Add(prefix, Tr("Steam (Proton)"));
+    }
+  }
+}
+
+void AddLutris(Search& search) {
+  FolderList configs;
+  configs.Add(QDir(search.inputs.configHome).filePath(QStringLiteral("lutris")), Tr("Lutris"));
+  configs.Add(search.Home(".config/lutris"), Tr("Lutris"));
+  configs.Add(QDir(search.inputs.dataHome).filePath(QStringLiteral("lutris")), Tr("Lutris"));
+  configs.Add(search.Home(".local/share/lutris"), Tr("Lutris"));
+  configs.Add(search.Home(".var/app/net.lutris.Lutris/config/lutris"), Tr("Lutris (Flatpak)"));
+  configs.Add(search.Home(".var/app/net.lutris.Lutris/data/lutris"), Tr("Lutris (Flatpak)"));
+  for (const auto& config : configs.Entries()) {
+    const QDir games(QDir(config.folder).filePath(QStringLiteral("games")));
+    for (const QString& file :
+         games.entryList({QStringLiteral("*.yml")}, QDir::Files, QDir::Name)) {
+      QByteArray text;
+      if (!search.ReadFile(games.filePath(file), &text)) continue;
+      QString error;
+      const QString prefix = LutrisGamePrefix(text, search.inputs.home, &error);
+      if (!error.isEmpty()) search.Damaged(games.filePath(file), error);
+      search.prefixes.Add(prefix, QStringLiteral("%1, %2").arg(config.origin, file));
+    }
+  }
+  // Lutris makes a game's prefix in ~/Games/<game> unless told otherwise.
+  for (const QString& folder : search.SubFolders(search.Home("Games"))) {
+    if (platform::IsWinePrefix(folder)) search.prefixes.Add(folder, Tr("Lutris"));
+  }
+}
+
+void AddBottles(Search& search) {
+  FolderList roots;
+  FolderList settings;
+  const QString dataBottles = QDir(search.inputs.dataHome).filePath(QStringLiteral("bottles"));
+  for (const QString& base : {dataBottles, search.Home(".local/share/bottles")}) {
+    roots.Add(QDir(base).filePath(QStringLiteral("bottles")), Tr("Bottles"));
+    settings.Add(QDir(base).filePath(QStringLiteral("data.yml")), Tr("Bottles"));
+  }
+  const QString flatpak = search.Home(".var/app/com.usebottles.bottles/data/bottles");
+  roots.Add(QDir(flatpak).filePath(QStringLiteral("bottles")), Tr("Bottles (Flatpak)"));
+  settings.Add(QDir(flatpak).filePath(QStringLiteral("data.yml")), Tr("Bottles (Flatpak)"));
+  for (const auto& file : settings.Entries()) {
+    QByteArray text;
+    if (!search.ReadFile(file.folder, &text)) continue;
+    QString error;
+    const QString custom = BottlesCustomPath(text, search.inputs.home, &error);
+    if (!error.isEmpty()) search.Damaged(file.folder, error);
+    roots.Add(custom, file.origin);
+  }
+  for (const auto& root : roots.Entries()) {
+    for (const QString& bottle : search.SubFolders(root.folder)) {
+      search.prefixes.Add(bottle, root.origin);
+    }
+  }
+}
+
+void AddHeroic(Search& search) {
+  FolderList configs;
+  configs.Add(QDir(search.inputs.configHome).filePath(QStringLiteral("heroic")), Tr("Heroic"));
+  configs.Add(search.Home(".config/heroic"), Tr("Heroic"));
+  configs.Add(search.Home(".var/app/com.heroicgameslauncher.hgl/config/heroic"),
+              Tr("Heroic (Flatpak)"));
+  for (const auto& config : configs.Entries()) {
+    const QDir games(QDir(config.folder).filePath(QStringLiteral("GamesConfig")));
+    for (const QString& file :
+         games.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+      QByteArray text;
+      if (!search.ReadFile(games.filePath(file), &text)) continue;
+      QString error;
+      for (const QString& prefix : HeroicGamePrefixes(text, search.inputs.home, &error)) {
+        search.AddPrefixOrProton(prefix, QStringLiteral("%1, %2").arg(config.origin, file));
+      }
+      if (!error.isEmpty()) search.Damaged(games.filePath(file), error);
+    }
+  }
+  const QString root = search.Home("Games/Heroic/Prefixes");
+  for (const QString& folder : search.SubFolders(root) + search.SubFolders(QDir(root).filePath(
+                                                             QStringLiteral("default")))) {
+    search.AddPrefixOrProton(folder, Tr("Heroic"));
+  }
+}
+
+void AddPlayOnLinux(Search& search) {
+  for (const QString& folder : search.SubFolders(search.Home(".PlayOnLinux/wineprefix"))) {
+    search.prefixes.Add(folder, Tr("PlayOnLinux"));
+  }
+}
+
+// What a prefix holds, in a few words.
+QString PrefixState(const std::vector<FoundGame>& games) {
+  if (games.empty()) return Tr("the game is not registered here");
+  if (games.size() == 1 && games.front().kind == GameKind::Registered) {
+    return Tr("the game is registered here");
+  }
+  QStringList editions;
+  for (const FoundGame& game : games)
+    editions << QLatin1Char('"') + game.edition + QLatin1Char('"');
+  return Tr("found %1").arg(editions.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -109,151 +251,62 @@ DiscoveryInputs DiscoveryInputs::FromProcess() {
   return inputs;
 }
 
-QStringList SteamLibraryPaths(const QByteArray& vdfText) {
-  const QStringList tokens = VdfTokens(QString::fromUtf8(vdfText));
-  QStringList paths;
-  int depth = 0;
-  for (qsizetype i = 0; i < tokens.size(); ++i) {
-    const QString& token = tokens[i];
-    if (token == QLatin1String("{")) {
-      ++depth;
-    } else if (token == QLatin1String("}")) {
-      --depth;
-    } else if (i + 1 < tokens.size() && tokens[i + 1].startsWith(QLatin1Char('"'))) {
-      // A key and its text value.
-      const QString key = token.mid(1);
-      const QString value = tokens[i + 1].mid(1);
-      const bool current = key.compare(QLatin1String("path"), Qt::CaseInsensitive) == 0;
-      const bool older = depth == 1 && IsNumber(key);
-      if ((current || older) && !value.isEmpty()) paths << value;
-      ++i;
-    }
-  }
-  return paths;
-}
+GameSearch SearchWineGames(const DiscoveryInputs& inputs) {
+  Search search{inputs, {}, {}};
+  const QString winePrefix = inputs.winePrefix.isEmpty()
+                                 ? QString()
+                                 : QDir::cleanPath(QDir(inputs.winePrefix).absolutePath());
+  const QString defaultPrefix = search.Home(".wine");
+  search.prefixes.Add(winePrefix, Tr("WINEPREFIX"));
+  search.prefixes.Add(defaultPrefix, Tr("Wine's default prefix"));
+  AddSteam(search);
+  AddLutris(search);
+  AddBottles(search);
+  AddHeroic(search);
+  AddPlayOnLinux(search);
 
-QString LutrisGamePrefix(const QByteArray& ymlText, const QString& home) {
-  bool inGame = false;
-  for (const QString& raw : QString::fromUtf8(ymlText).split(QLatin1Char('\n'))) {
-    const QString line = raw.trimmed();
-    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-    if (!raw.front().isSpace()) {
-      inGame = line == QLatin1String("game:");
-      continue;
+  GameSearch result;
+  result.account << (winePrefix.isEmpty() ? Tr("WINEPREFIX is not set; prefixes looked at:")
+                                          : Tr("Prefixes looked at, WINEPREFIX's first:"));
+  result.account << search.account;
+  QString firstPrefix;
+  for (const auto& candidate : search.prefixes.Entries()) {
+    QString state;
+    if (!platform::IsWinePrefix(candidate.folder)) {
+      state = Tr("no Wine prefix");
+    } else {
+      const auto system = WinePrefixGameSystem(candidate.folder, {});
+      const std::vector<FoundGame> games =
+          FindGamesIn(*system, Tr("%1, prefix %2").arg(candidate.origin, Shown(candidate.folder)));
+      state = PrefixState(games);
+      if (!games.empty() && firstPrefix.isEmpty()) firstPrefix = candidate.folder;
+      result.games.insert(result.games.end(), games.begin(), games.end());
     }
-    if (!inGame || !line.startsWith(QLatin1String("prefix:"))) continue;
-    QString value = line.mid(7).trimmed();
-    if (value.size() >= 2 &&
-        (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
-        value.back() == value.front()) {
-      value = value.mid(1, value.size() - 2);
-    }
-    if (value == QLatin1String("~")) return home;
-    if (value.startsWith(QLatin1String("~/"))) return QDir(home).filePath(value.mid(2));
-    return value;
+    result.account << Tr("  %1 (%2): %3.").arg(Shown(candidate.folder), candidate.origin, state);
   }
-  return {};
+
+  QStringList account = result.account;
+  if (!firstPrefix.isEmpty()) {
+    account << Tr("Using the prefix %1.").arg(Shown(firstPrefix));
+    result.first = WinePrefixGameSystem(firstPrefix, account);
+  } else if (!winePrefix.isEmpty() && platform::IsWinePrefix(winePrefix)) {
+    account << Tr("No prefix holds the game; using the prefix WINEPREFIX names, %1.")
+                   .arg(Shown(winePrefix));
+    result.first = WinePrefixGameSystem(winePrefix, account);
+  } else if (platform::IsWinePrefix(defaultPrefix)) {
+    account << Tr("No prefix holds the game; using Wine's default prefix %1.")
+                   .arg(Shown(defaultPrefix));
+    result.first = WinePrefixGameSystem(defaultPrefix, account);
+  } else {
+    account << Tr("No Wine prefix found; using the documents folder %1 and no game name.")
+                   .arg(Shown(inputs.documentsFolder));
+    result.first = DocumentsOnlyGameSystem(inputs.documentsFolder, account);
+  }
+  return result;
 }
 
 std::unique_ptr<GameSystem> FindWineGameSystem(const DiscoveryInputs& inputs) {
-  using platform::RegistryRoot;
-  QStringList account;
-
-  if (!inputs.winePrefix.isEmpty()) {
-    const QString prefix = QDir::cleanPath(QDir(inputs.winePrefix).absolutePath());
-    QString state;
-    if (!platform::IsWinePrefix(prefix)) {
-      state = Tr("this is no Wine prefix");
-    } else if (platform::WinePrefixRegistry(prefix).HasKey(RegistryRoot::LocalMachine,
-                                                           gamekey::kGame)) {
-      state = Tr("the game is registered here");
-    } else {
-      state = Tr("the game is not registered here");
-    }
-    account << Tr("Prefix from WINEPREFIX: %1 (%2).").arg(Shown(prefix), state);
-    return WinePrefixGameSystem(prefix, account);
-  }
-
-  account << Tr("WINEPREFIX is not set; prefixes looked at:");
-  const QString defaultPrefix = QDir(inputs.home).filePath(QStringLiteral(".wine"));
-  FolderList prefixes;
-  prefixes.Add(defaultPrefix, Tr("Wine's default prefix"));
-
-  FolderList steamRoots;
-  steamRoots.Add(QDir(inputs.dataHome).filePath(QStringLiteral("Steam")), {});
-  steamRoots.Add(QDir(inputs.home).filePath(QStringLiteral(".local/share/Steam")), {});
-  steamRoots.Add(QDir(inputs.home).filePath(QStringLiteral(".steam/steam")), {});
-  steamRoots.Add(QDir(inputs.home).filePath(QStringLiteral(".steam/root")), {});
-  steamRoots.Add(
-      QDir(inputs.home)
-          .filePath(QStringLiteral(".var/app/com.valvesoftware.Steam/.local/share/Steam")),
-      {});
-  FolderList libraries;
-  for (const auto& root : steamRoots.Entries()) {
-    if (!QFileInfo(root.folder).isDir()) continue;
-    libraries.Add(root.folder, {});
-    for (const QString& vdf : {QStringLiteral("steamapps/libraryfolders.vdf"),
-                               QStringLiteral("config/libraryfolders.vdf")}) {
-      QByteArray text;
-      if (!platform::ReadWholeFile(QDir(root.folder).filePath(vdf), &text).ok) continue;
-      for (const QString& path : SteamLibraryPaths(text)) libraries.Add(path, {});
-    }
-  }
-  for (const auto& library : libraries.Entries()) {
-    for (const QString& prefix : ProtonPrefixes(library.folder)) {
-      prefixes.Add(prefix, Tr("Steam (Proton)"));
-    }
-  }
-
-  FolderList lutrisFolders;
-  lutrisFolders.Add(QDir(inputs.dataHome).filePath(QStringLiteral("lutris/games")), {});
-  lutrisFolders.Add(QDir(inputs.configHome).filePath(QStringLiteral("lutris/games")), {});
-  lutrisFolders.Add(QDir(inputs.home).filePath(QStringLiteral(".local/share/lutris/games")), {});
-  lutrisFolders.Add(QDir(inputs.home).filePath(QStringLiteral(".config/lutris/games")), {});
-  for (const auto& folder : lutrisFolders.Entries()) {
-    const QDir games(folder.folder);
-    for (const QString& file :
-         games.entryList({QStringLiteral("*.yml")}, QDir::Files, QDir::Name)) {
-      QByteArray text;
-      if (!platform::ReadWholeFile(games.filePath(file), &text).ok) continue;
-      prefixes.Add(LutrisGamePrefix(text, inputs.home), Tr("Lutris, %1").arg(file));
-    }
-  }
-
-  for (const auto& candidate : prefixes.Entries()) {
-    QString state;
-    bool registered = false;
-    if (!platform::IsWinePrefix(candidate.folder)) {
-      state = Tr("no Wine prefix");
-    } else if (platform::WinePrefixRegistry(candidate.folder)
-                   .HasKey(RegistryRoot::LocalMachine, gamekey::kGame)) {
-      state = Tr("the game is registered here");
-      registered = true;
-    } else {
-      state = Tr("the game is not registered here");
-    }
-    account << Tr("  %1 (%2): %3.").arg(Shown(candidate.folder), candidate.origin, state);
-    if (registered) {
-      account << Tr("Using the prefix %1.").arg(Shown(candidate.folder));
-      return WinePrefixGameSystem(candidate.folder, account);
-    }
-  }
-
-  if (platform::IsWinePrefix(defaultPrefix)) {
-    account << Tr("No prefix holds the game; using Wine's default prefix %1.")
-                   .arg(Shown(defaultPrefix));
-    return WinePrefixGameSystem(defaultPrefix, account);
-  }
-  account << Tr("No Wine prefix found; using the documents folder %1 and no game name.")
-                 .arg(Shown(inputs.documentsFolder));
-  return DocumentsOnlyGameSystem(inputs.documentsFolder, account);
-}
-
-std::unique_ptr<GameSystem> FindPlayersGameSystem() {
-  if (auto registry = platform::OpenNativeRegistry()) {
-    return NativeGameSystem(std::move(registry), {Tr("The Windows registry.")});
-  }
-  return FindWineGameSystem(DiscoveryInputs::FromProcess());
+  return SearchWineGames(inputs).first;
 }
 
 }  // namespace velvane

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
-#include <QStringList>
-#include <memory>
 
-#include "settings/GameSystem.h"
+#include "settings/PlayersGames.h"
 
 namespace velvane {
 
-// Where to look for the Wine prefix the game runs in. The player's own come from the
+// Where to look for the Wine prefixes the game runs in. The player's own come from the
 // process (FromProcess); tests point every folder at a place of their own.
 struct DiscoveryInputs {
   QString winePrefix;       // $WINEPREFIX; empty when it is not set
@@ -21,27 +18,22 @@ struct DiscoveryInputs {
   static DiscoveryInputs FromProcess();
 };
 
-// The game's system on a machine without a registry of its own:
-// - the prefix $WINEPREFIX names, when it is set;
-// - otherwise the first prefix in which the game's key is registered, looking at Wine's
-//   default prefix ~/.wine, then at the prefixes Steam keeps for Proton
-//   (steamapps/compatdata/*/pfx in every Steam library), then at those Lutris keeps (the
-//   prefix in each game's configuration file);
-// - otherwise ~/.wine when it is a prefix, as Wine would run the game there;
-// - otherwise no prefix: the documents folder is the user's own and the game's name empty.
-// The account lists every prefix looked at and what was found there.
+// Every copy of the game in the Wine prefixes of this machine, read from the launchers' files
+// and folders without running any of them, in this order:
+// - $WINEPREFIX when it is set, then Wine's default prefix ~/.wine;
+// - Steam (native, ~/.steam/steam and Flatpak): steamapps/compatdata/<id>/pfx in every
+//   library libraryfolders.vdf lists, the Legacy Collection's 3314070 first;
+// - Lutris (native and Flatpak): the prefix in each games/*.yml, and prefixes in ~/Games;
+// - Bottles (native, Flatpak, and its custom_bottles_path): every bottle;
+// - Heroic (native and Flatpak): the winePrefix in each GamesConfig/*.json (a Proton prefix
+//   keeps Wine's in pfx/), and prefixes in ~/Games/Heroic/Prefixes;
+// - PlayOnLinux: ~/.PlayOnLinux/wineprefix/*.
+// A damaged file, a loop of links or a folder that cannot be read is passed over with a line
+// in the account. `first` is the system of the first game found; without any, the prefix
+// the game would run in ($WINEPREFIX, else ~/.wine), else none (the user's own documents).
+GameSearch SearchWineGames(const DiscoveryInputs& inputs);
+
+// SearchWineGames(inputs).first.
 std::unique_ptr<GameSystem> FindWineGameSystem(const DiscoveryInputs& inputs);
-
-// The player's game system: the system's own registry where there is one (Windows),
-// otherwise FindWineGameSystem for this process.
-std::unique_ptr<GameSystem> FindPlayersGameSystem();
-
-// The library folders a Steam libraryfolders.vdf lists, in both of its forms ("path"
-// entries, or the older numbered entries).
-QStringList SteamLibraryPaths(const QByteArray& vdfText);
-
-// The prefix a Lutris game configuration names under "game:" / "prefix:", "~" expanded
-// against `home`; empty when it names none.
-QString LutrisGamePrefix(const QByteArray& ymlText, const QString& home);
 
 }  // namespace velvane

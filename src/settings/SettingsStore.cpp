@@ -29,13 +29,23 @@ QString SettingsStore::GetSetting(const QString& application, const QString& sec
 
 bool SettingsStore::SaveSetting(const QString& application, const QString& section,
                                 const QString& key, const QString& value, QString* error) {
+  return SaveSettings(application, {{section, key, value}}, error);
+}
+
+bool SettingsStore::SaveSettings(const QString& application, const QList<Value>& values,
+                                 QString* error) {
   auto settings = Open(application);
-  settings->setValue(section + QLatin1Char('/') + key, value);
+  QStringList keys;
+  for (const Value& v : values) {
+    settings->setValue(v.section + QLatin1Char('/') + v.key, v.value);
+    keys << v.key;
+  }
   settings->sync();
   if (settings->status() != QSettings::NoError) {
     if (error) {
-      *error = QCoreApplication::translate("SettingsStore", "Cannot store the setting %1 in %2.")
-                   .arg(key, QDir::toNativeSeparators(settings->fileName()));
+      *error =
+          QCoreApplication::translate("SettingsStore", "Cannot store the setting %1 in %2.")
+              .arg(keys.join(QStringLiteral(", ")), QDir::toNativeSeparators(settings->fileName()));
     }
     return false;
   }

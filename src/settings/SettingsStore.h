@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -33,6 +34,16 @@ class SettingsStore {
   // False, with `error` set, when the value could not be stored.
   bool SaveSetting(const QString& application, const QString& section, const QString& key,
                    const QString& value, QString* error = nullptr);
+
+  struct Value {
+    QString section;
+    QString key;
+    QString value;
+  };
+  // Stores values that belong together in one write, so that a failure leaves the earlier
+  // values together (the INI file is replaced whole). False, with `error` set, on a failure.
+  bool SaveSettings(const QString& application, const QList<Value>& values,
+                    QString* error = nullptr);
 
  private:
   std::unique_ptr<QSettings> Open(const QString& application) const;

@@ -21,10 +21,13 @@ QString Tr(const char* text) { return QCoreApplication::translate("StartUp", tex
 // Check1's state in the window layout, before the stored flag is applied.
 constexpr int kInitialCheckState = 1;
 
-void CreateFolder(const QString& path, QStringList& account) {
-  if (path.isEmpty() || QFileInfo(path).isDir()) return;
-  account << (platform::CreateFolderLevel(path) ? Tr("Created %1.") : Tr("Could not create %1."))
+// True when the folder was made here.
+bool CreateFolder(const QString& path, QStringList& account) {
+  if (path.isEmpty() || QFileInfo(path).isDir()) return false;
+  const bool made = platform::CreateFolderLevel(path);
+  account << (made ? Tr("Created %1.") : Tr("Could not create %1."))
                  .arg(QDir::toNativeSeparators(path));
+  return made;
 }
 
 }  // namespace
@@ -44,7 +47,7 @@ StartUpResult Form_Load(const StartUpEnvironment& env) {
   result.account = found.account;
   result.account << inUse.reason;
 
-  CreateFolder(result.downloadFolder, result.account);
+  result.downloadFolderMade = CreateFolder(result.downloadFolder, result.account);
   if (!result.downloadFolder.isEmpty()) {
     // The posters folder, without its trailing separator.
     CreateFolder(QDir::cleanPath(PostersFolder(result.downloadFolder)), result.account);
@@ -56,13 +59,21 @@ StartUpResult Form_Load(const StartUpEnvironment& env) {
   if (result.sourceBitmapPath.isEmpty()) platform::RemoveFile(workingBitmap);
   if (QFileInfo(workingBitmap).isFile()) result.previewPath = workingBitmap;
 
+  // The stored state is applied only to the folder it was made for: a switch-off made with
+  // posterctl --downloads elsewhere leaves the posters of this folder as they are.
   result.checkState = kInitialCheckState;
-  const QString flag = env.settings.GetSetting(setting::kApplication, setting::kSection,
-                                               setting::kPostersEnabled, QStringLiteral("1"));
-  if (const std::optional<int> state = CheckStateFromFlag(flag)) {
+  const StoredSwitch stored = ReadStoredSwitch(env.settings);
+  const QString madeFor = StoredSwitchFolder(stored, found.downloadFolder);
+  if (const std::optional<int> state = CheckStateFromFlag(stored.flag)) {
     if (*state != result.checkState) {
-      result.checkState = *state;
-      result.switchResult = SwitchPosters(*state, result.downloadFolder, env.settings);
+      if (SameFolder(madeFor, result.downloadFolder)) {
+        result.checkState = *state;
+        result.switchResult = SwitchPosters(*state, result.downloadFolder, env.settings);
+      } else {
+        result.account << Tr("The posters switch was stored for %1; the posters here are "
+                             "left as they are.")
+                              .arg(QDir::toNativeSeparators(madeFor));
+      }
     }
   }
 

@@ -25,6 +25,9 @@ struct StartUpResult {
   // offers the player to choose one (OfferDownloadFolderChoice).
   bool downloadFolderMissing = false;
   QString expectedDownloadFolder;  // the folder the game's settings name, for that question
+  // The game had run but had not made its Downloads folder; start-up made it (the window
+  // tells the player).
+  bool downloadFolderMade = false;
   // The working bitmap when there is one to show as the preview; empty otherwise. The
   // window loads the picture itself and leaves the preview empty when it is no picture.
   QString previewPath;

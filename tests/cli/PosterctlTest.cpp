@@ -441,6 +441,10 @@ TEST_F(PosterctlTest, Refusals) {
       {"unsafe name", {"import", "--image", image, "--name", "../up"}, 1, "character /"},
       {"price too high", {"import", "--image", image, "--price", "99999"}, 2, "65535"},
       {"rating too high", {"import", "--image", image, "--fun", "300"}, 2, "1 to 10"},
+      // As the window's import refuses them: never written as other bytes.
+      {"price with a dollar", {"import", "--image", image, "--price", "$250"}, 2, "--price"},
+      {"negative price", {"import", "--image", image, "--price=-5"}, 2, "0 to 65535"},
+      {"room rating 11", {"import", "--image", image, "--room", "11"}, 2, "--room"},
       {"unknown command", {"frobnicate"}, 2, "unknown command"},
   };
   for (const RefusalCase& c : cases) {

@@ -132,15 +132,32 @@ TEST_F(ImportCommandTest, NoWorkingBitmapOnlyWarns) {
 TEST_F(ImportCommandTest, AsksAboutEachPosterInTheSlotAndReplacesOnYes) {
   PutPoster("Old.slot03.package");
   PutPoster("Other.slot04.package");
-  PutPoster("Off.slot03.disabled");  // switched off: not asked about
+  PutPoster("Other.slot04.disabled");
+  // Switched off, it is still the slot's poster: left beside the new one, switching on
+  // would give the slot two posters with one identity.
+  PutPoster("Off.slot03.disabled");
+  prompter.answers = {true, true};
+  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  QStringList texts = prompter.Texts();
+  texts.sort();
+  EXPECT_EQ(texts, QStringList({"Poster Imported! Enjoy",
+                                "There is a poster already imported in that slot \r\nName : Off "
+                                "(switched off)\r\nDo you want to replace it?",
+                                "There is a poster already imported in that slot \r\nName : Old\r\n"
+                                "Do you want to replace it?"}));
+  EXPECT_EQ(box.PosterFiles(), QStringList({"Other.slot04.disabled", "Other.slot04.package",
+                                            "Sunset.slot03.package"}));
+}
+
+TEST_F(ImportCommandTest, SwitchedOffPosterOfTheSameNameIsReplacedToo) {
+  PutPoster("Sunset.slot03.disabled");
+  prompter.answers = {false};
+  EXPECT_EQ(Import().outcome, ImportOutcome::Declined);
+  EXPECT_EQ(box.PosterFiles(), QStringList{"Sunset.slot03.disabled"});
+
   prompter.answers = {true};
   ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
-  EXPECT_EQ(prompter.Texts(),
-            QStringList({"There is a poster already imported in that slot \r\nName : Old\r\n"
-                         "Do you want to replace it?",
-                         "Poster Imported! Enjoy"}));
-  EXPECT_EQ(box.PosterFiles(),
-            QStringList({"Off.slot03.disabled", "Other.slot04.package", "Sunset.slot03.package"}));
+  EXPECT_EQ(box.PosterFiles(), QStringList{"Sunset.slot03.package"});
 }
 
 TEST_F(ImportCommandTest, DotFilesAreAskedAboutLikeAnyOther) {
@@ -163,7 +180,11 @@ TEST_F(ImportCommandTest, NoToAnyQuestionChangesNothing) {
   EXPECT_EQ(Import().outcome, ImportOutcome::Declined);
   EXPECT_EQ(box.PosterFiles(), QStringList({"A.slot03.package", "B.slot03.package"}));
   EXPECT_TRUE(box.ConverterRuns().isEmpty());
-  EXPECT_EQ(prompter.shown.size(), 2u);
+  ASSERT_EQ(prompter.shown.size(), 2u);
+  // Enter at a replace question keeps the poster.
+  for (const auto& question : prompter.shown) {
+    EXPECT_EQ(question.defaultAnswer, Prompter::DefaultAnswer::No);
+  }
 }
 
 TEST_F(ImportCommandTest, SameNameAndSlotIsReplacedInPlace) {
@@ -365,6 +386,73 @@ TEST_F(ImportCommandTest, TypedSlotIsReadAsTheSlotOrRefused) {
     // Slot 04 typed as 4 is the same slot: its poster is asked about and replaced.
     EXPECT_EQ(prompter.shown.size(), expected.size() == 1 ? 2u : 1u) << c.typed;
   }
+}
+
+// The price box and the fun rating box can be typed into, and posterctl takes any text:
+// a value the package cannot hold as meant is refused before anything changes, naming the
+// box and what it takes. The player's own way of writing thousands is read.
+TEST_F(ImportCommandTest, PriceAndRatingsOutsideTheirRangesAreRefused) {
+  struct Case {
+    const char* locale;
+    const char16_t* price;
+    const char* fun;
+    const char* room;
+    const char* refusal;  // in the message; nullptr: imported with `stored` as the price
+    int stored;
+  };
+  const Case cases[] = {
+      {"en_US", u"abc", "1", "1", "Price", 0},
+      {"en_US", u"$250", "1", "1", "Price", 0},
+      {"en_US", u"-5", "1", "1", "Price", 0},
+      {"en_US", u"99999", "1", "1", "Price", 0},
+      {"en_US", u"65536", "1", "1", "Price", 0},
+      {"en_US", u"12ab", "1", "1", "Price", 0},
+      {"en_US", u"2.5", "1", "1", "Price", 0},
+      {"en_US", u"", "1", "1", "Price", 0},
+      {"en_US", u"1.500", "1", "1", "Price", 0},  // 1.5 in English: not a whole number
+      {"de_DE", u"1,500", "1", "1", "Price", 0},  // 1.5 in German
+      {"en_US", u"1000", "15", "1", "Rating Fun", 0},
+      {"en_US", u"1000", "0", "1", "Rating Fun", 0},
+      {"en_US", u"1000", "", "1", "Rating Fun", 0},
+      {"en_US", u"1000", "1", "11", "Rating Room", 0},
+      {"en_US", u"1,500", "10", "1", nullptr, 1500},
+      {"de_DE", u"1.500", "1", "1", nullptr, 1500},
+      {"fr_FR", u"1\u202F500", "1", "1", nullptr, 1500},
+      {"en_US", u" 65535 ", "1", "10", nullptr, 65535},
+      {"en_US", u"0", "1", "1", nullptr, 0},
+  };
+  const QLocale before;
+  for (const Case& c : cases) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    const QString label = QString::fromLatin1(c.locale) + " \"" + QString::fromUtf16(c.price) +
+                          "\" " + c.fun + " " + c.room;
+    QDir(box.postersFolder()).removeRecursively();
+    QFile::remove(box.appFile("converter.log"));
+    values.price = QString::fromUtf16(c.price);
+    values.funRating = QString::fromLatin1(c.fun);
+    values.roomRating = QString::fromLatin1(c.room);
+    prompter.shown.clear();
+    const ImportResult result = Import();
+    if (c.refusal) {
+      EXPECT_EQ(result.outcome, ImportOutcome::Failed) << label.toStdString();
+      ASSERT_EQ(prompter.shown.size(), 1u) << label.toStdString();
+      EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Stop);
+      EXPECT_TRUE(prompter.shown[0].text.contains(QString::fromLatin1(c.refusal)))
+          << prompter.shown[0].text.toStdString();
+      EXPECT_TRUE(prompter.shown[0].text.contains(c.refusal[0] == 'P' ? "0 to 65535" : "1 to 10"))
+          << prompter.shown[0].text.toStdString();
+      EXPECT_TRUE(box.ConverterRuns().isEmpty()) << label.toStdString();
+      EXPECT_TRUE(box.PosterFiles().isEmpty()) << label.toStdString();
+      continue;
+    }
+    ASSERT_EQ(result.outcome, ImportOutcome::Imported) << label.toStdString();
+    const QByteArray poster = ReadFile(box.postersFolder() + "Sunset.slot03.package");
+    const int offset = layout::kPriceField.offset;
+    EXPECT_EQ(quint8(poster[offset]) | quint8(poster[offset + 1]) << 8, c.stored)
+        << label.toStdString();
+    EXPECT_EQ(int(poster[layout::kFunRatingField.offset]), QString(c.fun).toInt());
+  }
+  QLocale::setDefault(before);
 }
 
 TEST_F(ImportCommandTest, MissingFolders) {

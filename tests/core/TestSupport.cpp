@@ -15,8 +15,8 @@ void ScriptedPrompter::Inform(const QString& text, Icon icon) {
   shown.push_back({text, false, icon});
 }
 
-bool ScriptedPrompter::Confirm(const QString& text, DefaultAnswer) {
-  shown.push_back({text, true, Icon::None});
+bool ScriptedPrompter::Confirm(const QString& text, DefaultAnswer defaultAnswer) {
+  shown.push_back({text, true, Icon::None, defaultAnswer});
   if (answers.empty()) {
     ADD_FAILURE() << "unexpected question: " << text.toStdString();
     return false;

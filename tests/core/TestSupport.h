@@ -27,6 +27,7 @@ class ScriptedPrompter : public Prompter {
     QString text;
     bool question;
     Icon icon;
+    DefaultAnswer defaultAnswer = DefaultAnswer::No;  // of a question
   };
   std::deque<bool> answers;  // next answers to Confirm; running out fails the test
   std::vector<Shown> shown;

@@ -21,6 +21,7 @@
 #include "common/PosterNames.h"
 #include "picture/PictureInput.h"
 #include "settings/ChosenDownloadFolder.h"
+#include "settings/GameChoice.h"
 #include "settings/GameSystem.h"
 #include "settings/SettingsStore.h"
 
@@ -88,6 +89,9 @@ class Form1Test : public QObject {
   void tabOrderReachesTheUnseenSwitch();
   void priceLimit_data();
   void priceLimit();
+  void typedSlotAndRatingAreNotCompleted();
+  void priceAndFunRatingAreCheckedAtImport_data();
+  void priceAndFunRatingAreCheckedAtImport();
   void drag_data();
   void drag();
   void helpPageAndWebLink_data();
@@ -107,6 +111,7 @@ class Form1Test : public QObject {
   void focusReturnsToImportAfterTheImport();
   void missingDownloadFolderIsAskedFor();
   void foundDownloadFolderAsksNothing();
+  void severalGamesAreAskedAboutOnce();
   void messageBoxes_data();
   void messageBoxes();
 };
@@ -243,20 +248,15 @@ void Form1Test::tabOrderReachesTheUnseenSwitch() {
   QCOMPARE(bench.PosterFiles(), QStringList{"Sunset.slot03.disabled"});
 }
 
+// The price box keeps what the player typed, at most five characters: a price the package
+// cannot hold is refused at the import with a message, not rewritten behind the player.
 void Form1Test::priceLimit_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<bool>("typed");
   QTest::addColumn<QString>("expected");
   QTest::newRow("at the limit") << "65535" << false << "65535";
-  QTest::newRow("one above") << "65536" << false << "65535";
-  QTest::newRow("five nines") << "99999" << false << "65535";
-  QTest::newRow("exponent") << "7E4" << false << "65535";
-  QTest::newRow("beyond a double") << "9E999" << false << "65535";
-  QTest::newRow("negative") << "-9999" << false << "-9999";
-  QTest::newRow("leading number") << "12ab" << false << "12ab";
-  QTest::newRow("no number") << "abc" << false << "abc";
-  QTest::newRow("empty") << "" << false << "";
-  QTest::newRow("typed over the limit") << "70000" << true << "65535";
+  QTest::newRow("five nines stay") << "99999" << false << "99999";
+  QTest::newRow("typed over the limit") << "70000" << true << "70000";
   QTest::newRow("sixth character refused") << "123456" << true << "12345";
 }
 
@@ -274,6 +274,89 @@ void Form1Test::priceLimit() {
     price->setText(text);
   }
   QCOMPARE(price->text(), expected);
+}
+
+// Typed as the player types them: "1" in the slot box is slot 01 and "1" in the fun box is
+// the rating 1, not the list's "10" completed behind the cursor.
+void Form1Test::typedSlotAndRatingAreNotCompleted() {
+  Workbench bench;
+  Form1 form(bench.Context());
+  Show(form);
+  bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
+  QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+  Control<QLineEdit>(form, "Text1")->setText("Sunset");
+  bench.WriteFile(bench.PosterFile("Moon.slot10.package"), "moon");
+
+  for (const char* name : {"Combo1", "Combo3"}) {
+    auto* combo = Control<QComboBox>(form, name);
+    combo->lineEdit()->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "1");
+    QCOMPARE(combo->currentText(), QStringLiteral("1"));
+  }
+  bench.prompter.asked.clear();
+  QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
+  QCOMPARE(bench.prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
+  QCOMPARE(bench.PosterFiles(), (QStringList{"Moon.slot10.package", "Sunset.slot01.package"}));
+  QCOMPARE(int(ReadAll(bench.PosterFile("Sunset.slot01.package")).at(1803)), 1);
+}
+
+void Form1Test::priceAndFunRatingAreCheckedAtImport_data() {
+  QTest::addColumn<QString>("price");
+  QTest::addColumn<QString>("fun");
+  QTest::addColumn<QString>("refusal");  // empty: imported
+  QTest::newRow("price not a number") << "abc"
+                                      << "1"
+                                      << "Price";
+  QTest::newRow("price with a dollar") << "$250"
+                                       << "1"
+                                       << "Price";
+  QTest::newRow("negative price") << "-5"
+                                  << "1"
+                                  << "Price";
+  QTest::newRow("price too high") << "99999"
+                                  << "1"
+                                  << "Price";
+  QTest::newRow("fun rating too high") << "1000"
+                                       << "15"
+                                       << "Rating Fun";
+  QTest::newRow("thousands as the player writes them") << "1,500"
+                                                       << "10"
+                                                       << "";
+}
+
+void Form1Test::priceAndFunRatingAreCheckedAtImport() {
+  QFETCH(QString, price);
+  QFETCH(QString, fun);
+  QFETCH(QString, refusal);
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  Workbench bench;
+  Form1 form(bench.Context());
+  Show(form);
+  bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
+  QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+  Control<QLineEdit>(form, "Text1")->setText("Sunset");
+  Control<QLineEdit>(form, "Text3")->setText(price);
+  Control<QComboBox>(form, "Combo1")->setCurrentText(fun);
+  bench.prompter.asked.clear();
+  QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
+  QLocale::setDefault(before);
+
+  QCOMPARE(bench.prompter.asked.size(), 1);
+  if (refusal.isEmpty()) {
+    QCOMPARE(bench.prompter.asked[0].text, QStringLiteral("Poster Imported! Enjoy"));
+    const QByteArray poster = ReadAll(bench.PosterFile("Sunset.slot01.package"));
+    QCOMPARE(quint8(poster.at(1665)) | quint8(poster.at(1666)) << 8, 1500);
+    QCOMPARE(int(poster.at(1803)), 10);
+    return;
+  }
+  const QString message = bench.prompter.asked[0].text;
+  QCOMPARE(bench.prompter.asked[0].icon, Prompter::Icon::Stop);
+  QVERIFY2(message.contains(refusal), qPrintable(message));
+  QVERIFY2(message.contains(refusal == "Price" ? "0 to 65535" : "1 to 10"), qPrintable(message));
+  QVERIFY(bench.PosterFiles().isEmpty());
+  QVERIFY(!QFile::exists(bench.AppFile("wfx1.dds")));
 }
 
 void Form1Test::drag_data() {
@@ -370,8 +453,10 @@ void Form1Test::startUpStateIsApplied() {
 #endif
   QCOMPARE(Control<QLabel>(form, "Image1")->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
   QCOMPARE(Control<QCheckBox>(form, "Check1")->checkState(), Qt::Unchecked);
+  // B could not be switched off, so A got its name back: the stored state is still "off",
+  // and the next start tries again.
   QCOMPARE(bench.PosterFiles(),
-           (QStringList{"A.slot01.disabled", "B.slot02.disabled", "B.slot02.package"}));
+           (QStringList{"A.slot01.package", "B.slot02.disabled", "B.slot02.package"}));
   // The pass ran once, inside start-up: setting the box must not run it a second time.
   QCOMPARE(bench.prompter.asked.size(), 1);
   QCOMPARE(bench.prompter.asked[0].icon, Prompter::Icon::Stop);
@@ -393,16 +478,23 @@ void Form1Test::switchPassesAndTheirFailures() {
   }
   auto stored = [&] { return bench.settings.GetSetting("KELDORWICK", "OPTION", "CHECK", ""); };
 
-  QTest::mouseClick(Control(form, "Check1"), Qt::LeftButton, {}, QPoint(4, 4));
+  auto* check1 = Control<QCheckBox>(form, "Check1");
+  QTest::mouseClick(check1, Qt::LeftButton, {}, QPoint(4, 4));
   QCOMPARE(bench.PosterFiles(),
-           (QStringList{"A.slot01.disabled", "B.slot02.disabled", "B.slot02.package"}));
-  QCOMPARE(stored(), QStringLiteral("0"));
+           (QStringList{"A.slot01.package", "B.slot02.disabled", "B.slot02.package"}));
   QCOMPARE(bench.prompter.asked.size(), 1);  // B could not be switched off: the player is told
   QCOMPARE(bench.prompter.asked[0].icon, Prompter::Icon::Stop);
+  // ... and the switch, which the next start would apply, stays as it was.
+  QCOMPARE(stored(), QString());
+  QCOMPARE(check1->checkState(), Qt::Checked);
 
   bench.prompter.asked.clear();
-  QFile::remove(bench.PosterFile("B.slot02.package"));
-  QTest::mouseClick(Control(form, "Check1"), Qt::LeftButton, {}, QPoint(4, 4));
+  QFile::remove(bench.PosterFile("B.slot02.disabled"));
+  QTest::mouseClick(check1, Qt::LeftButton, {}, QPoint(4, 4));
+  QCOMPARE(bench.PosterFiles(), (QStringList{"A.slot01.disabled", "B.slot02.disabled"}));
+  QCOMPARE(stored(), QStringLiteral("0"));
+  QCOMPARE(check1->checkState(), Qt::Unchecked);
+  QTest::mouseClick(check1, Qt::LeftButton, {}, QPoint(4, 4));
   QCOMPARE(bench.PosterFiles(), (QStringList{"A.slot01.package", "B.slot02.package"}));
   QCOMPARE(stored(), QStringLiteral("1"));
   QVERIFY(bench.prompter.asked.isEmpty());
@@ -461,7 +553,7 @@ void Form1Test::visibleSwitchDoesWhatCheck1Does() {
     Workbench bench;
     Form1 form(bench.Context());
     Show(form);
-    for (const char* name : {"A.slot01.package", "B.slot02.package", "B.slot02.disabled"}) {
+    for (const char* name : {"A.slot01.package", "B.slot02.package"}) {
       bench.WriteFile(bench.PosterFile(name), name);
     }
     Run run;
@@ -481,11 +573,10 @@ void Form1Test::visibleSwitchDoesWhatCheck1Does() {
   const Run byFace = clickTwice("Image7", &faces);
   const Run byCheck1 = clickTwice("Check1", nullptr);
   QVERIFY(byFace == byCheck1);
-  QCOMPARE(byFace.files[0],
-           (QStringList{"A.slot01.disabled", "B.slot02.disabled", "B.slot02.package"}));
-  QCOMPARE(byFace.stored, (QStringList{"0", "1"}));
+  QCOMPARE(byFace.files[0], (QStringList{"A.slot01.disabled", "B.slot02.disabled"}));
+  QCOMPARE(byFace.files[1], (QStringList{"A.slot01.package", "B.slot02.package"}));
   QCOMPARE(byFace.states, (QList<Qt::CheckState>{Qt::Unchecked, Qt::Checked}));
-  QCOMPARE(byFace.told.size(), 2);  // B could be switched neither off nor on: its twin is there
+  QVERIFY(byFace.stored[0] != byFace.stored[1]);
   QCOMPARE(faces[0], QImage(":/art/switch-off.png"));
   QCOMPARE(faces[1], QImage(":/art/switch-on.png"));
 }
@@ -740,6 +831,64 @@ void Form1Test::foundDownloadFolderAsksNothing() {
   QTest::qWait(50);
   QVERIFY(question.asked.isEmpty());
   QCOMPARE(ChosenDownloadFolder(bench.settings), QString());
+}
+
+// Picks a game from a script and records the lists it was shown.
+class ScriptedGameQuestion : public GameQuestion {
+ public:
+  explicit ScriptedGameQuestion(int answer) : answer_(answer) {}
+  int AskWhichGame(const std::vector<FoundGame>& games) override {
+    asked.push_back(games.size());
+    return answer_;
+  }
+  std::vector<size_t> asked;
+
+ private:
+  int answer_;
+};
+
+void Form1Test::severalGamesAreAskedAboutOnce() {
+  Workbench bench;
+  QDir root(bench.AppFile(".."));
+  // The second game has run (its folder is there) but has no Downloads folder yet.
+  root.mkpath("Legacy/Los Sims 2 Legado");
+  std::vector<FoundGame> games(2);
+  games[0].edition = "The Sims 2";
+  games[0].folder.downloadFolder = root.filePath("Documents/EA Games/The Sims 2/Downloads");
+  games[1].kind = GameKind::Legacy;
+  games[1].edition = "Los Sims 2 Legado";
+  games[1].folder.downloadFolder =
+      QDir::cleanPath(root.filePath("Legacy/Los Sims 2 Legado/Downloads"));
+
+  // Put off: nothing remembered, the first game's folder in use, asked again next time.
+  ScriptedGameQuestion later(-1);
+  Form1Context context = bench.Context();
+  context.games = &games;
+  context.gameQuestion = &later;
+  {
+    Form1 form(context);
+    QCOMPARE(later.asked, std::vector<size_t>{2});
+    QCOMPARE(ChosenDownloadFolder(bench.settings), QString());
+  }
+
+  ScriptedGameQuestion second(1);
+  context.gameQuestion = &second;
+  {
+    Form1 form(context);
+    QCOMPARE(second.asked.size(), size_t(1));
+    // Made because the player picked it: the list said so.
+    QVERIFY(QFileInfo(games[1].folder.downloadFolder).isDir());
+    QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), games[1].folder.downloadFolder);
+    QVERIFY(QFileInfo(games[1].folder.downloadFolder + "/Velvane Posters").isDir());
+    // The Legacy Collection's custom content switch is told once, when it is first in use.
+    QTRY_COMPARE(bench.prompter.Texts(), QStringList{CustomContentNote()});
+  }
+  // Remembered: not asked again, nor told again.
+  Form1 form(context);
+  QCOMPARE(second.asked.size(), size_t(1));
+  QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), games[1].folder.downloadFolder);
+  QTest::qWait(50);
+  QCOMPARE(bench.prompter.Texts(), QStringList{CustomContentNote()});
 }
 
 void Form1Test::importButtonDisabledDuringConversion() {

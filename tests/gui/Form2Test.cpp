@@ -2,12 +2,15 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "GuiTestSupport.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
+#include "app/MessageBoxPrompter.h"
 #include "app/PosterCard.h"
 #include "poster/TemplatePatch.h"
 
@@ -73,6 +76,7 @@ class Form2Test : public QObject {
   void onlyALeftClickStartsTheDelete();
   void selectionDuringTheQuestionStartsNoSecondDelete();
   void showsThePictureOfThePosterUnderTheMouse();
+  void arrowKeyThenEnterDeletesNothing();
 };
 
 void Form2Test::layout() {
@@ -193,10 +197,11 @@ void Form2Test::deleteFlow() {
   QVERIFY(item);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
   QTRY_COMPARE(bench.prompter.asked.size(), answer ? 2 : 1);
+  // The question names the entry it is about, and Enter answers No.
   QCOMPARE(bench.prompter.asked[0].text,
-           QStringLiteral("Are you sure you want to delete this poster?"));
+           QStringLiteral("Are you sure you want to delete this poster?\r\n") + entry);
   QVERIFY(bench.prompter.asked[0].question);
-  QCOMPARE(bench.prompter.asked[0].defaultAnswer, Prompter::DefaultAnswer::Yes);
+  QCOMPARE(bench.prompter.asked[0].defaultAnswer, Prompter::DefaultAnswer::No);
 
   QStringList expectedFiles = before;
   expectedFiles.removeOne(deleted);
@@ -272,7 +277,10 @@ void Form2Test::selectionDuringTheQuestionStartsNoSecondDelete() {
   QCoreApplication::processEvents();
   QCOMPARE(bench.prompter.asked.size(), 2);
   QCOMPARE(bench.prompter.asked[1].text, QStringLiteral("Poster Deleted"));
-  QCOMPARE(bench.PosterFiles().size(), 4);  // one poster gone: the entry selected at the answer
+  // One poster gone: the one the question named, not the entry selected meanwhile.
+  const QString named = bench.prompter.asked[0].text.section(QStringLiteral("\r\n"), 1);
+  QCOMPARE(bench.PosterFiles().size(), 4);
+  QCOMPARE(list->findItems(named, Qt::MatchExactly).size(), 0);
   QCOMPARE(list->count(), 2);
 }
 
@@ -317,6 +325,39 @@ void Form2Test::showsThePictureOfThePosterUnderTheMouse() {
   QCoreApplication::sendEvent(list->viewport(), &leave);
   QVERIFY(!card->isVisible());
   QVERIFY(bench.prompter.asked.isEmpty());
+}
+
+// The player moves through the list with the keyboard and presses Enter at the question
+// that the move raised, as at any other dialog: the real message box must not delete.
+void Form2Test::arrowKeyThenEnterDeletesNothing() {
+  Workbench bench;
+  FillPostersFolder(bench);
+  const QStringList before = bench.PosterFiles();
+  MessageBoxPrompter messageBoxes;
+  Form2 form(messageBoxes, [&] { return bench.downloadFolder(); });
+  form.show();
+  QApplication::setActiveWindow(&form);
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  auto* list = Control<QListWidget>(form, "List1");
+
+  // Enter at every box that opens, as a player in a hurry would.
+  QStringList boxes;
+  QTimer enter;
+  connect(&enter, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxes << box->text();
+      QTest::keyClick(box, Qt::Key_Return);
+    }
+  });
+  enter.start(20);
+  QTest::keyClick(list, Qt::Key_Down);
+  QTRY_VERIFY(!boxes.isEmpty());
+  QTest::qWait(200);  // a second box ("Poster Deleted") would have come by now
+  enter.stop();
+  QCOMPARE(bench.PosterFiles(), before);
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes[0],
+           "Are you sure you want to delete this poster?\n" + list->currentItem()->text());
 }
 
 QTEST_MAIN(Form2Test)

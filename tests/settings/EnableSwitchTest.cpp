@@ -30,6 +30,10 @@ class EnableSwitchTest : public ::testing::Test {
     return settings_.GetSetting(setting::kApplication, setting::kSection, setting::kPostersEnabled,
                                 "nothing stored");
   }
+  // The folder the stored flag was made for, as start-up and posterctl status read it.
+  QString FlagFolder() const {
+    return settings_.GetSetting(setting::kApplication, "VELVANE", "CHECKFOLDER", "none");
+  }
 
   QTemporaryDir dir_;
   const QString downloads_ = dir_.filePath("Downloads");
@@ -52,6 +56,7 @@ TEST_F(EnableSwitchTest, SwitchesEveryFileOfItsKindOffAndOnAgain) {
   EXPECT_EQ(Names(), QStringList({"A.slot01.disabled", "B.slot02.disabled", "X.disabled",
                                   "notes.disabled"}));
   EXPECT_EQ(Flag(), "0");
+  EXPECT_EQ(FlagFolder(), downloads_);
 
   // A poster imported while posters are off is left alone by switching on.
   Put("C.slot03.package");
@@ -63,23 +68,30 @@ TEST_F(EnableSwitchTest, SwitchesEveryFileOfItsKindOffAndOnAgain) {
   EXPECT_TRUE(QDir(posters_ + "old.package").exists());
 }
 
-TEST_F(EnableSwitchTest, ATakenNameKeepsBothFilesAndIsReported) {
+// A pass that left a poster as it was did not do what the switch says: the stored state,
+// which the next start applies, stays as it was.
+TEST_F(EnableSwitchTest, ATakenNameKeepsBothFilesAndTheStoredState) {
+  SwitchPosters(1, downloads_, settings_);
+  ASSERT_EQ(Flag(), "1");
   Put("A.slot01.package", "new");
   Put("A.slot01.disabled", "old");
   Put("B.slot02.package");
 
+  // B was switched off and gets its name back: the folder is as the stored state says.
   const SwitchResult off = SwitchPosters(0, downloads_, settings_);
-  EXPECT_EQ(off.renamed, 1);
-  ASSERT_EQ(off.failures.size(), 1);
+  EXPECT_EQ(off.renamed, 0);
+  EXPECT_FALSE(off.stored);
+  ASSERT_EQ(off.failures.size(), 2);
   EXPECT_TRUE(off.failures.first().contains("A.slot01.package"));
+  EXPECT_EQ(off.failures.last(), "The posters switch was left as it was.");
   EXPECT_EQ(Content("A.slot01.package"), "new");
   EXPECT_EQ(Content("A.slot01.disabled"), "old");
-  EXPECT_TRUE(QFile::exists(posters_ + "B.slot02.disabled"));
-  EXPECT_EQ(Flag(), "0") << "the flag is stored after a pass whatever the renames gave";
+  EXPECT_EQ(Names(), QStringList({"A.slot01.disabled", "A.slot01.package", "B.slot02.package"}));
+  EXPECT_EQ(Flag(), "1");
 
   const SwitchResult on = SwitchPosters(1, downloads_, settings_);
-  EXPECT_EQ(on.renamed, 1);
-  EXPECT_EQ(on.failures.size(), 1);
+  EXPECT_EQ(on.renamed, 0);
+  EXPECT_EQ(on.failures.size(), 2);
   EXPECT_EQ(Content("A.slot01.package"), "new");
   EXPECT_EQ(Flag(), "1");
 }
@@ -109,16 +121,19 @@ TEST_F(EnableSwitchTest, OtherStatesDoNothing) {
 
 TEST_F(EnableSwitchTest, FailuresTheCallerMustTell) {
   Put("A.slot01.package");
-  // No download folder: nothing at the file system's root is touched, the flag is stored.
+  // No download folder: nothing at the file system's root is touched, nothing is stored.
   SwitchResult unknown = SwitchPosters(0, QString(), settings_);
-  EXPECT_EQ(unknown.failures.size(), 1);
-  EXPECT_EQ(Flag(), "0");
+  EXPECT_EQ(unknown.failures.size(), 2);
+  EXPECT_EQ(Flag(), "nothing stored");
 
   // A flag that cannot be stored: the next start would not switch the posters off again.
-  SettingsStore broken(dir_.filePath("settings/KELDORWICK.ini"));  // a file, not a folder
+  test::WriteFile(dir_.filePath("not a folder"), "x");
+  SettingsStore broken(dir_.filePath("not a folder"));
   SwitchResult off = SwitchPosters(0, downloads_, broken);
-  EXPECT_EQ(off.renamed, 1);
-  EXPECT_EQ(off.failures.size(), 1);
+  EXPECT_EQ(off.renamed, 0);
+  EXPECT_FALSE(off.stored);
+  EXPECT_EQ(off.failures.size(), 2);
+  EXPECT_EQ(Names(), QStringList({"A.slot01.package"}));
 }
 
 TEST(CheckStateFromFlag, AcceptsOnlyWhatTheCheckBoxTakes) {

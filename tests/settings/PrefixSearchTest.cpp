@@ -8,6 +8,7 @@
 #include "PrefixFixture.h"
 #include "platform/WinePrefix.h"
 #include "settings/DownloadFolder.h"
+#include "settings/LauncherFiles.h"
 #include "settings/PrefixSearch.h"
 
 namespace velvane {
@@ -87,12 +88,20 @@ INSTANTIATE_TEST_SUITE_P(Arch, FixturePrefixTest, ::testing::Values(true, false)
                            return std::string(info.param ? "Win64" : "Win32");
                          });
 
-TEST_F(PrefixTest, WinePrefixVariableWinsEvenWithoutTheGame) {
+TEST_F(PrefixTest, WinePrefixVariableComesFirst) {
   Prefix("home/.wine", "Default");
-  Prefix("chosen", "");
+  Prefix("chosen", "Chosen");
   DiscoveryInputs inputs = Inputs();
   inputs.winePrefix = Path("chosen");
-  EXPECT_EQ(GameName(*FindWineGameSystem(inputs)), QString());
+  EXPECT_EQ(GameName(*FindWineGameSystem(inputs)), QStringLiteral("Chosen") + QChar(0));
+
+  // Without the game there, the game found elsewhere is used, and the account says so.
+  Prefix("empty", "");
+  inputs.winePrefix = Path("empty");
+  const auto game = FindWineGameSystem(inputs);
+  EXPECT_EQ(GameName(*game), QStringLiteral("Default") + QChar(0));
+  EXPECT_TRUE(game->Account().join('\n').contains(Path("empty") + " (WINEPREFIX): the game is "
+                                                                  "not registered here."));
 }
 
 TEST_F(PrefixTest, DefaultPrefixWhenTheGameIsThere) {

@@ -112,7 +112,9 @@ TEST_F(StartUpTest, FirstStartMakesTheFoldersAndFillsTheLists) {
 
   EXPECT_EQ(result.sourceBitmapPath, QString());
   EXPECT_EQ(result.downloadFolder, downloads_);
+  EXPECT_TRUE(result.downloadFolderMade) << "the window tells the player";
   EXPECT_TRUE(QFileInfo(downloads_ + "/Velvane Posters").isDir());
+  EXPECT_FALSE(Start().downloadFolderMade);
   // No second "EA GAMES" beside it (on Windows the two spellings are one folder anyway).
   EXPECT_EQ(QDir(docs_).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"EA Games"});
   EXPECT_FALSE(QFileInfo::exists(workingBitmap_)) << "no remembered path: the working bitmap goes";
@@ -148,9 +150,12 @@ TEST_F(StartUpTest, RemembersTheBitmapAndShowsTheWorkingCopy) {
   EXPECT_TRUE(QFileInfo::exists(workingBitmap_));
 }
 
+enum class MadeFor { Unsaid, ThisFolder, OtherFolder };
+
 struct FlagCase {
   const char* label;
   std::optional<QString> stored;  // nothing: no flag stored
+  MadeFor madeFor;                // the folder stored with the flag
   int checkState;
   bool switchRan;    // the switch's action ran (state changed)
   bool switchedOff;  // ... and renamed the enabled poster
@@ -163,6 +168,10 @@ TEST_P(StoredFlagTest, AppliesTheStoredFlag) {
   const FlagCase& c = GetParam();
   test::WriteFile(downloads_ + "/Velvane Posters/A.slot01.package", "poster");
   if (c.stored) Store(setting::kPostersEnabled, *c.stored);
+  if (c.madeFor != MadeFor::Unsaid) {
+    const QString folder = c.madeFor == MadeFor::ThisFolder ? downloads_ : dir_.filePath("other");
+    ASSERT_TRUE(settings_.SaveSetting(setting::kApplication, "VELVANE", "CHECKFOLDER", folder));
+  }
 
   const StartUpResult result = Start();
   EXPECT_EQ(result.checkState, c.checkState);
@@ -174,13 +183,20 @@ TEST_P(StoredFlagTest, AppliesTheStoredFlag) {
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, StoredFlagTest,
-    ::testing::Values(FlagCase{"NothingStored", std::nullopt, 1, false, false, "nothing stored"},
-                      FlagCase{"On", QString("1"), 1, false, false, "1"},
-                      // A poster imported while posters were off is switched off at start.
-                      FlagCase{"Off", QString("0"), 0, true, true, "0"},
-                      FlagCase{"Grayed", QString("2"), 2, true, false, "2"},
-                      FlagCase{"NotANumber", QString("abc"), 1, false, false, "abc"},
-                      FlagCase{"Empty", QString(""), 1, false, false, ""}),
+    ::testing::Values(
+        FlagCase{"NothingStored", std::nullopt, MadeFor::Unsaid, 1, false, false, "nothing stored"},
+        FlagCase{"On", QString("1"), MadeFor::ThisFolder, 1, false, false, "1"},
+        // A poster imported while posters were off is switched off at start.
+        FlagCase{"Off", QString("0"), MadeFor::ThisFolder, 0, true, true, "0"},
+        // Stored by an older version, which knew only the folder the game's settings name.
+        FlagCase{"OffWithoutItsFolder", QString("0"), MadeFor::Unsaid, 0, true, true, "0"},
+        // Switched off with posterctl --downloads elsewhere: the game's posters stay on.
+        FlagCase{"OffForAnotherFolder", QString("0"), MadeFor::OtherFolder, 1, false, false, "0"},
+        FlagCase{"Grayed", QString("2"), MadeFor::ThisFolder, 2, true, false, "2"},
+        FlagCase{"GrayedForAnotherFolder", QString("2"), MadeFor::OtherFolder, 1, false, false,
+                 "2"},
+        FlagCase{"NotANumber", QString("abc"), MadeFor::Unsaid, 1, false, false, "abc"},
+        FlagCase{"Empty", QString(""), MadeFor::Unsaid, 1, false, false, ""}),
     [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "PrefixFixture.h"
@@ -73,11 +74,45 @@ TEST_F(SwitchCommandsTest, DisableStatusEnableOnTheDiscoveredFolder) {
 
   const Outcome off = Posterctl({"status"});
   EXPECT_EQ(off.code, 0);
-  EXPECT_EQ(off.out, "disabled\n0 enabled poster file(s)\n2 switched-off poster file(s)\n");
+  EXPECT_EQ(off.out, "disabled\nStored for " + downloads_ +
+                         ".\n0 enabled poster file(s)\n2 switched-off poster file(s)\n");
 
   EXPECT_EQ(Posterctl({"enable"}).code, 0);
-  EXPECT_EQ(Posterctl({"status"}).out,
-            "enabled\n2 enabled poster file(s)\n0 switched-off poster file(s)\n");
+  EXPECT_EQ(Posterctl({"status"}).out, "enabled\nStored for " + downloads_ +
+                                           ".\n2 enabled poster file(s)\n0 switched-off poster "
+                                           "file(s)\n");
+}
+
+// The stored state is what the next start of the window applies: only a switch that did
+// what it says is remembered, and only for the folder it was made for.
+TEST_F(SwitchCommandsTest, OnlyASwitchThatDidWhatItSaysIsRemembered) {
+  test::WriteFile(posters_ + "A.slot01.package", "a");
+  EXPECT_EQ(Posterctl({"enable"}).code, 0);
+  auto stored = [&](const QString& key) {
+    return QSettings(home_ + "/.config/KELDORWICK/KELDORWICK.ini", QSettings::IniFormat)
+        .value(key)
+        .toString();
+  };
+
+  const QString other = dir_.filePath("other");
+  test::WriteFile(other + "/Velvane Posters/B.slot01.package", "new");
+  test::WriteFile(other + "/Velvane Posters/B.slot01.disabled", "old");
+  const Outcome failed = Posterctl({"--downloads", other, "disable"});
+  EXPECT_EQ(failed.code, 1);
+  EXPECT_TRUE(failed.err.contains("left as it was")) << failed.err.toStdString();
+  EXPECT_EQ(stored("OPTION/CHECK"), "1");
+  EXPECT_EQ(stored("VELVANE/CHECKFOLDER"), downloads_);
+
+  // A one-off folder switched off is remembered with that folder; the game's posters are
+  // not its business.
+  QFile::remove(other + "/Velvane Posters/B.slot01.disabled");
+  EXPECT_EQ(Posterctl({"--downloads", other, "disable"}).code, 0);
+  EXPECT_EQ(stored("OPTION/CHECK"), "0");
+  EXPECT_EQ(stored("VELVANE/CHECKFOLDER"), other);
+  const Outcome status = Posterctl({"status"});
+  EXPECT_TRUE(status.out.startsWith("disabled\nStored for " + other + ", not for this folder"))
+      << status.out.toStdString();
+  EXPECT_TRUE(QFile::exists(posters_ + "A.slot01.package"));
 }
 
 TEST_F(SwitchCommandsTest, AFileLeftOnFailsTheCommand) {
@@ -98,6 +133,44 @@ TEST_F(SwitchCommandsTest, WithoutTheGamesFolderAskForIt) {
   const QString given = dir_.filePath("given");
   test::MakeFolder(given);
   EXPECT_EQ(Posterctl({"--downloads", given, "disable"}, false).code, 0);
+}
+
+// A second game, the Legacy Collection in Wine's default prefix, that has run but has not made
+// its Downloads folder: listed after the one WINEPREFIX holds, and picked only on request.
+TEST_F(SwitchCommandsTest, UsePicksAnotherGameAndMakesItsFolderOnlyWhenAsked) {
+  const QString legacy = home_ + "/.wine";
+  test::MakePrefix(legacy,
+                   test::ShellFoldersKey("C:\\\\users\\\\me\\\\Documents") +
+                       "[Software\\\\Electronic Arts\\\\The Sims 2 Ultimate Collection 25]\n"
+                       "\"DisplayName\"=\"The Sims 2 Legacy\"\n",
+                   {});
+  const QString legacyGame = legacy + "/drive_c/users/me/Documents/EA Games/The Sims 2 Legacy";
+  test::MakeFolder(legacyGame);
+
+  const Outcome where = Posterctl({"where"});
+  EXPECT_EQ(where.out.section('\n', 0, 0), downloads_);
+  EXPECT_TRUE(where.out.contains("first of the 2 games found")) << where.out.toStdString();
+  EXPECT_TRUE(where.out.contains("2. \"The Sims 2 Legacy\", Wine's default prefix"));
+  EXPECT_TRUE(where.out.contains("'posterctl use 2 --create'"));
+
+  const Outcome refused = Posterctl({"use", "2"});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_TRUE(refused.err.contains("'posterctl use 2 --create' makes it."))
+      << refused.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(legacyGame + "/Downloads")) << "never made unasked";
+  EXPECT_EQ(Posterctl({"use", "3"}).code, 2);
+
+  const Outcome used = Posterctl({"use", "2", "--create"});
+  EXPECT_EQ(used.code, 0) << used.err.toStdString();
+  EXPECT_TRUE(used.out.contains("custom content")) << used.out.toStdString();
+  const Outcome after = Posterctl({"where"});
+  EXPECT_EQ(after.out.section('\n', 0, 0), legacyGame + "/Downloads");
+  EXPECT_TRUE(after.out.contains("1. \"The Sims 2 Legacy\""));
+  EXPECT_TRUE(after.out.contains("[in use]"));
+  // The switch works on the game picked.
+  test::WriteFile(legacyGame + "/Downloads/Velvane Posters/A.slot01.package", "a");
+  EXPECT_EQ(Posterctl({"disable"}).code, 0);
+  EXPECT_TRUE(QFile::exists(legacyGame + "/Downloads/Velvane Posters/A.slot01.disabled"));
 }
 
 }  // namespace

@@ -11,12 +11,16 @@
 #endif
 #include <windows.h>
 
+#include <QDir>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <string>
 
 #include "platform/Registry.h"
 #include "platform/UserSettings.h"
+#include "settings/FoundGames.h"
+#include "settings/GameSystem.h"
 
 namespace velvane {
 namespace {
@@ -123,6 +127,45 @@ TEST_F(WindowsRegistryTest, DocumentsFolderFromTheUsersKey) {
   WriteString(HKEY_CURRENT_USER, 0, Key("Shell Folders"), "Personal", "C:\\users\\me\\Documents");
   EXPECT_EQ(Read(RegistryRoot::CurrentUser, Key("Shell Folders"), "Personal"),
             QString("C:\\users\\me\\Documents") + kNul);
+}
+
+// The game's keys, moved below the test's own key; everything else as Windows has it.
+class MovedKeys final : public GameSystem {
+ public:
+  explicit MovedKeys(QString base)
+      : base_(std::move(base)), native_(NativeGameSystem(platform::OpenNativeRegistry(), {})) {}
+  QString ReadRegistryString(RegistryRoot root, const QString& keyPath,
+                             const QString& valueName) const override {
+    return native_->ReadRegistryString(root, base_ + QLatin1Char('\\') + keyPath, valueName);
+  }
+  platform::MatchedPath RealFolder(const QString& gamePath,
+                                   const QStringList& preferredNames) const override {
+    return native_->RealFolder(gamePath, preferredNames);
+  }
+  QStringList Account() const override { return {}; }
+
+ private:
+  QString base_;
+  std::unique_ptr<GameSystem> native_;
+};
+
+// The Legacy Collection registers per user, in HKEY_CURRENT_USER (which has one view only),
+// with its name in the store's language; the game names its folder after it.
+TEST_F(WindowsRegistryTest, LegacyCollectionFromTheUsersKey) {
+  QTemporaryDir documents;
+  const QString name = QString::fromUtf8("Die Sims 2 Vermächtnis");
+  ASSERT_TRUE(QDir(documents.path()).mkpath("EA Games/" + name + "/Downloads"));
+  WriteString(HKEY_CURRENT_USER, 0, Key(gamekey::kLegacyGame), "DisplayName", name);
+  WriteString(HKEY_CURRENT_USER, 0, Key(gamekey::kShellFolders), "Personal",
+              QDir::toNativeSeparators(documents.path()));
+
+  const std::vector<FoundGame> games = FindGamesIn(MovedKeys(Key()), "Windows");
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].kind, GameKind::Legacy);
+  EXPECT_EQ(games[0].edition, name);
+  EXPECT_EQ(games[0].folder.downloadFolder,
+            QDir::toNativeSeparators(documents.path() + "/EA Games/" + name + "/Downloads"));
+  EXPECT_TRUE(games[0].folder.exists);
 }
 
 // The settings live where the classic per-user settings functions keep them, as plain

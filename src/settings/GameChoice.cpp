@@ -1,0 +1,85 @@
+#include "settings/GameChoice.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "platform/FolderMatch.h"
+#include "settings/ChosenDownloadFolder.h"
+#include "settings/SettingsStore.h"
+
+namespace velvane {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("GameChoice", text); }
+
+// Set once the player has been told that the Legacy Collection starts with custom content off.
+const QString kCustomContentTold = QStringLiteral("LEGACYNOTE");
+
+}  // namespace
+
+QString gametext::WhichGame() {
+  return Tr(
+      "More than one copy of the game is on this computer. Which one are the posters "
+      "for? You can change this later with 'posterctl use'.");
+}
+
+QString gametext::WillBeMade() { return Tr("its Downloads folder is made when you pick it"); }
+
+GameChoice ChooseGame(const FoundGame& game, bool create, SettingsStore& settings) {
+  const QString folder = game.folder.downloadFolder;
+  if (folder.isEmpty()) {
+    return {{},
+            Tr("The Downloads folder of \"%1\" has no place on this computer (%2).")
+                .arg(game.edition, game.folder.composedPath)};
+  }
+  if (!QFileInfo(folder).isDir()) {
+    if (!create) {
+      return {{},
+              Tr("The Downloads folder of \"%1\" is not there yet: %2.")
+                  .arg(game.edition, QDir::toNativeSeparators(folder))};
+    }
+    if (!platform::CreateFolderLevel(folder)) {
+      return {{},
+              Tr("Cannot create %1: the game's own folder must be there (start the game "
+                 "once).")
+                  .arg(QDir::toNativeSeparators(folder))};
+    }
+  }
+  QString error;
+  if (!SetChosenDownloadFolder(settings, folder, &error)) return {{}, error};
+  return {ChosenDownloadFolder(settings), {}};
+}
+
+GameChoice OfferGameChoice(const std::vector<FoundGame>& games, GameQuestion& question,
+                           SettingsStore& settings) {
+  if (games.size() < 2 || !ChosenDownloadFolder(settings).isEmpty()) return {};
+  const int picked = question.AskWhichGame(games);
+  if (picked < 0 || picked >= int(games.size())) return {};
+  return ChooseGame(games[size_t(picked)], true, settings);
+}
+
+QString StartUpNote(const std::vector<FoundGame>& games, const QString& folderInUse,
+                    bool folderMade, SettingsStore& settings) {
+  QStringList lines;
+  if (folderMade) {
+    lines << Tr("The game had not made its Downloads folder yet, so it was made now: %1")
+                 .arg(QDir::toNativeSeparators(folderInUse));
+  }
+  const bool legacy = std::any_of(games.begin(), games.end(), [&](const FoundGame& game) {
+    return game.kind == GameKind::Legacy && !folderInUse.isEmpty() &&
+           QDir::cleanPath(game.folder.downloadFolder) == QDir::cleanPath(folderInUse);
+  });
+  if (legacy &&
+      settings
+          .GetSetting(setting::kApplication, setting::kOwnSection, kCustomContentTold, QString())
+          .isEmpty()) {
+    lines << CustomContentNote();
+    settings.SaveSetting(setting::kApplication, setting::kOwnSection, kCustomContentTold,
+                         QStringLiteral("1"));
+  }
+  return lines.join(QStringLiteral("\n\n"));
+}
+
+}  // namespace velvane
