@@ -1,7 +1,9 @@
 // The template and package reader: the check the import runs on the template and on the
-// converter's texture, the description posterctl prints, and the package index under them.
+// converter's texture, the description posterctl prints, the package index under them, and
+// reading a poster back (title, price, ratings, the texture's picture decoded).
 #include "FuzzSupport.h"
 #include "poster/PackageIndex.h"
+#include "poster/PosterPackage.h"
 #include "poster/TemplateCheck.h"
 
 using namespace velvane;
@@ -15,5 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int entry = 0; entry < index.entries.size() && entry < 64; ++entry) {
     ResourceLabel(index, entry);
   }
+  const PosterFacts facts = ReadPosterPackage(bytes);
+  if (!facts.picture.isNull()) {
+    fuzz::Require(facts.picture.rgba.size() ==
+                  qsizetype{4} * facts.picture.width * facts.picture.height);
+  }
+  fuzz::Require(facts.complete() || !facts.problem.isEmpty());
   return 0;
 }

@@ -194,6 +194,37 @@ def glyph(kind):
     return image
 
 
+# The posters switch in the header band, between the title and the help button: a click on
+# it does what the check box Check1 does.
+SWITCH_SIZE = (112, 18)
+
+
+def switch_face(state):
+    """The switch's face for one state of Check1: "on", "off" or "grayed" (neither)."""
+    width, height = SWITCH_SIZE
+    scale = 4
+    big = Image.new("RGBA", (width * scale, height * scale), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(big)
+    text = {"on": "Posters on", "off": "Posters off", "grayed": "Posters"}[state]
+    text_font = font(SANS_BOLD, 10 * scale)
+    x0, y0, x1, y1 = draw.textbbox((0, 0), text, font=text_font)
+    colour = CREAM if state == "on" else (206, 190, 214)
+    draw.text((0, (big.size[1] - (y1 - y0)) / 2 - y0), text, font=text_font, fill=colour)
+    # The track on the right, its knob at the end that says the state.
+    track_w, track_h = 30 * scale, 14 * scale
+    left = big.size[0] - track_w - scale
+    top = (big.size[1] - track_h) // 2
+    track = (left, top, left + track_w, top + track_h)
+    fill = {"on": GOLD, "off": PLUM_DARK, "grayed": PLUM}[state]
+    draw.rounded_rectangle(track, radius=track_h // 2, fill=fill, outline=GOLD, width=scale)
+    knob = track_h - 4 * scale
+    kx = {"on": track[2] - 2 * scale - knob, "off": left + 2 * scale,
+          "grayed": left + (track_w - knob) // 2}[state]
+    ky = top + 2 * scale
+    draw.ellipse((kx, ky, kx + knob, ky + knob), fill=CREAM if state != "off" else (150, 120, 160))
+    return big.resize(SWITCH_SIZE, Image.LANCZOS)
+
+
 def banner():
     size = (426, 57)
     image = velvet(size, PLUM, PLUM_DARK)
@@ -265,6 +296,8 @@ def main():
     save(gold_face((56, 16), "Browse").convert("P", palette=Image.ADAPTIVE, colors=32),
          "browse-button.gif")
     save(banner(), "banner.gif")
+    for state in ("on", "off", "grayed"):
+        save(switch_face(state), f"switch-{state}.png", optimize=True)
     save(glyph("minimize"), "minimize.gif", transparency=0)
     save(glyph("close"), "close.gif", transparency=0)
     save(icon(), "velvane.ico", sizes=[(32, 32)], bitmap_format="bmp")

@@ -49,9 +49,32 @@ WINE REGISTRY Version 2
 [Software\\Wow6432Node\\EA GAMES\\The Sims 2] 1700000000
 "DisplayName"="The Sims 2"
 EOF
-for name in Sunset.slot03.package "Rose Garden.slot01.package" Moonrise.slot10.package; do
-  : >"$posters/$name"
+# Real posters, made by posterctl with the built converter and template, so the manager has
+# pictures to show.
+for tool in posterctl patcher4 templateposter.package; do cp "build/bin/$tool" "$app/"; done
+/usr/bin/python3 - "$work" <<'EOF'
+import sys
+from PIL import Image, ImageDraw
+for name, top, bottom in (("rose", (236, 120, 150), (120, 40, 80)),
+                          ("moon", (30, 40, 90), (8, 10, 30))):
+    image = Image.new("RGB", (256, 512))
+    draw = ImageDraw.Draw(image)
+    for y in range(512):
+        t = y / 511
+        draw.line([(0, y), (256, y)], fill=tuple(round(a + (b - a) * t) for a, b in zip(top, bottom)))
+    draw.ellipse((78, 140, 178, 240), fill=(250, 244, 233))
+    image.save(f"{sys.argv[1]}/{name}.png")
+EOF
+for poster in "sunset.bmp|Sunset|03|1000|7|4" "rose.png|Rose Garden|01|1200|5|8" \
+              "moon.png|Moonrise|10|800|3|9"; do
+  IFS='|' read -r picture name slot price fun room <<<"$poster"
+  HOME=$work/home XDG_CONFIG_HOME=$work/import-config "$app/posterctl" \
+    --downloads "$documents/EA Games/The Sims 2/Downloads" import --image "$work/$picture" \
+    --name "$name" --author Velvane --slot "$slot" --price "$price" --fun "$fun" \
+    --room "$room" >/dev/null
 done
+rm -f "$app/posterctl" "$app/patcher4" "$app/wfx1.dds"
+cp assets/sample-poster.bmp "$app/wfx1.bmp"
 
 # The remembered picture, where the settings store keeps it on Linux.
 mkdir -p "$work/config/KELDORWICK"
@@ -96,4 +119,7 @@ xdotool mousemove --window "$main" 300 300
 grab Plinthra "$out/main-window.png"
 
 xdotool mousemove --window "$main" 84 462 click 1
+# The pointer over an entry: the manager shows that poster's picture.
+manager=$(xdotool search --sync --onlyvisible --name '^Form2$' | head -1)
+xdotool mousemove --window "$manager" 200 52
 grab Form2 "$out/poster-manager.png"

@@ -1,6 +1,7 @@
 #include "app/Controls.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 
 namespace velvane {
@@ -37,6 +38,32 @@ void ImageBox::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
     emit clicked();
+  }
+}
+
+CheckBoxFace::CheckBoxFace(const QString& name, const QRect& geometry, QCheckBox* box,
+                           const QString& uncheckedPicture, const QString& checkedPicture,
+                           const QString& grayedPicture, QWidget* parent)
+    : QWidget(parent),
+      box_(box),
+      pictures_{QImage(uncheckedPicture), QImage(grayedPicture), QImage(checkedPicture)} {
+  setObjectName(name);
+  setGeometry(geometry);
+  setFocusPolicy(Qt::NoFocus);
+  setCursor(Qt::PointingHandCursor);
+  connect(box, &QCheckBox::stateChanged, this, qOverload<>(&QWidget::update));
+}
+
+QImage CheckBoxFace::Picture() const { return pictures_[box_->checkState()]; }
+
+void CheckBoxFace::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, Picture()); }
+
+void CheckBoxFace::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void CheckBoxFace::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    box_->click();
   }
 }
 

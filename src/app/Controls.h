@@ -38,6 +38,29 @@ class SwitchBox : public QCheckBox {
   void nextCheckState() override;
 };
 
+// The visible face of a check box: shows the picture of the box's state (unchecked,
+// checked, grayed), read when it paints, and hands a left click to the box as a click, so a
+// click here runs exactly what a click on the box runs. It takes no focus: the keyboard
+// reaches the box itself.
+class CheckBoxFace : public QWidget {
+  Q_OBJECT
+ public:
+  CheckBoxFace(const QString& name, const QRect& geometry, QCheckBox* box,
+               const QString& uncheckedPicture, const QString& checkedPicture,
+               const QString& grayedPicture, QWidget* parent);
+  // The picture shown for the box's present state.
+  QImage Picture() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QCheckBox* box_;
+  QImage pictures_[3];  // by Qt::CheckState
+};
+
 // The check box values the settings and the switch use: 0 unchecked, 1 checked, 2 grayed.
 Qt::CheckState CheckStateFromValue(int value);
 int ValueFromCheckState(Qt::CheckState state);

@@ -19,6 +19,7 @@
 #include "app/OffWindowThread.h"
 #include "app/OpenFileDialog.h"
 #include "app/ShellOpener.h"
+#include "app/SlotBoxList.h"
 #include "collection/EnableSwitch.h"
 #include "collection/PosterCollection.h"
 #include "common/AppFiles.h"
@@ -153,6 +154,7 @@ void Form1::BuildLayout() {
   MakeLabel(QStringLiteral("Label2"), QStringLiteral("Select Slot"), {32, 379, 65, 17},
             LayoutFont(kTahoma, kLayoutPoints, true), Qt::white, this);
   Combo3 = MakeComboBox(QStringLiteral("Combo3"), {96, 376, 41, 21}, true, this);
+  ShowSlotContentsInList(Combo3, [this] { return Text4->text(); });
   Command2 = MakeGraphicalButton(QStringLiteral("Command2"), {24, 400, 121, 41},
                                  artwork::kImportFace, this);
   Command1 = MakeGraphicalButton(QStringLiteral("Command1"), {16, 450, 137, 25},
@@ -172,6 +174,13 @@ void Form1::BuildLayout() {
   QLabel* label1 = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Posters Enabled"),
                              {448, 8, 121, 17}, labelFont, Qt::white, this);
   label1->setToolTip(kSwitchTip);
+  // The same switch where players see it, in the header band: a click on it is a click on
+  // Check1, which stays beyond the edge for the keyboard.
+  auto* image7 =
+      new CheckBoxFace(QStringLiteral("Image7"), {232, 6, 112, 18}, Check1, artwork::kSwitchOff,
+                       artwork::kSwitchOn, artwork::kSwitchGrayed, this);
+  image7->setToolTip(kSwitchTip);
+  image7->setAccessibleName(QStringLiteral("Posters Enabled"));
   Text4 =
       MakeTextBox(QStringLiteral("Text4"), {432, 32, 97, 25}, QStringLiteral("Text4"), 32767, this);
   Text4->setVisible(false);
@@ -218,11 +227,8 @@ void Form1::Form_Load() {
   SourceBitmapPath = state.sourceBitmapPath;
   Text4->setText(state.downloadFolder);
   if (!state.previewPath.isEmpty()) ShowPreview(state.previewPath);
-  {
-    // Start-up has run the switch pass for this state already.
-    const QSignalBlocker blocker(Check1);
-    Check1->setCheckState(CheckStateFromValue(state.checkState));
-  }
+  // Start-up has run the switch pass for this state already.
+  SetCheck1Quietly(CheckStateFromValue(state.checkState));
   Combo1->addItems(state.funItems);
   Combo2->addItems(state.roomItems);
   Combo3->addItems(state.slotItems);
@@ -422,10 +428,7 @@ void Form1::Check1_Click() {
   if ((state == 0 || state == 1) && !Text4->text().isEmpty()) {
     const QString posters = PostersFolder(Text4->text());
     if (!lock.Take({posters}, ImportLock::Mode::RefuseIfBusyAnywhere, {}, posters) && lock.busy()) {
-      {
-        const QSignalBlocker blocker(Check1);
-        Check1->setCheckState(state == 0 ? Qt::Checked : Qt::Unchecked);
-      }
+      SetCheck1Quietly(state == 0 ? Qt::Checked : Qt::Unchecked);
       context_.prompter->Inform(lock.error(), Prompter::Icon::Stop);
       return;
     }
@@ -434,10 +437,18 @@ void Form1::Check1_Click() {
   if (result.ran && !result.stored) {
     // The switch did not do what it says, so it goes back to the state that is stored and
     // that the next start applies; the player is told which posters kept their names.
-    const QSignalBlocker blocker(Check1);
-    Check1->setCheckState(CheckStateFromValue(state == 0 ? 1 : 0));
+    SetCheck1Quietly(CheckStateFromValue(state == 0 ? 1 : 0));
   }
   ShowSwitchFailures(result.failures);
+}
+
+void Form1::SetCheck1Quietly(Qt::CheckState state) {
+  {
+    const QSignalBlocker blocker(Check1);
+    Check1->setCheckState(state);
+  }
+  // The face paints Check1's state, but a blocked box tells nobody it changed.
+  if (auto* face = findChild<QWidget*>(QStringLiteral("Image7"))) face->update();
 }
 
 void Form1::RememberSourceBitmap(const QString& path) {

@@ -97,6 +97,8 @@ class Form1 : public QWidget {
   // Takes the chosen or dropped picture: size check, fit question, working bitmap.
   void TakePicture(const QString& chosen);
   void Check1_Click();
+  // Sets Check1 without running the switch, and shows the new state on its header face.
+  void SetCheck1Quietly(Qt::CheckState state);
   void AskForDownloadFolder();
   QString WorkFolder() const;
   void ShowPreview(const QString& picturePath);

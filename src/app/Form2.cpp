@@ -10,6 +10,7 @@
 
 #include "app/Artwork.h"
 #include "app/Controls.h"
+#include "app/PosterCard.h"
 #include "collection/PosterCollection.h"
 #include "common/PosterNames.h"
 #include "poster/ImportLock.h"
@@ -48,6 +49,9 @@ Form2::Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidge
   line1->setLineWidth(1);
   Image5 = new ImageBox(QStringLiteral("Image5"), {320, 8, 11, 11}, false, this);
   Image5->SetPicture(QImage(artwork::kCloseGlyph));
+  // In the free part of the window left of the list, over the artwork's emblem.
+  card_ = new PosterCard(this);
+  card_->setGeometry(6, 52, 152, 142);
 
   // Queued: the delete flow asks and rebuilds the list, which must not happen inside the
   // list's own handling of the click or key that changed the selection.
@@ -56,6 +60,11 @@ Form2::Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidge
   connect(Image5, &ImageBox::clicked, this, &Form2::Image5_Click);
   // "Left Click to delete a poster": the other buttons must not select an entry.
   List1->viewport()->installEventFilter(this);
+  List1->setMouseTracking(true);
+  connect(List1, &QListWidget::itemEntered, this, &Form2::ShowPosterOf);
+  connect(List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
+    if (!List1->viewport()->underMouse()) ShowPosterOf(current);
+  });
 
   List1->setFocus(Qt::OtherFocusReason);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -79,6 +88,9 @@ void Form2::closeEvent(QCloseEvent* event) {
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
   if (watched == List1->viewport()) {
     switch (event->type()) {
+      case QEvent::Leave:
+        ShowPosterOf(List1->currentItem());
+        break;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
@@ -93,6 +105,7 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
 
 void Form2::Listing() {
   List1->clear();
+  card_->ShowPoster({}, {});
   // Each entry keeps the name of the file it was made from: that file is the one deleted.
   for (const PosterEntry& entry : ScanPosterEntries(downloadFolder_())) {
     auto* item = new QListWidgetItem(entry.text, List1);
@@ -131,5 +144,14 @@ void Form2::List1_Click() {
 }
 
 void Form2::Image5_Click() { close(); }
+
+void Form2::ShowPosterOf(const QListWidgetItem* item) {
+  if (item == nullptr) {
+    card_->ShowPoster({}, {});
+    return;
+  }
+  card_->ShowPoster(PostersFolder(downloadFolder_()) + item->data(kFileNameRole).toString(),
+                    NameFromListItem(item->text()));
+}
 
 }  // namespace velvane

@@ -6,10 +6,12 @@
 #include <functional>
 
 class QListWidget;
+class QListWidgetItem;
 
 namespace velvane {
 
 class ImageBox;
+class PosterCard;
 class Prompter;
 
 // The poster manager: lists the enabled posters of the posters folder by slot and name, and
@@ -38,12 +40,15 @@ class Form2 : public QWidget {
   void Listing();
   void List1_Click();
   void Image5_Click();
+  // The card shows the entry under the mouse, else the current entry.
+  void ShowPosterOf(const QListWidgetItem* item);
 
   Prompter& prompter_;
   std::function<QString()> downloadFolder_;
   QPixmap background_;
   QListWidget* List1 = nullptr;
   ImageBox* Image5 = nullptr;
+  PosterCard* card_ = nullptr;
   bool asking_ = false;
 };
 

@@ -42,6 +42,40 @@ QStringList PosterListEntries(const QString& downloadFolder) {
   return texts;
 }
 
+QList<PosterFile> ScanPosterFiles(const QString& downloadFolder) {
+  QList<PosterFile> files;
+  for (const PosterKind kind : {PosterKind::Enabled, PosterKind::Disabled}) {
+    const bool enabled = kind == PosterKind::Enabled;
+    for (const QString& fileName : ScanPosters(downloadFolder, kind)) {
+      // A switched-off name is taken apart as the name it has when switched on again.
+      const QString asEnabled = enabled ? fileName : EnabledFileName(fileName);
+      if (!CanTakeApart(asEnabled)) continue;
+      files.append(
+          {fileName, SlotFromFileName(asEnabled), NameFromFileName(asEnabled), enabled});
+    }
+  }
+  return files;
+}
+
+QList<PosterFile> PosterFilesInSlot(const QList<PosterFile>& files, const QString& slot) {
+  QList<PosterFile> inSlot;
+  for (const PosterFile& file : files) {
+    if (file.slot == slot) inSlot << file;
+  }
+  return inSlot;
+}
+
+QString SlotContentsText(const QString& slot, const QList<PosterFile>& files) {
+  QStringList names;
+  for (const PosterFile& file : PosterFilesInSlot(files, slot)) {
+    names << (file.enabled ? file.name
+                           : QCoreApplication::translate("PosterCollection", "%1 (off)")
+                                 .arg(file.name));
+  }
+  if (names.isEmpty()) return slot;
+  return slot + QStringLiteral("  ") + names.join(QStringLiteral(", "));
+}
+
 platform::FileResult DeletePosterOfEntry(const QString& downloadFolder, const QString& entry,
                                          const QString& fileName) {
   // Only a file listed right now whose entry is exactly this one: an entry typed by hand or

@@ -30,6 +30,25 @@ struct PosterEntry {
 QList<PosterEntry> ScanPosterEntries(const QString& downloadFolder);
 QStringList PosterListEntries(const QString& downloadFolder);  // the entries' texts
 
+// One poster file of either kind, its name taken apart.
+struct PosterFile {
+  QString fileName;  // the bare file name in the posters folder
+  QString slot;
+  QString name;
+  bool enabled = true;  // false: switched off (".disabled"), so the game ignores it
+};
+
+// Every poster file of the posters folder whose name can be taken apart: the enabled ones,
+// then the switched-off ones, each kind in the order of the folder scan.
+QList<PosterFile> ScanPosterFiles(const QString& downloadFolder);
+
+// The poster files whose name gives `slot`.
+QList<PosterFile> PosterFilesInSlot(const QList<PosterFile>& files, const QString& slot);
+
+// What the slot box's list shows for a slot: the slot, then the names of its posters, each
+// switched-off one marked: "03  Dune", "04" (empty), "05  Moon (off)", "06  A, B (off)".
+QString SlotContentsText(const QString& slot, const QList<PosterFile>& files);
+
 // Deletes the file a list entry was made from: a file that the folder scan lists right now
 // and whose entry is exactly `entry`. That file need not follow the naming scheme (the entry
 // of "wallpaper.package" is "Slot-er  wa"), so it is found by its entry, not rebuilt from it.

@@ -883,6 +883,7 @@ class ChainReader {
     if (txtr < 0) return;
     reached_ << txtr;
     Step(Short(material), txtr, Tr("by name"));
+    report_.textures << resources_[txtr].entry;
     const PackageEntry& e = index_.entries[resources_[txtr].entry];
     if (!e.Contains(layout::kTextureArea.offset)) {
       Problem(Tr("The %1 names the %2, but the poster's picture is written into another "

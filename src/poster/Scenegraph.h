@@ -33,6 +33,9 @@ struct ScenegraphReport {
   // file link)", in the order followed.
   QStringList chain;
   bool hasModel = false;  // there is a model-name list (STR# 0x85)
+  // The index entries of the textures the object's materials name, in the order followed:
+  // the pictures the game draws on the model.
+  QVector<int> textures;
   QByteArray modelName;   // its entry, as written
   // Where the two slot digits of every scenegraph name lie (the first of the two), and the
   // keys hashed from those names; empty when the names carry no slot digits.

@@ -59,6 +59,13 @@ std::optional<char> Windows1252Byte(QChar c) {
   return std::nullopt;
 }
 
+QChar Windows1252Char(char byte) {
+  const auto b = static_cast<unsigned char>(byte);
+  if (b < 0x80 || b >= 0xA0) return QChar(b);
+  const char16_t u = kHighRow[b - 0x80];
+  return u != 0 ? QChar(u) : QChar(QChar::ReplacementCharacter);
+}
+
 void PatchTemplate(QByteArray& packageBytes, const QByteArray& textureBytes,
                    const PosterValues& values) {
   using namespace layout;

@@ -29,4 +29,7 @@ void PatchTemplate(QByteArray& packageBytes, const QByteArray& textureBytes,
 // The Windows-1252 byte of a character, or nothing when that code page lacks it.
 std::optional<char> Windows1252Byte(QChar c);
 
+// The character of a Windows-1252 byte; the five bytes the code page leaves out give U+FFFD.
+QChar Windows1252Char(char byte);
+
 }  // namespace velvane

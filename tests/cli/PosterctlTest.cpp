@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
@@ -19,6 +22,7 @@
 #include <QSettings>
 
 #include "StandInConverter.h"
+#include "TextureFiles.h"
 #include "platform/UserSettings.h"
 
 #ifdef Q_OS_UNIX
@@ -197,9 +201,11 @@ TEST_F(PosterctlTest, ImportWritesTheTemplatePatchedByteForByte) {
   // In the system's own form: C:\...\poster.bmp on Windows.
   EXPECT_EQ(StoredSourcePath(), QDir::toNativeSeparators(dir.filePath("poster.bmp")));
 
+  // Read back from the package: the title without the template's padding, price, ratings.
   const Outcome list = Posterctl({"list"});
-  EXPECT_EQ(list.out, QString::fromUtf8("Slot-05  Été\n"));
-  EXPECT_EQ(list.rawOut, "Slot-05  Été" + kLineEnd);
+  const QByteArray line = "05    Été   on      4096    7    10  Été";
+  EXPECT_EQ(list.out, "SLOT  NAME  STATE  PRICE  FUN  ROOM  TITLE\n" + QString::fromUtf8(line) + "\n");
+  EXPECT_TRUE(list.rawOut.endsWith(line + kLineEnd));
 }
 
 TEST_F(PosterctlTest, RealConverterAndTemplateMakeAFitPoster) {
@@ -389,9 +395,90 @@ TEST_F(PosterctlTest, DeleteAsksThenDeletesOnlyThatPoster) {
   const Outcome run = Posterctl({"delete", "--yes", "Slot-10  Moon"});
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_TRUE(run.out.contains("Poster Deleted"));
-  EXPECT_EQ(Posterctl({"list"}).out, "Slot-03  Sunset\n");
+  const QString list = Posterctl({"list"}).out;
+  EXPECT_TRUE(list.contains("03    Sunset")) << list.toStdString();
+  EXPECT_FALSE(list.contains("Moon")) << list.toStdString();
 
   EXPECT_EQ(Posterctl({"delete", "--yes", "Slot-10  Moon"}).exitCode, 1);
+}
+
+// What the packages hold, listed for scripts, and the picture got back as the game shows it.
+TEST_F(PosterctlTest, ListAndExportReadThePackages) {
+  QFile::remove(velvane::test::ConverterFile(app("")));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(PATCHER4_PATH), app(ProgramFile(PATCHER4_PATH))));
+  QImage picture(256, 512, QImage::Format_RGB32);
+  for (int y = 0; y < 512; ++y) {
+    for (int x = 0; x < 256; ++x) picture.setPixel(x, y, qRgb(x, y / 2, 255 - x));
+  }
+  ASSERT_TRUE(picture.save(dir.filePath("gradient.png")));
+  const Outcome run =
+      Posterctl({"import", "--image", dir.filePath("gradient.png"), "--name", "Dune", "--price",
+                 "250", "--fun", "3", "--room", "9", "--slot", "07"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  Write(posters() + "Old.slot02.disabled", Read(posters() + "Dune.slot07.package"));
+  Write(posters() + "Torn.slot04.package", templ.left(20000));
+
+  const Outcome listed = Posterctl({"list", "--json"});
+  ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+  const QJsonArray posters = QJsonDocument::fromJson(listed.rawOut).object()["posters"].toArray();
+  ASSERT_EQ(posters.size(), 3) << listed.out.toStdString();
+  const QJsonObject old = posters[0].toObject(), torn = posters[1].toObject(),
+                    dune = posters[2].toObject();
+  EXPECT_EQ(old["file"].toString(), "Old.slot02.disabled");
+  EXPECT_FALSE(old["enabled"].toBool());
+  EXPECT_EQ(old["title"].toString(), "Dune");  // the package's title, not its file name
+  EXPECT_EQ(torn["slot"].toString(), "04");
+  EXPECT_TRUE(torn["price"].isNull());
+  EXPECT_FALSE(torn["problem"].toString().isEmpty());
+  EXPECT_EQ(dune["name"].toString(), "Dune");
+  EXPECT_TRUE(dune["enabled"].toBool());
+  EXPECT_EQ(dune["price"].toInt(), 250);
+  EXPECT_EQ(dune["fun"].toInt(), 3);
+  EXPECT_EQ(dune["room"].toInt(), 9);
+  EXPECT_TRUE(dune["problem"].isNull());
+
+  const Outcome exported = Posterctl({"export", "--slot", "7", dir.filePath("back.png")});
+  ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+  const QImage back(dir.filePath("back.png"));
+  ASSERT_EQ(back.size(), picture.size());
+  EXPECT_GT(velvane::test::Psnr(back, picture), 30.0);
+  // A switched-off poster is exported too; a torn one is refused and writes nothing.
+  EXPECT_EQ(Posterctl({"export", "--slot", "02", dir.filePath("old.png")}).exitCode, 0);
+  EXPECT_EQ(Posterctl({"export", "--slot", "04", dir.filePath("torn.png")}).exitCode, 1);
+  EXPECT_FALSE(QFile::exists(dir.filePath("torn.png")));
+  EXPECT_EQ(Posterctl({"export", "--slot", "05", dir.filePath("none.png")}).exitCode, 1);
+  EXPECT_EQ(Posterctl({"export", "--slot", "07", dir.filePath("back.jpg")}).exitCode, 2);
+}
+
+TEST_F(PosterctlTest, DeleteBySlotNamesThePosterAndDeletesOnlyIt) {
+  Write(posters() + "Sunset.slot03.package", "s");
+  Write(posters() + "Moon.slot10.package", "m");
+  Write(posters() + "Old.slot10.disabled", "o");
+  Write(posters() + "A.slot05.package", "a");
+  Write(posters() + "B.slot05.package", "b");
+
+  const Outcome declined = Posterctl({"delete", "--slot", "10"});
+  EXPECT_EQ(declined.exitCode, 3);
+  EXPECT_TRUE(declined.out.contains("Moon (Moon.slot10.package)")) << declined.out.toStdString();
+  EXPECT_TRUE(QFile::exists(posters() + "Moon.slot10.package"));
+
+  const Outcome run = Posterctl({"delete", "--yes", "--slot", "10"});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_FALSE(QFile::exists(posters() + "Moon.slot10.package"));
+  for (const char* kept : {"Sunset.slot03.package", "Old.slot10.disabled", "A.slot05.package",
+                           "B.slot05.package"}) {
+    EXPECT_TRUE(QFile::exists(posters() + kept)) << kept;
+  }
+  // Only a switched-off poster left, two in one slot, none, no slot at all: nothing deleted.
+  const Outcome off = Posterctl({"delete", "--yes", "--slot", "10"});
+  EXPECT_EQ(off.exitCode, 1);
+  EXPECT_TRUE(off.err.contains("switched off")) << off.err.toStdString();
+  const Outcome two = Posterctl({"delete", "--yes", "--slot", "5"});
+  EXPECT_EQ(two.exitCode, 1);
+  EXPECT_TRUE(two.err.contains("A.slot05.package, B.slot05.package")) << two.err.toStdString();
+  EXPECT_EQ(Posterctl({"delete", "--yes", "--slot", "08"}).exitCode, 1);
+  EXPECT_EQ(Posterctl({"delete", "--yes", "--slot", "11"}).exitCode, 2);
+  EXPECT_EQ(QDir(posters()).entryList(QDir::Files).size(), 4);
 }
 
 struct RefusalCase {
@@ -461,7 +548,7 @@ TEST_F(PosterctlTest, DownloadsOptionIsTakenForTheFolderItMeans) {
   run = Posterctl({"list", "--downloads", dir.filePath("Elsewhere")});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.err.contains("warning: ")) << run.err.toStdString();
-  EXPECT_TRUE(run.out.isEmpty());
+  EXPECT_TRUE(run.out.startsWith("No posters")) << run.out.toStdString();
 }
 
 // Starts posterctl without waiting for it.

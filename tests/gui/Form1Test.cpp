@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +16,9 @@
 #include "app/FitDialog.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
+#include "app/Controls.h"
 #include "app/MessageBoxPrompter.h"
+#include "app/SlotBoxList.h"
 #include "common/PosterNames.h"
 #include "picture/PictureFitting.h"
 #include "picture/PictureInput.h"
@@ -98,6 +101,8 @@ class Form1Test : public QObject {
   void noBrowserIsSaidWithTheAddress();
   void startUpStateIsApplied();
   void switchPassesAndTheirFailures();
+  void slotListSaysWhatIsInEachSlot();
+  void visibleSwitchDoesWhatCheck1Does();
   void bitmapChoice_data();
   void bitmapChoice();
   void fitToPoster_data();
@@ -516,6 +521,87 @@ void Form1Test::switchPassesAndTheirFailures() {
   QCOMPARE(bench.PosterFiles(), (QStringList{"A.slot01.package", "B.slot02.package"}));
   QCOMPARE(stored(), QStringLiteral("1"));
   QVERIFY(bench.prompter.asked.isEmpty());
+}
+
+void Form1Test::slotListSaysWhatIsInEachSlot() {
+  Workbench bench;
+  Form1 form(bench.Context());
+  Show(form);
+  for (const char* name : {"Dune.slot03.package", "Moon.slot05.disabled", "A.slot07.package",
+                           "B.slot07.disabled"}) {
+    bench.WriteFile(bench.PosterFile(name), name);
+  }
+  auto* box = Control<QComboBox>(form, "Combo3");
+  auto shown = [&] {
+    QStringList texts;
+    // What the list's delegate paints in place of each item's own text.
+    for (int i = 0; i < box->count(); ++i) texts << box->itemData(i, kSlotContentsRole).toString();
+    return texts;
+  };
+
+  box->showPopup();
+  QTRY_VERIFY(box->view()->isVisible());
+  QCOMPARE(shown(), (QStringList{"01", "02", "03  Dune", "04", "05  Moon (off)", "06",
+                                 "07  A, B (off)", "08", "09", "10"}));
+  QVERIFY(box->view()->window()->width() >
+          box->view()->fontMetrics().horizontalAdvance("07  A, B (off)"));
+  box->hidePopup();
+
+  // Read again at every opening; the items and the box's text stay the two digits.
+  bench.WriteFile(bench.PosterFile("Sea.slot01.package"), "s");
+  box->showPopup();
+  QTRY_VERIFY(box->view()->isVisible());
+  QCOMPARE(shown().first(), QStringLiteral("01  Sea"));
+  QTest::keyClick(box->view(), Qt::Key_Down);
+  QTest::keyClick(box->view(), Qt::Key_Down);
+  QTest::keyClick(box->view(), Qt::Key_Return);
+  QTRY_VERIFY(!box->view()->isVisible());
+  QCOMPARE(box->currentText(), QStringLiteral("03"));
+  QCOMPARE(box->itemText(2), QStringLiteral("03"));
+}
+
+// Clicked off and on, the switch in the header band renames the same files, stores the same
+// state and says the same as Check1 clicked the same way, and shows the state it leaves.
+void Form1Test::visibleSwitchDoesWhatCheck1Does() {
+  struct Run {
+    QList<QStringList> files;
+    QStringList stored;
+    QStringList told;
+    QList<Qt::CheckState> states;
+    bool operator==(const Run& o) const {
+      return files == o.files && stored == o.stored && told == o.told && states == o.states;
+    }
+  };
+  auto clickTwice = [](const char* control, QList<QImage>* faces) {
+    Workbench bench;
+    Form1 form(bench.Context());
+    Show(form);
+    for (const char* name : {"A.slot01.package", "B.slot02.package"}) {
+      bench.WriteFile(bench.PosterFile(name), name);
+    }
+    Run run;
+    auto* check1 = Control<QCheckBox>(form, "Check1");
+    auto* face = Control<CheckBoxFace>(form, "Image7");
+    for (int click = 0; click < 2; ++click) {
+      QTest::mouseClick(Control(form, control), Qt::LeftButton, {}, QPoint(4, 4));
+      run.files << bench.PosterFiles();
+      run.stored << bench.settings.GetSetting("KELDORWICK", "OPTION", "CHECK", "");
+      run.states << check1->checkState();
+      if (faces) *faces << face->Picture();
+    }
+    run.told = bench.prompter.Texts();
+    return run;
+  };
+  QList<QImage> faces;
+  const Run byFace = clickTwice("Image7", &faces);
+  const Run byCheck1 = clickTwice("Check1", nullptr);
+  QVERIFY(byFace == byCheck1);
+  QCOMPARE(byFace.files[0], (QStringList{"A.slot01.disabled", "B.slot02.disabled"}));
+  QCOMPARE(byFace.files[1], (QStringList{"A.slot01.package", "B.slot02.package"}));
+  QCOMPARE(byFace.states, (QList<Qt::CheckState>{Qt::Unchecked, Qt::Checked}));
+  QVERIFY(byFace.stored[0] != byFace.stored[1]);
+  QCOMPARE(faces[0], QImage(":/art/switch-off.png"));
+  QCOMPARE(faces[1], QImage(":/art/switch-on.png"));
 }
 
 void Form1Test::bitmapChoice_data() {

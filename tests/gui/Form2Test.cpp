@@ -12,7 +12,9 @@
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/MessageBoxPrompter.h"
+#include "app/PosterCard.h"
 #include "poster/ImportLock.h"
+#include "poster/TemplatePatch.h"
 
 using namespace velvane;
 using namespace velvane::test;
@@ -33,6 +35,26 @@ void FillPostersFolder(const Workbench& bench) {
                            "Off.slot04.disabled", "x.package"}) {
     bench.WriteFile(bench.PosterFile(name), name);
   }
+}
+
+// A poster made of the built template whose texture is one flat colour: every DXT5 block
+// has opaque alpha and both colour end points `rgb565`.
+QByteArray FlatPoster(const Workbench& bench, quint16 rgb565, const QString& name) {
+  QByteArray block(16, '\0');
+  block[0] = block[1] = char(0xFF);
+  block[8] = block[10] = char(rgb565 & 0xFF);
+  block[9] = block[11] = char(rgb565 >> 8);
+  QByteArray texture = StandInTexture().left(128);
+  for (int i = 0; i < 8192; ++i) texture += block;
+  QByteArray bytes = ReadAll(bench.AppFile("templateposter.package"));
+  PosterValues values;
+  values.name = name;
+  values.price = QStringLiteral("777");
+  values.funRating = QStringLiteral("6");
+  values.roomRating = QStringLiteral("2");
+  values.slot = QStringLiteral("03");
+  PatchTemplate(bytes, texture, values);
+  return bytes;
 }
 
 Form2* OpenManager(Form1& form1) {
@@ -57,6 +79,7 @@ class Form2Test : public QObject {
   void selectionDuringTheQuestionStartsNoSecondDelete();
   void noDeleteWhileAnImportIsUnderWay();
   void openedDuringAnImportListsItsPoster();
+  void showsThePictureOfThePosterUnderTheMouse();
   void arrowKeyThenEnterDeletesNothing();
 };
 
@@ -305,6 +328,49 @@ void Form2Test::openedDuringAnImportListsItsPoster() {
   QCOMPARE(Entries(Control<QListWidget>(*form1.manager(), "List1")),
            QStringList{"Slot-01  Poster Name"});
   form1.manager()->close();
+}
+
+void Form2Test::showsThePictureOfThePosterUnderTheMouse() {
+  Workbench bench;
+  bench.WriteFile(bench.PosterFile("Dune.slot03.package"), FlatPoster(bench, 0xF800, "Dune"));
+  QByteArray torn = FlatPoster(bench, 0x001F, "Torn");
+  torn.truncate(100000);
+  bench.WriteFile(bench.PosterFile("Torn.slot05.package"), torn);
+  Form1 form1(bench.Context());
+  Form2* form = OpenManager(form1);
+  auto* list = Control<QListWidget>(*form, "List1");
+  auto* card = Control<PosterCard>(*form, "PosterCard");
+  const QRect before = list->geometry();
+  QVERIFY(!card->isVisible());  // nothing under the mouse, no current entry
+
+  auto itemOf = [&](const QString& text) {
+    return list->findItems(text, Qt::MatchExactly).value(0);
+  };
+  // The entry under the mouse: its package's picture and values.
+  emit list->itemEntered(itemOf("Slot-03  Dune"));
+  QVERIFY(card->isVisible());
+  QCOMPARE(card->picture().size(), QSize(256, 512));
+  QCOMPARE(card->picture().pixelColor(128, 256), QColor(255, 0, 0));
+  QCOMPARE(card->factsText(), QStringLiteral("Dune\nPrice 777\nFun 6\nRoom 2"));
+  QVERIFY(!card->geometry().intersects(list->geometry()));
+
+  // A damaged package: no picture, no message box, the name from the file name.
+  emit list->itemEntered(itemOf("Slot-05  Torn"));
+  QVERIFY(card->picture().isNull());
+  QVERIFY(card->factsText().startsWith(QStringLiteral("Torn\n")));
+  QVERIFY(!card->toolTip().isEmpty());
+  QVERIFY(bench.prompter.asked.isEmpty());
+  // Painted as the window paints it: "cannot be shown" in place of the picture.
+  QImage shot(form->size(), QImage::Format_RGB32);
+  form->render(&shot);
+  QCOMPARE(list->geometry(), before);
+  QCOMPARE(form->size(), QSize(335, 209));
+
+  // Leaving the list shows the current entry (none here), so the card goes.
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(list->viewport(), &leave);
+  QVERIFY(!card->isVisible());
+  QVERIFY(bench.prompter.asked.isEmpty());
 }
 
 // The player moves through the list with the keyboard and presses Enter at the question
