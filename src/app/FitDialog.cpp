@@ -152,9 +152,9 @@ FitDialog::FitDialog(const FitQuestion& question, QWidget* parent)
   auto* text =
       new QLabel(QString(question.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   text->setTextFormat(Qt::PlainText);
-  fill_ = new QRadioButton(fittext::kFill);
+  fill_ = new QRadioButton(fittext::Fill());
   fill_->setObjectName(QStringLiteral("Fill"));
-  whole_ = new QRadioButton(fittext::kWhole);
+  whole_ = new QRadioButton(fittext::Whole());
   whole_->setObjectName(QStringLiteral("Whole"));
   fill_->setChecked(true);
   fillPreview_ = new QLabel;
@@ -166,7 +166,7 @@ FitDialog::FitDialog(const FitQuestion& question, QWidget* parent)
     preview->setFrameShape(QFrame::Box);
     preview->setAlignment(Qt::AlignCenter);
   }
-  barButton_ = new QPushButton(fittext::kBarColour);
+  barButton_ = new QPushButton(fittext::BarColour());
   barButton_->setObjectName(QStringLiteral("BarColour"));
   barButton_->setIcon(Swatch(barColour_));
   connect(barButton_, &QPushButton::clicked, this, &FitDialog::ChooseBarColour);
@@ -247,7 +247,7 @@ void FitDialog::ShowWholePreview() {
 }
 
 void FitDialog::ChooseBarColour() {
-  SetBarColour(QColorDialog::getColor(barColour_, this, fittext::kBarColour));
+  SetBarColour(QColorDialog::getColor(barColour_, this, fittext::BarColour()));
 }
 
 }  // namespace velvane

@@ -136,7 +136,7 @@ void Form2::List1_Click() {
 
   const platform::FileResult deleted = DeletePosterOfEntry(downloadFolder_(), entry, fileName);
   if (deleted.ok) {
-    prompter_.Inform(managertext::kDeleted, Prompter::Icon::None);
+    prompter_.Inform(managertext::Deleted(), Prompter::Icon::None);
   } else {
     prompter_.Inform(deleted.error, Prompter::Icon::Stop);
   }

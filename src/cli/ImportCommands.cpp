@@ -353,7 +353,7 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
     prompter.Inform(deleted.error, Prompter::Icon::Stop);
     return kFailed;
   }
-  prompter.Inform(managertext::kDeleted, Prompter::Icon::None);
+  prompter.Inform(managertext::Deleted(), Prompter::Icon::None);
   return kDone;
 }
 

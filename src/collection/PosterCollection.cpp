@@ -7,7 +7,14 @@
 namespace velvane {
 
 QString managertext::ConfirmDelete(const QString& entry) {
-  return kConfirmDelete + QStringLiteral("\r\n") + entry;
+  //: Followed on the next line by the list entry it is about ("Slot-03  Sunset").
+  return QCoreApplication::translate("PosterCollection",
+                                     "Are you sure you want to delete this poster?") +
+         QStringLiteral("\r\n") + entry;
+}
+
+QString managertext::Deleted() {
+  return QCoreApplication::translate("PosterCollection", "Poster Deleted");
 }
 
 QString managertext::NoDownloadFolder(const QString& downloadFolder) {

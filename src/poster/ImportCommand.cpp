@@ -33,10 +33,18 @@ class BusyGuard {
 }  // namespace
 
 QString importtext::ReplaceQuestion(const QString& posterName, bool switchedOff) {
-  return QStringLiteral("There is a poster already imported in that slot \r\n") +
-         QStringLiteral("Name : ") + posterName +
-         (switchedOff ? QStringLiteral(" (switched off)") : QString()) + QStringLiteral("\r\n") +
-         QStringLiteral("Do you want to replace it?");
+  //: "slot": one of the ten poster slots (01 to 10) that the main window offers.
+  const QString first = QCoreApplication::translate(
+      "ImportCommand", "There is a poster already imported in that slot");
+  //: %1 is the name of the poster now in the slot.
+  QString name = QCoreApplication::translate("ImportCommand", "Name : %1").arg(posterName);
+  if (switchedOff) {
+    //: %1 is the name of the poster now in the slot, which is switched off (not loaded by the
+    //: game).
+    name = QCoreApplication::translate("ImportCommand", "Name : %1 (switched off)").arg(posterName);
+  }
+  return first + QStringLiteral(" \r\n") + name + QStringLiteral("\r\n") +
+         QCoreApplication::translate("ImportCommand", "Do you want to replace it?");
 }
 
 ImportCommand::ImportCommand(Prompter& prompter) : prompter_(prompter) {}
@@ -44,17 +52,19 @@ ImportCommand::ImportCommand(Prompter& prompter) : prompter_(prompter) {}
 QString ImportCommand::RefusedValuesReason(const PosterValues& values) {
   if (values.name.trimmed().isEmpty()) return importtext::NoName();
   if (!SlotFromTypedText(values.slot)) return importtext::WrongSlot(values.slot);
-  // Read as the package holds them, never cut or wrapped into other bytes.
+  // Read as the package holds them, never cut or wrapped into other bytes. The boxes are named
+  // as the main window's labels name them.
   if (!PriceFromText(values.price)) {
-    return WrongNumberReason(QStringLiteral("Price"), 0, kMaxPrice, values.price);
+    return WrongNumberReason(QCoreApplication::translate("Form1", "Price"), 0, kMaxPrice,
+                             values.price);
   }
   if (!RatingFromText(values.funRating)) {
-    return WrongNumberReason(QStringLiteral("Rating Fun"), kMinRating, kMaxRating,
-                             values.funRating);
+    return WrongNumberReason(QCoreApplication::translate("Form1", "Rating Fun"), kMinRating,
+                             kMaxRating, values.funRating);
   }
   if (!RatingFromText(values.roomRating)) {
-    return WrongNumberReason(QStringLiteral("Rating Room"), kMinRating, kMaxRating,
-                             values.roomRating);
+    return WrongNumberReason(QCoreApplication::translate("Form1", "Rating Room"), kMinRating,
+                             kMaxRating, values.roomRating);
   }
   // The name on its own (a trailing dot, a device name) and inside the whole file name (a
   // separator typed into the slot box) must both be fit for a file.
@@ -62,6 +72,14 @@ QString ImportCommand::RefusedValuesReason(const PosterValues& values) {
     if (QString reason = RefusedFileNameReason(values.name); !reason.isEmpty()) return reason;
   }
   return RefusedFileNameReason(PosterFileName(values.name, *SlotFromTypedText(values.slot)));
+}
+
+QString importtext::LoadPosterFirst() {
+  return QCoreApplication::translate("ImportCommand", "Load a Poster First");
+}
+
+QString importtext::Imported() {
+  return QCoreApplication::translate("ImportCommand", "Poster Imported! Enjoy");
 }
 
 QString importtext::NoName() {
@@ -147,8 +165,8 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   const QString workFolder = places.workFolder.isEmpty() ? places.appFolder : places.workFolder;
   const QString workingBitmap = AppFilePath(workFolder, appfile::kWorkingBitmap);
   if (!QFileInfo(workingBitmap).isFile()) {
-    TellAtTheEnd(importtext::kLoadPosterFirst, Prompter::Icon::Stop);
-    return {ImportOutcome::NoWorkingBitmap, importtext::kLoadPosterFirst, {}};
+    TellAtTheEnd(importtext::LoadPosterFirst(), Prompter::Icon::Stop);
+    return {ImportOutcome::NoWorkingBitmap, importtext::LoadPosterFirst(), {}};
   }
 
   if (const QString reason = RefusedValuesReason(typedValues); !reason.isEmpty()) {
@@ -186,7 +204,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
           return {
               ImportOutcome::Failed,
               choice.outcome == BitmapOutcome::WrongSize
-                  ? bitmaptext::kWrongSize
+                  ? bitmaptext::WrongSize()
                   : QCoreApplication::translate("ImportCommand", "The picture %1 cannot be used.")
                         .arg(platform::NativePath(sourceBitmapPath)),
               {}};
@@ -339,7 +357,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
                  Prompter::Icon::Stop);
   }
 
-  TellAtTheEnd(importtext::kImported, Prompter::Icon::None);
+  TellAtTheEnd(importtext::Imported(), Prompter::Icon::None);
   return {ImportOutcome::Imported, {}, posterPath, fittedSource};
 }
 

@@ -466,18 +466,18 @@ class RcolReader {
     for (quint32 i = 0; i < elements; ++i) {
       r_.Skip(5 * 4);  // count, identity, repetition, block format, set format
       r_.Skip(r_.U32());
-      if (!U16List("the mesh's elements")) return;
+      if (!U16List(QT_TRANSLATE_NOOP("Scenegraph", "the mesh's elements"))) return;
     }
     const quint32 linkages = r_.U32();
     if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the mesh's linkages")) || linkages > 1000) {
       return void(Fail(QCoreApplication::translate("Scenegraph", "its linkage list is broken")));
     }
     for (quint32 i = 0; i < linkages; ++i) {
-      if (!U16List("the mesh's linkages")) return;
+      if (!U16List(QT_TRANSLATE_NOOP("Scenegraph", "the mesh's linkages"))) return;
       r_.U32();  // referenced array size
       r_.U32();  // active elements
       for (int alias = 0; alias < 3; ++alias) {
-        if (!U16List("the mesh's linkages")) return;
+        if (!U16List(QT_TRANSLATE_NOOP("Scenegraph", "the mesh's linkages"))) return;
       }
     }
     const quint32 groups = r_.U32();
@@ -488,9 +488,9 @@ class RcolReader {
       r_.U32();  // primitive type
       const quint32 linkage = r_.U32();
       const QByteArray name = r_.String7();
-      if (!U16List("the mesh's subsets")) return;
+      if (!U16List(QT_TRANSLATE_NOOP("Scenegraph", "the mesh's subsets"))) return;
       r_.U32();  // opacity
-      if (!U16List("the mesh's subsets")) return;
+      if (!U16List(QT_TRANSLATE_NOOP("Scenegraph", "the mesh's subsets"))) return;
       if (linkage >= linkages) {
         return void(
             Fail(QCoreApplication::translate("Scenegraph", "subset \"%1\" uses linkage %2 of %3")
