@@ -72,9 +72,9 @@ QComboBox* MakeComboBox(const QString& name, const QRect& geometry, bool typing,
 // The open dialog's filters, as "description|patterns" pairs: bitmaps first, as ever, then
 // every picture form the converter reads.
 QString PictureFilter() {
-  //: A file type in the open dialog's list of file types.
+  //: A file type in the open dialog's list of file types (without the character "|").
   return QCoreApplication::translate("Form1", "bmp files (.bmp)") + QStringLiteral("|*.bmp|") +
-         //: A file type in the open dialog's list of file types.
+         //: A file type in the open dialog's list of file types (without the character "|").
          QCoreApplication::translate("Form1", "Pictures (BMP, PNG, JPEG, GIF)") +
          QStringLiteral("|*.bmp;*.png;*.jpg;*.jpeg;*.gif");
 }

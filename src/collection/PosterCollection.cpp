@@ -18,18 +18,18 @@ QString managertext::Deleted() {
 }
 
 QString managertext::NoDownloadFolder(const QString& downloadFolder) {
-  const QString start =
-      downloadFolder.isEmpty()
-          ? QCoreApplication::translate("PosterCollection",
-                                        "The game's Downloads folder was not found,")
-          : QCoreApplication::translate("PosterCollection",
-                                        "The game's Downloads folder %1 is not there,")
-                .arg(platform::NativePath(downloadFolder));
-  return start + QLatin1Char(' ') +
-         QCoreApplication::translate(
+  if (downloadFolder.isEmpty()) {
+    return QCoreApplication::translate(
+        "PosterCollection",
+        "The game's Downloads folder was not found, so there are no posters to list. Start the "
+        "game once so that it makes the folder, or choose the folder at your next import.");
+  }
+  //: %1 is the Downloads folder the game's settings name.
+  return QCoreApplication::translate(
              "PosterCollection",
-             "so there are no posters to list. Start the game once so that it makes the folder, "
-             "or choose the folder at your next import.");
+             "The game's Downloads folder %1 is not there, so there are no posters to list. Start "
+             "the game once so that it makes the folder, or choose the folder at your next import.")
+      .arg(platform::NativePath(downloadFolder));
 }
 
 QList<PosterEntry> ScanPosterEntries(const QString& downloadFolder) {
@@ -57,8 +57,7 @@ QList<PosterFile> ScanPosterFiles(const QString& downloadFolder) {
       // A switched-off name is taken apart as the name it has when switched on again.
       const QString asEnabled = enabled ? fileName : EnabledFileName(fileName);
       if (!CanTakeApart(asEnabled)) continue;
-      files.append(
-          {fileName, SlotFromFileName(asEnabled), NameFromFileName(asEnabled), enabled});
+      files.append({fileName, SlotFromFileName(asEnabled), NameFromFileName(asEnabled), enabled});
     }
   }
   return files;
@@ -75,9 +74,10 @@ QList<PosterFile> PosterFilesInSlot(const QList<PosterFile>& files, const QStrin
 QString SlotContentsText(const QString& slot, const QList<PosterFile>& files) {
   QStringList names;
   for (const PosterFile& file : PosterFilesInSlot(files, slot)) {
-    names << (file.enabled ? file.name
-                           : QCoreApplication::translate("PosterCollection", "%1 (off)")
-                                 .arg(file.name));
+    //: A switched-off poster (one the game does not load) in the slot list: %1 is its name.
+    names << (file.enabled
+                  ? file.name
+                  : QCoreApplication::translate("PosterCollection", "%1 (off)").arg(file.name));
   }
   if (names.isEmpty()) return slot;
   return slot + QStringLiteral("  ") + names.join(QStringLiteral(", "));

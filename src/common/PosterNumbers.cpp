@@ -34,11 +34,12 @@ QString WrongNumberReason(const QString& box, int low, int high, const QString& 
                             .arg(box)
                             .arg(low)
                             .arg(high);
-  return typed.trimmed().isEmpty()
-             //: %1 is the sentence above ("The Price box takes a whole number from 0 to 65535").
-             ? QCoreApplication::translate("PosterNumbers", "%1; it is empty.").arg(range)
-             //: %1 is the sentence above, %2 what the player typed.
-             : QCoreApplication::translate("PosterNumbers", "%1, not \"%2\".").arg(range, typed);
+  if (typed.trimmed().isEmpty()) {
+    //: %1 is the sentence above ("The Price box takes a whole number from 0 to 65535").
+    return QCoreApplication::translate("PosterNumbers", "%1; it is empty.").arg(range);
+  }
+  //: %1 is the sentence above, %2 what the player typed.
+  return QCoreApplication::translate("PosterNumbers", "%1, not \"%2\".").arg(range, typed);
 }
 
 }  // namespace velvane

@@ -17,6 +17,13 @@
 namespace velvane::picture {
 namespace {
 
+/*
+  TRANSLATOR PictureInput
+
+  Why a picture the player chose cannot be used. These are reasons, in lower case: they follow
+  "The picture FILE is too large:" or "The picture FILE cannot be read:".
+*/
+
 Picture Refuse(const QString& why) { return {QImage(), why, {}}; }
 
 // The most a JPEG is reduced while it is decoded (libjpeg's 1/8).

@@ -10,6 +10,13 @@
 namespace velvane {
 namespace {
 
+/*
+  TRANSLATOR PackageIndex
+
+  What is wrong with a package file's table of contents (its index), said of the template and of
+  posters. "DBPF" is the name of the package format.
+*/
+
 quint32 U32At(const QByteArray& bytes, int offset) {
   return qFromLittleEndian<quint32>(bytes.constData() + offset);
 }

@@ -16,6 +16,16 @@
 namespace velvane {
 namespace {
 
+/*
+  TRANSLATOR Scenegraph
+
+  Why a poster's or the template's 3D model data (its scenegraph resources) cannot be used. The
+  texts in lower case are reasons: they follow "The mesh ... cannot be read to its last byte:".
+  "%1" in "it ends inside %1" or "its %1 is broken" is one of the parts named here ("its link
+  list", "the shape's meshes"). Names that start with "c" (cShape, cGeometryNode) are the
+  format's own block names and stay as they are.
+*/
+
 QString Text(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
 
 constexpr quint32 kModelNamesInstance = 0x85;

@@ -12,6 +12,14 @@
 namespace velvane {
 namespace {
 
+/*
+  TRANSLATOR TemplateCheck
+
+  What is wrong with a template package (the package every poster is made from), said when an
+  import finds it damaged and by 'posterctl check-template'. OBJD, STR#, TXTR, GUID and DDS are
+  names of parts of the game's package format and stay as they are.
+*/
+
 quint32 U32At(const QByteArray& bytes, int offset) {
   return qFromLittleEndian<quint32>(bytes.constData() + offset);
 }
