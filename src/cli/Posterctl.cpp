@@ -25,12 +25,6 @@ namespace {
   entry as the manager shows it: "Slot-" stays as it is.
 */
 
-// A word of the help text QCommandLineParser writes, in the language of Qt's own translations
-// when they are loaded (the parser translates it there, not here).
-QString ParserWord(const char* text) {
-  return QCoreApplication::translate("QCommandLineParser", text);
-}
-
 QString Summary(const Command& command) {
   return QCoreApplication::translate("posterctl", command.summary);
 }
@@ -49,11 +43,10 @@ QStringList OptionLines(const Command& command) {
   QCommandLineParser parser;
   command.declare(parser);
   const QString help = parser.helpText();
-  const QString heading = ParserWord("Options:") + QLatin1Char('\n');
-  const qsizetype start = help.indexOf(heading);
+  const qsizetype start = help.indexOf(QLatin1String("Options:\n"));
   if (start < 0) return {};
   QStringList lines;
-  for (const QString& line : help.mid(start + heading.size()).split(QLatin1Char('\n'))) {
+  for (const QString& line : help.mid(start + 9).split(QLatin1Char('\n'))) {
     const QString trimmed = line.trimmed();
     if (line.isEmpty() || !line.startsWith(QLatin1Char(' '))) break;
     if (trimmed.startsWith(QLatin1Char('-'))) {
@@ -75,7 +68,7 @@ QString ArgumentNames(const Command& command) {
   QCommandLineParser parser;
   command.declare(parser);
   const QString usage = parser.helpText().section(QLatin1Char('\n'), 0, 0);
-  return usage.section(QLatin1Char(' '), 2).remove(ParserWord("[options]")).trimmed();
+  return usage.section(QLatin1Char(' '), 2).remove(QLatin1String("[options]")).trimmed();
 }
 
 // One line of the help's option list: the option, then its description.
@@ -228,10 +221,8 @@ int Run(const QStringList& arguments) {
       // QCommandLineParser names the program by its path; show the command instead.
       const QString text = commandParser.helpText();
       const QString firstLine = text.section(QLatin1Char('\n'), 0, 0);
-      out << QCoreApplication::translate("posterctl", "Usage: %1")
-                 .arg(QStringLiteral("posterctl [--downloads DIR] ") + name + QLatin1Char(' ') +
-                      firstLine.mid(firstLine.indexOf(ParserWord("[options]"))))
-          << '\n'
+      out << "Usage: posterctl [--downloads DIR] " << name << ' '
+          << firstLine.mid(firstLine.indexOf(QLatin1String("[options]"))) << '\n'
           << text.section(QLatin1Char('\n'), 1);
       return kDone;
     }
