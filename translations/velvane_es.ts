@@ -883,9 +883,13 @@ Room %4</source>
         <source>%1 and %2 carry one GUID (%3): the game keeps only one of the two objects.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 and %2 share %3 scenegraph key(s) (%4): the game keeps one resource per key, so both show one picture.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%1 and %2 share %n scenegraph key(s) (%3): the game keeps one resource per key, so both show one picture.</source>
+        <extracomment>%1 and %2 are two poster files, %n how many keys of their 3D model data they share, %3 those keys.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -171,13 +171,14 @@ PostersCheck CheckPostersFolder(const QString& downloadFolder) {
         }
       }
       if (!shared.isEmpty()) {
-        check.lines << QCoreApplication::translate(
-                           "PostersCheck",
-                           "%1 and %2 share %3 scenegraph key(s) (%4): the game keeps one "
-                           "resource per key, so both show one picture.")
-                           .arg(p.file, q.file)
-                           .arg(shared.size())
-                           .arg(shared.join(QStringLiteral(", ")));
+        //: %1 and %2 are two poster files, %n how many keys of their 3D model data they share,
+        //: %3 those keys.
+        check.lines << QCoreApplication::translate("PostersCheck",
+                                                   "%1 and %2 share %n scenegraph key(s) (%3): the "
+                                                   "game keeps one resource per key, so both show "
+                                                   "one picture.",
+                                                   nullptr, int(shared.size()))
+                           .arg(p.file, q.file, shared.join(QStringLiteral(", ")));
       }
     }
   }
