@@ -1,6 +1,7 @@
 #include "app/DownloadFolderDialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -16,15 +17,21 @@ QString DownloadFolderDialog::AskForDownloadFolder(const QString& expected) {
   QMessageBox box(QMessageBox::Warning, MessageBoxPrompter::kTitle,
                   downloadtext::NotFound(expected), QMessageBox::NoButton, parent);
   box.setTextFormat(Qt::PlainText);
-  QPushButton* choose = box.addButton(QObject::tr("Choose Folder..."), QMessageBox::AcceptRole);
-  QPushButton* without = box.addButton(QObject::tr("Go On Without"), QMessageBox::RejectRole);
+  QPushButton* choose =
+      box.addButton(QCoreApplication::translate("DownloadFolderDialog", "Choose Folder..."),
+                    QMessageBox::AcceptRole);
+  QPushButton* without =
+      box.addButton(QCoreApplication::translate("DownloadFolderDialog", "Go On Without"),
+                    QMessageBox::RejectRole);
   box.setDefaultButton(choose);
   box.setEscapeButton(without);
   box.exec();
   if (box.clickedButton() != choose) return {};
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return QFileDialog::getExistingDirectory(parent, QObject::tr("The game's Downloads folder"),
-                                           documents);
+  //: The title of the dialog that chooses the folder.
+  return QFileDialog::getExistingDirectory(
+      parent, QCoreApplication::translate("DownloadFolderDialog", "The game's Downloads folder"),
+      documents);
 }
 
 }  // namespace velvane

@@ -1,6 +1,7 @@
 #include "app/FitDialog.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -51,7 +52,8 @@ class CropFrame : public QWidget {
     setObjectName(QStringLiteral("CropFrame"));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::SizeAllCursor);
-    setAccessibleName(QStringLiteral("Part of the picture the poster keeps"));
+    setAccessibleName(
+        QCoreApplication::translate("FitDialog", "Part of the picture the poster keeps"));
     if (picture.isNull()) {
       setFixedSize(kPhotoBox, kPhotoBox);
       return;
@@ -152,9 +154,9 @@ FitDialog::FitDialog(const FitQuestion& question, QWidget* parent)
   auto* text =
       new QLabel(QString(question.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   text->setTextFormat(Qt::PlainText);
-  fill_ = new QRadioButton(fittext::kFill);
+  fill_ = new QRadioButton(fittext::Fill());
   fill_->setObjectName(QStringLiteral("Fill"));
-  whole_ = new QRadioButton(fittext::kWhole);
+  whole_ = new QRadioButton(fittext::Whole());
   whole_->setObjectName(QStringLiteral("Whole"));
   fill_->setChecked(true);
   fillPreview_ = new QLabel;
@@ -166,7 +168,7 @@ FitDialog::FitDialog(const FitQuestion& question, QWidget* parent)
     preview->setFrameShape(QFrame::Box);
     preview->setAlignment(Qt::AlignCenter);
   }
-  barButton_ = new QPushButton(fittext::kBarColour);
+  barButton_ = new QPushButton(fittext::BarColour());
   barButton_->setObjectName(QStringLiteral("BarColour"));
   barButton_->setIcon(Swatch(barColour_));
   connect(barButton_, &QPushButton::clicked, this, &FitDialog::ChooseBarColour);
@@ -179,8 +181,9 @@ FitDialog::FitDialog(const FitQuestion& question, QWidget* parent)
       },
       this);
   auto* frameText =
-      new QLabel(tr("Drag the frame, or move it with the arrow keys,\nto choose "
-                    "the part of the picture the poster keeps."));
+      new QLabel(QCoreApplication::translate("FitDialog",
+                                             "Drag the frame, or move it with the arrow keys,\nto "
+                                             "choose the part of the picture the poster keeps."));
   frameText->setTextFormat(Qt::PlainText);
 
   auto* choices = new QGridLayout;
@@ -193,7 +196,8 @@ FitDialog::FitDialog(const FitQuestion& question, QWidget* parent)
   choices->addWidget(barButton_, 2, 2, Qt::AlignHCenter | Qt::AlignTop);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(tr("Fit"));
+  //: The button that fits the picture to the poster as chosen.
+  buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("FitDialog", "Fit"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -247,7 +251,7 @@ void FitDialog::ShowWholePreview() {
 }
 
 void FitDialog::ChooseBarColour() {
-  SetBarColour(QColorDialog::getColor(barColour_, this, fittext::kBarColour));
+  SetBarColour(QColorDialog::getColor(barColour_, this, fittext::BarColour()));
 }
 
 }  // namespace velvane

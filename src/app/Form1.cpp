@@ -39,8 +39,11 @@ const QString kArial = QStringLiteral("Arial");
 const QString kTahoma = QStringLiteral("Tahoma");
 constexpr qreal kLayoutPoints = 8.25;  // the designer's 8.25 pt, as in the layout
 
-const QString kSwitchTip =
-    QStringLiteral("If you have conflict with other object uncheck this option to disable posters");
+QString SwitchTip() {
+  //: The tooltip of the "Posters Enabled" switch.
+  return QCoreApplication::translate(
+      "Form1", "If you have conflict with other object uncheck this option to disable posters");
+}
 
 QLineEdit* MakeTextBox(const QString& name, const QRect& geometry, const QString& text,
                        int maxLength, QWidget* parent) {
@@ -68,8 +71,13 @@ QComboBox* MakeComboBox(const QString& name, const QRect& geometry, bool typing,
 
 // The open dialog's filters, as "description|patterns" pairs: bitmaps first, as ever, then
 // every picture form the converter reads.
-const QString kPictureFilter = QStringLiteral(
-    "bmp files (.bmp)|*.bmp|Pictures (BMP, PNG, JPEG, GIF)|*.bmp;*.png;*.jpg;*.jpeg;*.gif");
+QString PictureFilter() {
+  //: A file type in the open dialog's list of file types (without the character "|").
+  return QCoreApplication::translate("Form1", "bmp files (.bmp)") + QStringLiteral("|*.bmp|") +
+         //: A file type in the open dialog's list of file types (without the character "|").
+         QCoreApplication::translate("Form1", "Pictures (BMP, PNG, JPEG, GIF)") +
+         QStringLiteral("|*.bmp;*.png;*.jpg;*.jpeg;*.gif");
+}
 
 // The one local file of a drop, as a picture to take; empty for anything else (several
 // files, a folder, a web address, text).
@@ -125,7 +133,8 @@ void Form1::BuildLayout() {
   const QFont labelFont = LayoutFont(kArial, kLayoutPoints, true);
 
   Command3 = MakeGraphicalButton(QStringLiteral("Command3"), {352, 3, 33, 17}, {}, this);
-  Command3->setText(QStringLiteral("help"));
+  //: The caption of the small help button in the window's title band.
+  Command3->setText(QCoreApplication::translate("Form1", "help"));
   Command3->setFont(labelFont);
   Image4 = new ImageBox(QStringLiteral("Image4"), {392, 4, 11, 11}, false, this);
   Image4->SetPicture(QImage(artwork::kMinimizeGlyph));
@@ -134,25 +143,29 @@ void Form1::BuildLayout() {
   Command4 = MakeGraphicalButton(QStringLiteral("Command4"), {363, 27, 57, 17},
                                  artwork::kBrowseFace, this);
 
-  MakeLabel(QStringLiteral("Label3"), QStringLiteral("Poster Name"), {16, 208, 129, 17}, labelFont,
-            Qt::black, this);
+  MakeLabel(QStringLiteral("Label3"), QCoreApplication::translate("Form1", "Poster Name"),
+            {16, 208, 129, 17}, labelFont, Qt::black, this);
   Text1 = MakeTextBox(QStringLiteral("Text1"), {16, 224, 137, 19}, QStringLiteral("Poster Name"),
                       50, this);
-  MakeLabel(QStringLiteral("Label4"), QStringLiteral("Author Name"), {16, 248, 129, 17}, labelFont,
-            Qt::black, this);
+  MakeLabel(QStringLiteral("Label4"), QCoreApplication::translate("Form1", "Author Name"),
+            {16, 248, 129, 17}, labelFont, Qt::black, this);
   Text2 = MakeTextBox(QStringLiteral("Text2"), {16, 264, 137, 19}, QStringLiteral("Author Name"),
                       16, this);
-  MakeLabel(QStringLiteral("Label7"), QStringLiteral("Price"), {16, 288, 73, 17}, labelFont,
-            QColor(), this);
+  MakeLabel(QStringLiteral("Label7"), QCoreApplication::translate("Form1", "Price"),
+            {16, 288, 73, 17}, labelFont, QColor(), this);
   Text3 = MakeTextBox(QStringLiteral("Text3"), {56, 288, 73, 19}, QStringLiteral("1000"), 5, this);
-  MakeLabel(QStringLiteral("Label8"), QStringLiteral("Rating Fun"), {16, 312, 129, 17}, labelFont,
-            Qt::black, this);
-  MakeLabel(QStringLiteral("Label9"), QStringLiteral("Rating Room"), {88, 312, 73, 17}, labelFont,
-            Qt::black, this);
+  //: The poster's fun rating in the game, 1 to 10.
+  MakeLabel(QStringLiteral("Label8"), QCoreApplication::translate("Form1", "Rating Fun"),
+            {16, 312, 129, 17}, labelFont, Qt::black, this);
+  //: The poster's room (decoration) rating in the game, 1 to 10.
+  MakeLabel(QStringLiteral("Label9"), QCoreApplication::translate("Form1", "Rating Room"),
+            {88, 312, 73, 17}, labelFont, Qt::black, this);
   Combo1 = MakeComboBox(QStringLiteral("Combo1"), {16, 328, 57, 21}, true, this);
   Combo2 = MakeComboBox(QStringLiteral("Combo2"), {88, 328, 57, 21}, false, this);
-  MakeLabel(QStringLiteral("Label2"), QStringLiteral("Select Slot"), {32, 379, 65, 17},
-            LayoutFont(kTahoma, kLayoutPoints, true), Qt::white, this);
+  //: "Slot": one of the ten poster slots (01 to 10); a poster imported into a slot replaces the
+  //: one there.
+  MakeLabel(QStringLiteral("Label2"), QCoreApplication::translate("Form1", "Select Slot"),
+            {32, 379, 65, 17}, LayoutFont(kTahoma, kLayoutPoints, true), Qt::white, this);
   Combo3 = MakeComboBox(QStringLiteral("Combo3"), {96, 376, 41, 21}, true, this);
   ShowSlotContentsInList(Combo3, [this] { return Text4->text(); });
   Command2 = MakeGraphicalButton(QStringLiteral("Command2"), {24, 400, 121, 41},
@@ -170,30 +183,32 @@ void Form1::BuildLayout() {
   Check1->setObjectName(QStringLiteral("Check1"));
   Check1->setGeometry(432, 8, 12, 13);
   Check1->setCheckState(Qt::Checked);
-  Check1->setToolTip(kSwitchTip);
-  QLabel* label1 = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Posters Enabled"),
-                             {448, 8, 121, 17}, labelFont, Qt::white, this);
-  label1->setToolTip(kSwitchTip);
+  Check1->setToolTip(SwitchTip());
+  //: The switch that makes the game load the posters or not.
+  QLabel* label1 =
+      MakeLabel(QStringLiteral("Label1"), QCoreApplication::translate("Form1", "Posters Enabled"),
+                {448, 8, 121, 17}, labelFont, Qt::white, this);
+  label1->setToolTip(SwitchTip());
   // The same switch where players see it, in the header band: a click on it is a click on
   // Check1, which stays beyond the edge for the keyboard.
   auto* image7 =
       new CheckBoxFace(QStringLiteral("Image7"), {232, 6, 112, 18}, Check1, artwork::kSwitchOff,
                        artwork::kSwitchOn, artwork::kSwitchGrayed, this);
-  image7->setToolTip(kSwitchTip);
-  image7->setAccessibleName(QStringLiteral("Posters Enabled"));
+  image7->setToolTip(SwitchTip());
+  image7->setAccessibleName(QCoreApplication::translate("Form1", "Posters Enabled"));
   Text4 =
       MakeTextBox(QStringLiteral("Text4"), {432, 32, 97, 25}, QStringLiteral("Text4"), 32767, this);
   Text4->setVisible(false);
   Text4->setFocusPolicy(Qt::NoFocus);
 
   // The picture buttons have no caption of their own to read out.
-  Command4->setAccessibleName(QStringLiteral("Choose the poster's bitmap"));
-  Command2->setAccessibleName(QStringLiteral("Import the poster"));
-  Command1->setAccessibleName(QStringLiteral("Poster manager"));
-  Image4->setAccessibleName(QStringLiteral("Minimize"));
-  Image5->setAccessibleName(QStringLiteral("Close"));
-  Image6->setAccessibleName(QStringLiteral("Web site"));
-  Image1->setAccessibleName(QStringLiteral("Poster preview"));
+  Command4->setAccessibleName(QCoreApplication::translate("Form1", "Choose the poster's bitmap"));
+  Command2->setAccessibleName(QCoreApplication::translate("Form1", "Import the poster"));
+  Command1->setAccessibleName(QCoreApplication::translate("Form1", "Poster manager"));
+  Image4->setAccessibleName(QCoreApplication::translate("Form1", "Minimize"));
+  Image5->setAccessibleName(QCoreApplication::translate("Form1", "Close"));
+  Image6->setAccessibleName(QCoreApplication::translate("Form1", "Web site"));
+  Image1->setAccessibleName(QCoreApplication::translate("Form1", "Poster preview"));
 
   const QList<QWidget*> tabOrder = {Command2, Command4, Text1,  Text2,    Text3,   Combo1,
                                     Combo2,   Check1,   Combo3, Command1, Command3};
@@ -323,7 +338,7 @@ void Form1::Command3_Click() {
   }
 }
 
-void Form1::Command4_Click() { TakePicture(context_.fileDialog->ShowOpen(this, kPictureFilter)); }
+void Form1::Command4_Click() { TakePicture(context_.fileDialog->ShowOpen(this, PictureFilter())); }
 
 void Form1::TakePicture(const QString& chosen) {
   if (chosen.isEmpty() || takingPicture_) return;

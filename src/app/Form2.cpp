@@ -1,6 +1,7 @@
 #include "app/Form2.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -39,7 +40,8 @@ Form2::Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidge
   List1->setGeometry(168, 32, 153, 158);
   List1->setFont(LayoutFont(QStringLiteral("Arial"), 8.25, false));
   List1->setSelectionMode(QAbstractItemView::SingleSelection);
-  MakeLabel(QStringLiteral("Label1"), QStringLiteral("Left Click to delete a poster"),
+  MakeLabel(QStringLiteral("Label1"),
+            QCoreApplication::translate("Form2", "Left Click to delete a poster"),
             {168, 16, 137, 17}, LayoutFont(QStringLiteral("Tahoma"), 8.25, false), Qt::white, this);
   auto* line1 = new QFrame(this);
   line1->setObjectName(QStringLiteral("Line1"));
@@ -136,7 +138,7 @@ void Form2::List1_Click() {
 
   const platform::FileResult deleted = DeletePosterOfEntry(downloadFolder_(), entry, fileName);
   if (deleted.ok) {
-    prompter_.Inform(managertext::kDeleted, Prompter::Icon::None);
+    prompter_.Inform(managertext::Deleted(), Prompter::Icon::None);
   } else {
     prompter_.Inform(deleted.error, Prompter::Icon::Stop);
   }

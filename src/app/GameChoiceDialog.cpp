@@ -1,6 +1,7 @@
 #include "app/GameChoiceDialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -48,8 +49,10 @@ int GameChoiceDialog::AskWhichGame(const std::vector<FoundGame>& games) {
   }
 
   auto* buttons = new QDialogButtonBox(&dialog);
-  buttons->addButton(QObject::tr("Use This Game"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QObject::tr("Not Now"), QDialogButtonBox::RejectRole);
+  buttons->addButton(QCoreApplication::translate("GameChoiceDialog", "Use This Game"),
+                     QDialogButtonBox::AcceptRole);
+  buttons->addButton(QCoreApplication::translate("GameChoiceDialog", "Not Now"),
+                     QDialogButtonBox::RejectRole);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);

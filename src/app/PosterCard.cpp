@@ -1,5 +1,6 @@
 #include "app/PosterCard.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "app/Controls.h"
@@ -19,7 +20,10 @@ QString Value(const std::optional<int>& value) {
 
 }  // namespace
 
-const QString PosterCard::kCannotBeShown = QStringLiteral("cannot be shown");
+QString PosterCard::CannotBeShown() {
+  //: Drawn in place of a poster's picture that cannot be read from its file.
+  return QCoreApplication::translate("PosterCard", "cannot be shown");
+}
 
 PosterCard::PosterCard(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PosterCard"));
@@ -46,7 +50,9 @@ void PosterCard::ShowPoster(const QString& path, const QString& posterName) {
 
 QString PosterCard::factsText() const {
   if (path_.isEmpty()) return {};
-  return QStringLiteral("%1\nPrice %2\nFun %3\nRoom %4")
+  //: Four lines beside a poster's picture in the manager: its title (%1), then its price and its
+  //: fun and room ratings in the game. Keep the line breaks.
+  return QCoreApplication::translate("PosterCard", "%1\nPrice %2\nFun %3\nRoom %4")
       .arg(facts_.title && !facts_.title->isEmpty() ? *facts_.title : posterName_,
            Value(facts_.price), Value(facts_.funRating), Value(facts_.roomRating));
 }
@@ -59,7 +65,7 @@ void PosterCard::paintEvent(QPaintEvent*) {
   const QRect inside = kPictureFrame.adjusted(1, 1, -1, -1);
   if (picture_.isNull()) {
     painter.setFont(LayoutFont(QStringLiteral("Tahoma"), 8.25, false));
-    painter.drawText(inside, Qt::AlignCenter | Qt::TextWordWrap, kCannotBeShown);
+    painter.drawText(inside, Qt::AlignCenter | Qt::TextWordWrap, CannotBeShown());
   } else {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSize size = picture_.size().scaled(inside.size(), Qt::KeepAspectRatio);

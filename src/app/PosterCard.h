@@ -27,7 +27,7 @@ class PosterCard : public QWidget {
   const QImage& picture() const { return picture_; }  // full size; null when not shown
   QString factsText() const;                          // the lines beside the picture
 
-  static const QString kCannotBeShown;
+  static QString CannotBeShown();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 // posterctl import, list, delete and export.
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -27,106 +28,162 @@
 namespace velvane::cli {
 namespace {
 
-const QCommandLineOption kYes(QStringLiteral("yes"), QStringLiteral("Answers every question Yes."));
+// The options are made when a command line is read, so their descriptions are in the
+// player's language.
+QCommandLineOption Yes() {
+  return {QStringLiteral("yes"),
+          QCoreApplication::translate("posterctl", "Answers every question Yes.")};
+}
 
 const PosterValues kDefaults;
-const QCommandLineOption kImage(QStringLiteral("image"),
-                                QStringLiteral("The picture: 256 x 512, or any size with --fit."),
-                                QStringLiteral("FILE"));
-const QCommandLineOption kFit(
-    QStringLiteral("fit"),
-    QStringLiteral("Another size: cover (fill) crops it, contain (whole) adds bars."),
-    QStringLiteral("cover|contain"));
-const QCommandLineOption kBars(QStringLiteral("bars"),
-                               QStringLiteral("The bars' colour (#RRGGBB or a name)."),
-                               QStringLiteral("COLOUR"), QStringLiteral("#000000"));
-const QCommandLineOption kCropAt(
-    QStringLiteral("crop-at"),
-    QStringLiteral("With --fit cover: the part kept, its centre as fractions of the picture "
-                   "(0.5,0.5 the middle) or top, bottom, left, right."),
-    QStringLiteral("X,Y"), QStringLiteral("0.5,0.5"));
+QCommandLineOption Image() {
+  return {
+      QStringLiteral("image"),
+      QCoreApplication::translate("posterctl", "The picture: 256 x 512, or any size with --fit."),
+      QStringLiteral("FILE")};
+}
+QCommandLineOption Fit() {
+  //: "cover" and "contain" are the option's values, typed as they are.
+  return {QStringLiteral("fit"),
+          QCoreApplication::translate(
+              "posterctl", "Another size: cover (fill) crops it, contain (whole) adds bars."),
+          QStringLiteral("cover|contain")};
+}
+QCommandLineOption Bars() {
+  return {QStringLiteral("bars"),
+          QCoreApplication::translate("posterctl", "The bars' colour (#RRGGBB or a name)."),
+          QStringLiteral("COLOUR"), QStringLiteral("#000000")};
+}
+QCommandLineOption CropAt() {
+  //: "top, bottom, left, right" are the option's values, typed as they are.
+  return {QStringLiteral("crop-at"),
+          QCoreApplication::translate(
+              "posterctl",
+              "With --fit cover: the part kept, its centre as fractions of the picture "
+              "(0.5,0.5 the middle) or top, bottom, left, right."),
+          QStringLiteral("X,Y"), QStringLiteral("0.5,0.5")};
+}
 
 // The --fit and --bars flags; nothing when --fit is not given. False on a wrong value.
 bool FitFromFlags(const Context& context, const QCommandLineParser& parser,
                   std::optional<FitAnswer>& answer) {
-  if (!parser.isSet(kFit)) {
-    if (!parser.isSet(kCropAt)) return true;
-    context.err << "posterctl import: --crop-at goes with --fit cover.\n";
+  if (!parser.isSet(Fit())) {
+    if (!parser.isSet(CropAt())) return true;
+    context.err << "posterctl import: "
+                << QCoreApplication::translate("posterctl", "--crop-at goes with --fit cover.")
+                << '\n';
     return false;
   }
-  const QString mode = parser.value(kFit).toLower();
+  const QString mode = parser.value(Fit()).toLower();
   FitAnswer fit;
   if (mode == QLatin1String("cover") || mode == QLatin1String("fill")) {
     fit.fit = PictureFit::Fill;
   } else if (mode == QLatin1String("contain") || mode == QLatin1String("whole")) {
     fit.fit = PictureFit::Whole;
   } else {
-    context.err << "posterctl import: --fit is cover or contain, not '" << parser.value(kFit)
-                << "'.\n";
+    context.err << "posterctl import: "
+                << QCoreApplication::translate("posterctl", "--fit is cover or contain, not '%1'.")
+                       .arg(parser.value(Fit()))
+                << '\n';
     return false;
   }
-  const QColor bars(parser.value(kBars));
+  const QColor bars(parser.value(Bars()));
   if (!bars.isValid()) {
-    context.err << "posterctl import: '" << parser.value(kBars)
-                << "' is not a colour (#RRGGBB or a name such as black).\n";
+    context.err << "posterctl import: "
+                << QCoreApplication::translate(
+                       "posterctl", "'%1' is not a colour (#RRGGBB or a name such as black).")
+                       .arg(parser.value(Bars()))
+                << '\n';
     return false;
   }
   fit.barColour = bars.rgb() & 0xFFFFFFu;
-  const std::optional<QPointF> cropAt = CropAtFromText(parser.value(kCropAt));
+  const std::optional<QPointF> cropAt = CropAtFromText(parser.value(CropAt()));
   if (!cropAt) {
-    context.err << "posterctl import: --crop-at is X,Y (each 0 to 1) or top, bottom, left, "
-                   "right, not '"
-                << parser.value(kCropAt) << "'.\n";
+    context.err << "posterctl import: "
+                << QCoreApplication::translate(
+                       "posterctl",
+                       "--crop-at is X,Y (each 0 to 1) or top, bottom, left, right, not '%1'.")
+                       .arg(parser.value(CropAt()))
+                << '\n';
     return false;
   }
   fit.cropAt = *cropAt;
   answer = fit;
   return true;
 }
-const QCommandLineOption kName(QStringLiteral("name"), QStringLiteral("The poster's name."),
-                               QStringLiteral("TEXT"), kDefaults.name);
-const QCommandLineOption kAuthor(QStringLiteral("author"), QStringLiteral("The author's name."),
-                                 QStringLiteral("TEXT"), kDefaults.author);
-const QCommandLineOption kPrice(QStringLiteral("price"), QStringLiteral("The price, 0 to 65535."),
-                                QStringLiteral("N"), kDefaults.price);
-const QCommandLineOption kFun(QStringLiteral("fun"), QStringLiteral("The fun rating, 1 to 10."),
-                              QStringLiteral("N"), kDefaults.funRating);
-const QCommandLineOption kRoom(QStringLiteral("room"), QStringLiteral("The room rating, 1 to 10."),
-                               QStringLiteral("N"), kDefaults.roomRating);
-const QCommandLineOption kSlot(QStringLiteral("slot"),
-                               QStringLiteral("The slot, 01 to 10 (or 1 to 10)."),
-                               QStringLiteral("NN"), kDefaults.slot);
+QCommandLineOption Name() {
+  return {QStringLiteral("name"), QCoreApplication::translate("posterctl", "The poster's name."),
+          QStringLiteral("TEXT"), kDefaults.name};
+}
+QCommandLineOption Author() {
+  return {QStringLiteral("author"), QCoreApplication::translate("posterctl", "The author's name."),
+          QStringLiteral("TEXT"), kDefaults.author};
+}
+QCommandLineOption Price() {
+  return {QStringLiteral("price"),
+          QCoreApplication::translate("posterctl", "The price, 0 to 65535."), QStringLiteral("N"),
+          kDefaults.price};
+}
+QCommandLineOption Fun() {
+  return {QStringLiteral("fun"),
+          QCoreApplication::translate("posterctl", "The fun rating, 1 to 10."), QStringLiteral("N"),
+          kDefaults.funRating};
+}
+QCommandLineOption Room() {
+  return {QStringLiteral("room"),
+          QCoreApplication::translate("posterctl", "The room rating, 1 to 10."),
+          QStringLiteral("N"), kDefaults.roomRating};
+}
+QCommandLineOption Slot() {
+  //: "slot": one of the ten poster slots; a poster imported into a slot replaces the one there.
+  return {QStringLiteral("slot"),
+          QCoreApplication::translate("posterctl", "The slot, 01 to 10 (or 1 to 10)."),
+          QStringLiteral("NN"), kDefaults.slot};
+}
 
 int Import(const Context& context, const QCommandLineParser& parser) {
-  if (!parser.isSet(kImage)) {
-    context.err << "posterctl import: give the picture with --image FILE.\n";
+  if (!parser.isSet(Image())) {
+    context.err << "posterctl import: "
+                << QCoreApplication::translate("posterctl", "give the picture with --image FILE.")
+                << '\n';
     return kUsage;
   }
-  const std::optional<QString> slot = SlotFromTypedText(parser.value(kSlot));
+  const std::optional<QString> slot = SlotFromTypedText(parser.value(Slot()));
   if (!slot) {
-    context.err << "posterctl import: the slot is one of 01 to 10, not '" << parser.value(kSlot)
-                << "'.\n";
+    context.err << "posterctl import: "
+                << QCoreApplication::translate("posterctl",
+                                               "the slot is one of 01 to 10, not '%1'.")
+                       .arg(parser.value(Slot()))
+                << '\n';
     return kUsage;
   }
   PosterValues values;
-  values.name = parser.value(kName);
-  values.author = parser.value(kAuthor);
-  values.price = parser.value(kPrice);
-  values.funRating = parser.value(kFun);
-  values.roomRating = parser.value(kRoom);
+  values.name = parser.value(Name());
+  values.author = parser.value(Author());
+  values.price = parser.value(Price());
+  values.funRating = parser.value(Fun());
+  values.roomRating = parser.value(Room());
   values.slot = *slot;
   // Read as the window's import reads its boxes (in the player's own way of writing numbers),
   // and refused as it refuses them, rather than written as other bytes.
   if (!PriceFromText(values.price)) {
-    context.err << "posterctl import: --price takes a whole number from 0 to " << kMaxPrice
-                << ", not '" << values.price << "'.\n";
+    context.err << "posterctl import: "
+                << QCoreApplication::translate("posterctl",
+                                               "%1 takes a whole number from %2 to %3, not '%4'.")
+                       .arg(QStringLiteral("--price"), QString::number(0),
+                            QString::number(kMaxPrice), values.price)
+                << '\n';
     return kUsage;
   }
   for (const auto& [option, rating] :
        {std::pair{"--fun", values.funRating}, std::pair{"--room", values.roomRating}}) {
     if (!RatingFromText(rating)) {
-      context.err << "posterctl import: " << option << " takes a whole number from " << kMinRating
-                  << " to " << kMaxRating << ", not '" << rating << "'.\n";
+      context.err << "posterctl import: "
+                  << QCoreApplication::translate("posterctl",
+                                                 "%1 takes a whole number from %2 to %3, not '%4'.")
+                         .arg(QLatin1String(option), QString::number(kMinRating),
+                              QString::number(kMaxRating), rating)
+                  << '\n';
       return kUsage;
     }
   }
@@ -144,7 +201,7 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   const QString workFolder = context.WorkFolder();
   if (workFolder.isEmpty()) return kFailed;
 
-  TerminalPrompter prompter(context.out, context.err, parser.isSet(kYes));
+  TerminalPrompter prompter(context.out, context.err, parser.isSet(Yes()));
   prompter.fitAnswer = fit;
   // Another posterctl or the window may be importing with the same working files: wait for
   // it before this picture replaces the working bitmap.
@@ -157,15 +214,20 @@ int Import(const Context& context, const QCommandLineParser& parser) {
     return kFailed;
   }
   SettingsStore settings;
-  const QString image = QFileInfo(parser.value(kImage)).absoluteFilePath();
+  const QString image = QFileInfo(parser.value(Image())).absoluteFilePath();
   // The picture is decoded once, for its size check and its fitting alike.
   const picture::ChosenPictureCache keep;
   const BitmapChoice chosen =
       ChooseBitmap(image, workFolder, MeasurePicture, FitPictureFile, prompter);
   if (chosen.outcome == BitmapOutcome::WrongSize) {
-    context.err << "posterctl import: a picture of another size is fitted with --fit cover "
-                   "(it fills the poster; what overhangs is cut off) or --fit contain (the whole "
-                   "picture, on bars of --bars COLOUR).\n";
+    context.err
+        << "posterctl import: "
+        << QCoreApplication::translate(
+               "posterctl",
+               "a picture of another size is fitted with --fit cover "
+               "(it fills the poster; what overhangs is cut off) or --fit contain (the whole "
+               "picture, on bars of --bars COLOUR).")
+        << '\n';
   }
   if (chosen.outcome != BitmapOutcome::Accepted && chosen.outcome != BitmapOutcome::Fitted) {
     return kFailed;
@@ -187,12 +249,16 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   }
 }
 
-const QCommandLineOption kJson(QStringLiteral("json"),
-                               QStringLiteral("Prints the posters as JSON, for scripts."));
+QCommandLineOption Json() {
+  return {QStringLiteral("json"),
+          QCoreApplication::translate("posterctl", "Prints the posters as JSON, for scripts.")};
+}
 // The slot of a poster already there (delete, export): no default, unlike the import's.
-const QCommandLineOption kSlotOfPoster(QStringLiteral("slot"),
-                                       QStringLiteral("The poster's slot, 01 to 10 (or 1 to 10)."),
-                                       QStringLiteral("NN"));
+QCommandLineOption SlotOfPoster() {
+  return {QStringLiteral("slot"),
+          QCoreApplication::translate("posterctl", "The poster's slot, 01 to 10 (or 1 to 10)."),
+          QStringLiteral("NN")};
+}
 
 QString Missing() { return QStringLiteral("-"); }
 
@@ -221,7 +287,7 @@ int List(const Context& context, const QCommandLineParser& parser) {
   QVector<PosterFacts> facts;
   for (const PosterFile& file : files) facts << ReadPosterFile(folder + file.fileName);
 
-  if (parser.isSet(kJson)) {
+  if (parser.isSet(Json())) {
     QJsonArray posters;
     for (int i = 0; i < files.size(); ++i) {
       const PosterFacts& f = facts[i];
@@ -246,22 +312,63 @@ int List(const Context& context, const QCommandLineParser& parser) {
   }
 
   if (files.isEmpty()) {
-    context.out << "No posters in " << platform::NativePath(folder) << '\n';
+    context.out << QCoreApplication::translate("posterctl", "No posters in %1")
+                       .arg(platform::NativePath(folder))
+                << '\n';
     return kDone;
   }
-  int nameWidth = 4;
-  for (const PosterFile& file : files) nameWidth = qMax(nameWidth, int(file.name.size()));
-  context.out << "SLOT  " << QStringLiteral("NAME").leftJustified(nameWidth)
-              << "  STATE  PRICE  FUN  ROOM  TITLE\n";
+  // Each column as wide as its heading or its widest value, whichever is wider: the headings
+  // are in the player's language. The numbers stand right-aligned.
+  struct Column {
+    QString heading;
+    bool right;
+    int width;
+  };
+  //: A column heading of 'posterctl list': the poster's slot.
+  Column slot{QCoreApplication::translate("posterctl", "SLOT"), false, 0};
+  //: A column heading of 'posterctl list': the poster's name.
+  Column name{QCoreApplication::translate("posterctl", "NAME"), false, 0};
+  //: A column heading of 'posterctl list': whether the poster is switched on or off.
+  Column state{QCoreApplication::translate("posterctl", "STATE"), false, 0};
+  //: A column heading of 'posterctl list': the poster's price in the game.
+  Column price{QCoreApplication::translate("posterctl", "PRICE"), true, 0};
+  //: A column heading of 'posterctl list': the poster's fun rating.
+  Column fun{QCoreApplication::translate("posterctl", "FUN"), true, 0};
+  //: A column heading of 'posterctl list': the poster's room rating.
+  Column room{QCoreApplication::translate("posterctl", "ROOM"), true, 0};
+  //: A poster's state in 'posterctl list': switched on.
+  const QString on = QCoreApplication::translate("posterctl", "on");
+  //: A poster's state in 'posterctl list': switched off (the game does not load it).
+  const QString off = QCoreApplication::translate("posterctl", "off");
+  auto widen = [](Column& column, const QString& value) {
+    column.width = std::max({column.width, int(column.heading.size()), int(value.size())});
+  };
+  widen(state, on);
+  widen(state, off);
+  for (int i = 0; i < files.size(); ++i) {
+    widen(slot, files[i].slot);
+    widen(name, files[i].name);
+    widen(price, Number(facts[i].price));
+    widen(fun, Number(facts[i].funRating));
+    widen(room, Number(facts[i].roomRating));
+  }
+  auto cell = [](const Column& column, const QString& value) {
+    return column.right ? value.rightJustified(column.width) : value.leftJustified(column.width);
+  };
+  const QString gap = QStringLiteral("  ");
+  //: A column heading of 'posterctl list': the poster's title in the game's catalogue.
+  context.out << cell(slot, slot.heading) << gap << cell(name, name.heading) << gap
+              << cell(state, state.heading) << gap << cell(price, price.heading) << gap
+              << cell(fun, fun.heading) << gap << cell(room, room.heading) << gap
+              << QCoreApplication::translate("posterctl", "TITLE") << '\n';
   for (int i = 0; i < files.size(); ++i) {
     const PosterFacts& f = facts[i];
     QString title = f.title ? *f.title : Missing();
     if (!f.problem.isEmpty()) title += QStringLiteral("  (") + f.problem + QLatin1Char(')');
-    context.out << files[i].slot << "    " << files[i].name.leftJustified(nameWidth) << "  "
-                << QString::fromLatin1(files[i].enabled ? "on " : "off") << "    "
-                << Number(f.price).rightJustified(5) << "  "
-                << Number(f.funRating).rightJustified(3) << "  "
-                << Number(f.roomRating).rightJustified(4) << "  " << title << '\n';
+    context.out << cell(slot, files[i].slot) << gap << cell(name, files[i].name) << gap
+                << cell(state, files[i].enabled ? on : off) << gap << cell(price, Number(f.price))
+                << gap << cell(fun, Number(f.funRating)) << gap << cell(room, Number(f.roomRating))
+                << gap << title << '\n';
   }
   return kDone;
 }
@@ -271,10 +378,13 @@ int List(const Context& context, const QCommandLineParser& parser) {
 PosterFile PosterOfSlot(const Context& context, const QCommandLineParser& parser,
                         const char* command, bool switchedOffToo, int* code) {
   *code = kFailed;
-  const std::optional<QString> slot = SlotFromTypedText(parser.value(kSlotOfPoster));
+  const std::optional<QString> slot = SlotFromTypedText(parser.value(SlotOfPoster()));
   if (!slot) {
-    context.err << "posterctl " << command << ": the slot is one of 01 to 10, not '"
-                << parser.value(kSlotOfPoster) << "'.\n";
+    context.err << "posterctl " << command << ": "
+                << QCoreApplication::translate("posterctl",
+                                               "the slot is one of 01 to 10, not '%1'.")
+                       .arg(parser.value(SlotOfPoster()))
+                << '\n';
     *code = kUsage;
     return {};
   }
@@ -290,30 +400,47 @@ PosterFile PosterOfSlot(const Context& context, const QCommandLineParser& parser
 
   const QString folder = platform::NativePath(PostersFolder(downloadFolder));
   if (candidates.isEmpty()) {
-    context.err << "posterctl " << command << ": there is no poster in slot " << *slot << " in "
-                << folder << '.';
+    //: %1 is a slot (01 to 10), %2 the posters folder.
+    context.err << "posterctl " << command << ": "
+                << QCoreApplication::translate("posterctl", "there is no poster in slot %1 in %2.")
+                       .arg(*slot, folder);
     if (!inSlot.isEmpty()) {
-      context.err << " " << inSlot.first().fileName
-                  << " there is switched off ('posterctl enable' switches posters on).";
+      //: %1 is the file of a poster in the slot, which is switched off.
+      context.err << ' '
+                  << QCoreApplication::translate(
+                         "posterctl",
+                         "%1 there is switched off ('posterctl enable' switches posters on).")
+                         .arg(inSlot.first().fileName);
     }
     context.err << '\n';
     return {};
   }
   QStringList names;
   for (const PosterFile& file : candidates) names << file.fileName;
-  context.err << "posterctl " << command << ": slot " << *slot << " holds " << candidates.size()
-              << " posters (" << names.join(QStringLiteral(", ")) << "); give the entry of the one "
-              << "you mean, as 'posterctl delete ENTRY' takes it, or remove the others from "
-              << folder << ".\n";
+  //: %1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their files, %3
+  //: the posters folder.
+  context.err << "posterctl " << command << ": "
+              << QCoreApplication::translate(
+                     "posterctl",
+                     "slot %1 holds %n posters (%2); give the entry of the one you mean, as "
+                     "'posterctl delete ENTRY' takes it, or remove the others from %3.",
+                     nullptr, int(candidates.size()))
+                     .arg(*slot, names.join(QStringLiteral(", ")), folder)
+              << '\n';
   return {};
 }
 
 int Delete(const Context& context, const QCommandLineParser& parser) {
   const QStringList args = parser.positionalArguments();
-  const bool bySlot = parser.isSet(kSlotOfPoster);
+  const bool bySlot = parser.isSet(SlotOfPoster());
   if (args.size() != (bySlot ? 0 : 1)) {
-    context.err << "posterctl delete: give one entry as 'posterctl list' shows it ("
-                   "'Slot-03  Sunset', in quotes), or --slot NN.\n";
+    //: 'Slot-03  Sunset' is an entry as the list shows it: keep "Slot-" untranslated.
+    context.err << "posterctl delete: "
+                << QCoreApplication::translate(
+                       "posterctl",
+                       "give one entry as 'posterctl list' shows it ('Slot-03  Sunset', in "
+                       "quotes), or --slot NN.")
+                << '\n';
     return kUsage;
   }
   QString entry = bySlot ? QString() : args.first();
@@ -324,15 +451,20 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
     if (poster.fileName.isEmpty()) return code;
     entry = SlotListItem(poster.slot, poster.name);
     fileName = poster.fileName;
-    context.out << "Slot " << poster.slot << ": " << poster.name << " (" << poster.fileName
-                << ")\n";
+    //: %1 is a slot (01 to 10), %2 the name of the poster in it, %3 its file.
+    context.out << QCoreApplication::translate("posterctl", "Slot %1: %2 (%3)")
+                       .arg(poster.slot, poster.name, poster.fileName)
+                << '\n';
   }
   const QString downloadFolder = context.DownloadFolder();
   if (downloadFolder.isEmpty()) return kFailed;
-  TerminalPrompter prompter(context.out, context.err, parser.isSet(kYes));
+  TerminalPrompter prompter(context.out, context.err, parser.isSet(Yes()));
   if (!PosterListEntries(downloadFolder).contains(entry)) {
-    context.err << "posterctl delete: there is no poster '" << entry << "' in "
-                << QDir::toNativeSeparators(PostersFolder(downloadFolder)) << ".\n";
+    //: %1 is a list entry ("Slot-03  Sunset"), %2 the posters folder.
+    context.err << "posterctl delete: "
+                << QCoreApplication::translate("posterctl", "there is no poster '%1' in %2.")
+                       .arg(entry, QDir::toNativeSeparators(PostersFolder(downloadFolder)))
+                << '\n';
     return kFailed;
   }
   if (!prompter.Confirm(managertext::ConfirmDelete(entry), Prompter::DefaultAnswer::No)) {
@@ -353,15 +485,18 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
     prompter.Inform(deleted.error, Prompter::Icon::Stop);
     return kFailed;
   }
-  prompter.Inform(managertext::kDeleted, Prompter::Icon::None);
+  prompter.Inform(managertext::Deleted(), Prompter::Icon::None);
   return kDone;
 }
 
 int Export(const Context& context, const QCommandLineParser& parser) {
   const QStringList args = parser.positionalArguments();
-  if (!parser.isSet(kSlotOfPoster) || args.size() != 1 ||
+  if (!parser.isSet(SlotOfPoster()) || args.size() != 1 ||
       !args.first().endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-    context.err << "posterctl export: give the slot and a PNG file: export --slot NN FILE.png\n";
+    context.err << "posterctl export: "
+                << QCoreApplication::translate(
+                       "posterctl", "give the slot and a PNG file: export --slot NN FILE.png")
+                << '\n';
     return kUsage;
   }
   int code = kFailed;
@@ -379,8 +514,10 @@ int Export(const Context& context, const QCommandLineParser& parser) {
   const QString target = QFileInfo(args.first()).absoluteFilePath();
   QSaveFile file(target);
   if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-    context.err << "posterctl export: " << QDir::toNativeSeparators(target)
-                << " cannot be written: " << file.errorString() << '\n';
+    context.err << "posterctl export: "
+                << QCoreApplication::translate("posterctl", "%1 cannot be written: %2")
+                       .arg(QDir::toNativeSeparators(target), file.errorString())
+                << '\n';
     return kFailed;
   }
   context.out << QDir::toNativeSeparators(target) << '\n';
@@ -391,27 +528,39 @@ int Export(const Context& context, const QCommandLineParser& parser) {
 
 std::vector<Command> ImportCommands() {
   return {
-      {"import", "Imports a picture as a poster (256 x 512, or any size with --fit).",
+      {"import",
+       QT_TRANSLATE_NOOP("posterctl",
+                         "Imports a picture as a poster (256 x 512, or any size with --fit)."),
        [](QCommandLineParser& p) {
-         p.addOptions(
-             {kImage, kFit, kBars, kCropAt, kName, kAuthor, kPrice, kFun, kRoom, kSlot, kYes});
+         p.addOptions({Image(), Fit(), Bars(), CropAt(), Name(), Author(), Price(), Fun(), Room(),
+                       Slot(), Yes()});
        },
        Import},
-      {"list", "Lists the posters (switched-off ones too) with what their packages hold.",
-       [](QCommandLineParser& p) { p.addOption(kJson); }, List},
-      {"delete", "Deletes the poster of one list entry, or the one in slot NN.",
+      {"list",
+       QT_TRANSLATE_NOOP(
+           "posterctl", "Lists the posters (switched-off ones too) with what their packages hold."),
+       [](QCommandLineParser& p) { p.addOption(Json()); }, List},
+      {"delete",
+       QT_TRANSLATE_NOOP("posterctl",
+                         "Deletes the poster of one list entry, or the one in slot NN."),
        [](QCommandLineParser& p) {
-         p.addOptions({kSlotOfPoster, kYes});
-         p.addPositionalArgument(QStringLiteral("[entry]"),
-                                 QStringLiteral("The entry as the manager shows it: 'Slot-03  "
-                                                "Sunset'."));
+         p.addOptions({SlotOfPoster(), Yes()});
+         //: 'Slot-03  Sunset' is an entry as the manager's list shows it: keep "Slot-"
+         //: untranslated.
+         p.addPositionalArgument(
+             QStringLiteral("[entry]"),
+             QCoreApplication::translate("posterctl",
+                                         "The entry as the manager shows it: 'Slot-03  Sunset'."));
        },
        Delete},
-      {"export", "Writes the picture of the poster in slot NN, as the game shows it, to FILE.png.",
+      {"export",
+       QT_TRANSLATE_NOOP("posterctl",
+                         "Writes the picture of the poster in slot NN, as the game shows it, to "
+                         "FILE.png."),
        [](QCommandLineParser& p) {
-         p.addOption(kSlotOfPoster);
+         p.addOption(SlotOfPoster());
          p.addPositionalArgument(QStringLiteral("FILE.png"),
-                                 QStringLiteral("The picture to write."));
+                                 QCoreApplication::translate("posterctl", "The picture to write."));
        },
        Export},
   };

@@ -14,6 +14,21 @@
 namespace velvane::cli {
 namespace {
 
+/*
+  TRANSLATOR posterctl
+
+  The command-line program posterctl: its help and what it prints. Messages in lower case follow
+  "posterctl COMMAND: ", which is added in front of them. Keep as they are: the program's and the
+  commands' names (posterctl, import, where, set-downloads...), option names (--fit, --slot,
+  --downloads...), the values options take (cover, contain, top, bottom, left, right), and the
+  placeholders of the syntax (FILE, DIR, N, NN, COLOUR, X,Y, ENTRY). 'Slot-03  Sunset' is a list
+  entry as the manager shows it: "Slot-" stays as it is.
+*/
+
+QString Summary(const Command& command) {
+  return QCoreApplication::translate("posterctl", command.summary);
+}
+
 std::vector<Command> AllCommands() {
   std::vector<Command> commands;
   for (auto group : {ImportCommands, SwitchCommands, TemplateCommands}) {
@@ -56,22 +71,42 @@ QString ArgumentNames(const Command& command) {
   return usage.section(QLatin1Char(' '), 2).remove(QLatin1String("[options]")).trimmed();
 }
 
+// One line of the help's option list: the option, then its description.
+QString OptionLine(const char* option, const QString& description) {
+  return QStringLiteral("  ") + QString::fromLatin1(option).leftJustified(18) + QLatin1Char(' ') +
+         description + QLatin1Char('\n');
+}
+
 QString Usage(const std::vector<Command>& commands) {
-  QString text = QStringLiteral(
-      "Usage: posterctl [--downloads DIR] COMMAND [options]\n"
-      "Makes and manages the posters in the game's Downloads folder.\n\n"
-      "Options of every command (before or after it):\n"
-      "  --downloads DIR    The game's Downloads folder, in place of the one found or chosen.\n"
-      "  --help             Shows this help, or a command's own.\n"
-      "  --version          Shows the version.\n\nCommands:\n");
+  //: %1 is how the command line is written ("posterctl [--downloads DIR] COMMAND [options]").
+  QString text =
+      QCoreApplication::translate("posterctl", "Usage: %1")
+          .arg(QStringLiteral("posterctl [--downloads DIR] COMMAND [options]")) +
+      QLatin1Char('\n') +
+      QCoreApplication::translate("posterctl",
+                                  "Makes and manages the posters in the game's Downloads folder.") +
+      QStringLiteral("\n\n") +
+      QCoreApplication::translate("posterctl", "Options of every command (before or after it):") +
+      QLatin1Char('\n') +
+      OptionLine(
+          "--downloads DIR",
+          QCoreApplication::translate(
+              "posterctl", "The game's Downloads folder, in place of the one found or chosen.")) +
+      OptionLine("--help",
+                 QCoreApplication::translate("posterctl", "Shows this help, or a command's own.")) +
+      OptionLine("--version", QCoreApplication::translate("posterctl", "Shows the version.")) +
+      QLatin1Char('\n') + QCoreApplication::translate("posterctl", "Commands:") + QLatin1Char('\n');
   for (const Command& command : commands) {
     const QString synopsis =
         (QString::fromLatin1(command.name) + QLatin1Char(' ') + ArgumentNames(command)).trimmed();
-    text += QStringLiteral("  %1 %2\n").arg(synopsis.leftJustified(22), command.summary);
+    text += QStringLiteral("  %1 %2\n").arg(synopsis.leftJustified(22), Summary(command));
     for (const QString& option : OptionLines(command))
       text += QStringLiteral("      %1\n").arg(option);
   }
-  text += QStringLiteral("\nExit codes: 0 done, 1 failed, 2 usage error, 3 declined.\n");
+  text += QLatin1Char('\n') +
+          QCoreApplication::translate("posterctl",
+                                      "Exit codes: 0 done, 1 failed, 2 usage error, 3 declined.") +
+          QLatin1Char('\n');
   return text;
 }
 
@@ -82,7 +117,11 @@ QString Context::DownloadFolder() const {
     // Said on stderr, so that what a command prints stays as it is.
     const ChosenFolderCheck check = CheckChosenDownloadFolder(downloadsOption);
     if (!check.note.isEmpty()) err << "posterctl: " << check.note << '\n';
-    if (!check.doubt.isEmpty()) err << "posterctl: warning: " << check.doubt << '\n';
+    if (!check.doubt.isEmpty()) {
+      //: %1 is why the folder given may not be the game's Downloads folder.
+      err << "posterctl: "
+          << QCoreApplication::translate("posterctl", "warning: %1").arg(check.doubt) << '\n';
+    }
     err.flush();
     return check.folder;
   }
@@ -92,21 +131,25 @@ QString Context::DownloadFolder() const {
   const bool there = QFileInfo(inUse.folder).isDir();
   if (!inUse.folder.isEmpty() && platform::CreateFolderLevel(inUse.folder)) {
     if (!there) {
-      err << QCoreApplication::translate("posterctl",
-                                         "posterctl: the game had not made its Downloads folder "
-                                         "yet, so it was made now: %1\n")
-                 .arg(QDir::toNativeSeparators(inUse.folder));
+      err << "posterctl: "
+          << QCoreApplication::translate("posterctl",
+                                         "the game had not made its Downloads folder yet, so it "
+                                         "was made now: %1")
+                 .arg(QDir::toNativeSeparators(inUse.folder))
+          << '\n';
       err.flush();
     }
     return inUse.folder;
   }
-  err << QCoreApplication::translate("posterctl",
-                                     "posterctl: the game's Downloads folder %1 is not there "
-                                     "(see 'posterctl where'). Start the game once so that it "
-                                     "makes the folder, choose the folder with 'posterctl "
-                                     "set-downloads DIR', or give it with --downloads DIR.\n")
+  err << "posterctl: "
+      << QCoreApplication::translate("posterctl",
+                                     "the game's Downloads folder %1 is not there (see 'posterctl "
+                                     "where'). Start the game once so that it makes the folder, "
+                                     "choose the folder with 'posterctl set-downloads DIR', or "
+                                     "give it with --downloads DIR.")
              .arg(found.downloadFolder.isEmpty() ? found.composedPath
-                                                 : QDir::toNativeSeparators(found.downloadFolder));
+                                                 : QDir::toNativeSeparators(found.downloadFolder))
+      << '\n';
   err.flush();
   return {};
 }
@@ -126,18 +169,23 @@ int Run(const QStringList& arguments) {
   const std::vector<Command> commands = AllCommands();
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Makes and manages the game's posters."));
+  parser.setApplicationDescription(
+      QCoreApplication::translate("posterctl", "Makes and manages the game's posters."));
   parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-  const QCommandLineOption downloads(QStringLiteral("downloads"),
-                                     QStringLiteral("The game's Downloads folder."),
-                                     QStringLiteral("DIR"));
+  const QCommandLineOption downloads(
+      QStringLiteral("downloads"),
+      QCoreApplication::translate("posterctl", "The game's Downloads folder."),
+      QStringLiteral("DIR"));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Shows this help."));
-  const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Shows the version."));
+                                QCoreApplication::translate("posterctl", "Shows this help."));
+  const QCommandLineOption version(QStringLiteral("version"),
+                                   QCoreApplication::translate("posterctl", "Shows the version."));
   parser.addOption(downloads);
   parser.addOption(help);
   parser.addOption(version);
-  parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do."));
+  //: The description of posterctl's first argument, the command (import, list, ...).
+  parser.addPositionalArgument(QStringLiteral("command"),
+                               QCoreApplication::translate("posterctl", "What to do."));
   if (!parser.parse(arguments)) {
     err << "posterctl: " << parser.errorText() << "\n\n" << Usage(commands);
     return kUsage;
@@ -160,7 +208,7 @@ int Run(const QStringList& arguments) {
   for (const Command& command : commands) {
     if (name != QLatin1String(command.name)) continue;
     QCommandLineParser commandParser;
-    commandParser.setApplicationDescription(QString::fromLatin1(command.summary));
+    commandParser.setApplicationDescription(Summary(command));
     commandParser.addOption(help);
     // The global option is taken after the command as well.
     commandParser.addOption(downloads);
@@ -186,7 +234,9 @@ int Run(const QStringList& arguments) {
     err.flush();
     return code;
   }
-  err << "posterctl: unknown command '" << name << "'\n\n" << Usage(commands);
+  err << "posterctl: " << QCoreApplication::translate("posterctl", "unknown command '%1'").arg(name)
+      << "\n\n"
+      << Usage(commands);
   return kUsage;
 }
 

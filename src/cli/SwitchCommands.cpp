@@ -1,5 +1,6 @@
 // posterctl disable, enable, status, where, use and set-downloads.
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "Posterctl.h"
@@ -33,10 +34,17 @@ int RunSwitch(const Context& context, int checkState, const char* command) {
   }
   SettingsStore settings;
   const SwitchResult result = SwitchPosters(checkState, downloadFolder, settings);
-  context.out << QString::fromLatin1(checkState == 0 ? "Switched off %1 poster file(s) in %2\n"
-                                                     : "Switched on %1 poster file(s) in %2\n")
-                     .arg(QString::number(result.renamed),
-                          QDir::toNativeSeparators(PostersFolder(downloadFolder)));
+  QString done;
+  if (checkState == 0) {
+    //: %n is how many poster files were renamed, %1 the posters folder.
+    done = QCoreApplication::translate("posterctl", "Switched off %n poster file(s) in %1", nullptr,
+                                       result.renamed);
+  } else {
+    //: %n is how many poster files were renamed, %1 the posters folder.
+    done = QCoreApplication::translate("posterctl", "Switched on %n poster file(s) in %1", nullptr,
+                                       result.renamed);
+  }
+  context.out << done.arg(QDir::toNativeSeparators(PostersFolder(downloadFolder))) << '\n';
   for (const QString& failure : result.failures) {
     context.err << "posterctl " << command << ": " << failure << '\n';
   }
@@ -58,26 +66,53 @@ int Status(const Context& context, const QCommandLineParser&) {
   const StoredSwitch stored = ReadStoredSwitch(settings);
   // The stored state: a flag the main window cannot use leaves the switch checked.
   const int state = CheckStateFromFlag(stored.flag).value_or(1);
-  context.out << (state == 0 ? "disabled" : state == 1 ? "enabled" : "grayed") << '\n';
+  //: The stored switch state 'posterctl status' shows: posters switched off.
+  const QString disabled = QCoreApplication::translate("posterctl", "disabled");
+  //: The stored switch state 'posterctl status' shows: posters switched on.
+  const QString enabled = QCoreApplication::translate("posterctl", "enabled");
+  //: The stored switch state 'posterctl status' shows: neither on nor off (the window's check box
+  //: shows it grayed); the posters are left as they are.
+  const QString grayed = QCoreApplication::translate("posterctl", "grayed");
+  context.out << (state == 0 ? disabled : state == 1 ? enabled : grayed) << '\n';
   // Which folder's state it is: start-up applies it to that folder only.
   if (!stored.flagStored) {
-    context.out << "Nothing stored yet.\n";
+    context.out << QCoreApplication::translate("posterctl", "Nothing stored yet.") << '\n';
   } else {
     const QString madeFor =
         StoredSwitchFolder(stored, FindDownloadFolder(*FindPlayersGameSystem()).downloadFolder);
-    context.out << "Stored for " << QDir::toNativeSeparators(madeFor)
-                << (stored.folder.isEmpty() ? " (stored without its folder: the folder the "
-                                              "game's settings name)"
-                                            : "")
-                << (SameFolder(madeFor, downloadFolder)
-                        ? "."
-                        : ", not for this folder: its posters are left as they are at start.")
-                << '\n';
+    const QString folder = QDir::toNativeSeparators(madeFor);
+    const bool here = SameFolder(madeFor, downloadFolder);
+    // The folder a state stored without its own is the one the game's settings name.
+    QString line;
+    if (stored.folder.isEmpty() && here) {
+      //: %1 is the Downloads folder the stored switch state is for.
+      line = QCoreApplication::translate("posterctl",
+                                         "Stored for %1 (stored without its folder: the folder "
+                                         "the game's settings name).");
+    } else if (stored.folder.isEmpty()) {
+      //: %1 is the Downloads folder the stored switch state is for.
+      line = QCoreApplication::translate(
+          "posterctl",
+          "Stored for %1 (stored without its folder: the folder the game's settings name), not "
+          "for this folder: its posters are left as they are at start.");
+    } else if (here) {
+      //: %1 is the Downloads folder the stored switch state is for.
+      line = QCoreApplication::translate("posterctl", "Stored for %1.");
+    } else {
+      //: %1 is the Downloads folder the stored switch state is for.
+      line = QCoreApplication::translate("posterctl",
+                                         "Stored for %1, not for this folder: its posters are "
+                                         "left as they are at start.");
+    }
+    context.out << line.arg(folder) << '\n';
   }
-  context.out << ScanPosters(downloadFolder, PosterKind::Enabled).size()
-              << " enabled poster file(s)\n"
-              << ScanPosters(downloadFolder, PosterKind::Disabled).size()
-              << " switched-off poster file(s)\n";
+  const int on = int(ScanPosters(downloadFolder, PosterKind::Enabled).size());
+  const int off = int(ScanPosters(downloadFolder, PosterKind::Disabled).size());
+  context.out << QCoreApplication::translate("posterctl", "%n enabled poster file(s)", nullptr, on)
+              << '\n'
+              << QCoreApplication::translate("posterctl", "%n switched-off poster file(s)", nullptr,
+                                             off)
+              << '\n';
   return kDone;
 }
 
@@ -112,50 +147,76 @@ int Where(const Context& context, const QCommandLineParser&) {
   if (!context.downloadsOption.isEmpty()) {
     context.out << QDir::toNativeSeparators(
                        QDir::cleanPath(QDir(context.downloadsOption).absolutePath()))
-                << "\nGiven with --downloads. Without it: "
-                << QDir::toNativeSeparators(inUse.folder) << '\n';
+                << '\n'
+                //: %1 is the Downloads folder used when --downloads is not given.
+                << QCoreApplication::translate("posterctl",
+                                               "Given with --downloads. Without it: %1")
+                       .arg(QDir::toNativeSeparators(inUse.folder))
+                << '\n';
   } else {
     context.out << QDir::toNativeSeparators(inUse.folder) << '\n';
   }
   context.out << inUse.reason << '\n';
   if (!inUse.chosen && listed.games.size() > 1) {
-    context.out << "It is the first of the " << listed.games.size()
-                << " games found; 'posterctl use N' picks another.\n";
+    //: %n is how many copies of the game were found (two or more).
+    context.out << QCoreApplication::translate(
+                       "posterctl",
+                       "It is the first of the %n games found; 'posterctl use N' picks another.",
+                       nullptr, int(listed.games.size()))
+                << '\n';
   }
   const WorkingFolder work = FindWorkingFolder(context.appFolder);
-  context.out << "Working folder: "
-              << (work.path.isEmpty() ? work.error : QDir::toNativeSeparators(work.path)) << '\n'
+  //: %1 is the folder that holds the working files, or why there is none.
+  context.out << QCoreApplication::translate("posterctl", "Working folder: %1")
+                     .arg(work.path.isEmpty() ? work.error : QDir::toNativeSeparators(work.path))
+              << '\n'
               << work.reason << '\n';
   if (listed.games.empty()) {
-    context.out << "No copy of the game found (it makes its keys and folders when it first "
-                   "starts).\n";
+    context.out << QCoreApplication::translate("posterctl",
+                                               "No copy of the game found (it makes its keys and "
+                                               "folders when it first starts).")
+                << '\n';
   } else {
-    context.out << "Games found, the one in use first:\n";
+    context.out << QCoreApplication::translate("posterctl", "Games found, the one in use first:")
+                << '\n';
   }
   for (size_t i = 0; i < listed.games.size(); ++i) {
     const FoundGame& game = listed.games[i];
-    context.out << "  " << (i + 1) << ". " << DescribeGame(game)
-                << (IsInUse(game, inUse.folder) ? " [in use]" : "") << '\n';
+    context.out << "  " << (i + 1) << ". " << DescribeGame(game);
+    //: Said after the game whose Downloads folder is in use, in the list of games found.
+    if (IsInUse(game, inUse.folder))
+      context.out << ' ' << QCoreApplication::translate("posterctl", "[in use]");
+    context.out << '\n';
     if (!game.folder.exists && !game.folder.downloadFolder.isEmpty()) {
-      context.out << "     'posterctl use " << (i + 1) << " --create' makes its Downloads folder "
-                  << "and picks it.\n";
+      //: %1 is the game's number in the list.
+      context.out << "     "
+                  << QCoreApplication::translate("posterctl",
+                                                 "'posterctl use %1 --create' makes its Downloads "
+                                                 "folder and picks it.")
+                         .arg(i + 1)
+                  << '\n';
     }
     if (game.kind == GameKind::Legacy) context.out << "     " << CustomContentNote() << '\n';
     for (const QString& line : game.folder.account) context.out << "     " << line << '\n';
   }
   if (listed.games.empty()) {
-    context.out << "How the game's settings name the Downloads folder:\n";
+    context.out << QCoreApplication::translate("posterctl",
+                                               "How the game's settings name the Downloads folder:")
+                << '\n';
     for (const QString& line : listed.found.account) context.out << "  " << line << '\n';
   } else {
-    context.out << "Where the games were looked for:\n";
+    context.out << QCoreApplication::translate("posterctl", "Where the games were looked for:")
+                << '\n';
     for (const QString& line : listed.account) context.out << "  " << line << '\n';
   }
   return inUse.folder.isEmpty() && context.downloadsOption.isEmpty() ? kFailed : kDone;
 }
 
-const QCommandLineOption kCreate(QStringLiteral("create"),
-                                 QStringLiteral("Makes the game's Downloads folder when it is "
-                                                "not there yet."));
+QCommandLineOption Create() {
+  return {QStringLiteral("create"),
+          QCoreApplication::translate(
+              "posterctl", "Makes the game's Downloads folder when it is not there yet.")};
+}
 
 int Use(const Context& context, const QCommandLineParser& parser) {
   const QStringList args = parser.positionalArguments();
@@ -163,40 +224,56 @@ int Use(const Context& context, const QCommandLineParser& parser) {
   bool number = false;
   const int n = args.size() == 1 ? args.first().toInt(&number) : 0;
   if (!number || n < 1 || n > int(listed.games.size())) {
-    context.err << "posterctl use: give the number of a game as 'posterctl where' lists them";
+    QString why;
     if (listed.games.empty()) {
-      context.err << " (no game is found on this computer)";
+      why = QCoreApplication::translate("posterctl",
+                                        "give the number of a game as 'posterctl where' lists "
+                                        "them (no game is found on this computer).");
     } else {
-      context.err << " (1 to " << listed.games.size() << ")";
+      //: %1 is how many games 'posterctl where' lists.
+      why = QCoreApplication::translate("posterctl",
+                                        "give the number of a game as 'posterctl where' lists "
+                                        "them (1 to %1).")
+                .arg(listed.games.size());
     }
-    context.err << ".\n";
+    context.err << "posterctl use: " << why << '\n';
     return listed.games.empty() ? kFailed : kUsage;
   }
   const FoundGame& game = listed.games[size_t(n - 1)];
   SettingsStore settings;
-  const GameChoice choice = ChooseGame(game, parser.isSet(kCreate), settings);
+  const GameChoice choice = ChooseGame(game, parser.isSet(Create()), settings);
   if (!choice.error.isEmpty()) {
     context.err << "posterctl use: " << choice.error << '\n';
-    if (!game.folder.exists && !parser.isSet(kCreate) && !game.folder.downloadFolder.isEmpty()) {
-      context.err << "'posterctl use " << n << " --create' makes it.\n";
+    if (!game.folder.exists && !parser.isSet(Create()) && !game.folder.downloadFolder.isEmpty()) {
+      //: %1 is the game's number in the list of 'posterctl where'.
+      context.err << QCoreApplication::translate("posterctl",
+                                                 "'posterctl use %1 --create' makes it.")
+                         .arg(n)
+                  << '\n';
     }
     return kFailed;
   }
   FoundGame picked = game;
   picked.folder.exists = true;
-  context.out << "The posters are now for " << DescribeGame(picked) << '\n';
+  //: %1 describes the copy of the game picked (its edition and its Downloads folder).
+  context.out << QCoreApplication::translate("posterctl", "The posters are now for %1")
+                     .arg(DescribeGame(picked))
+              << '\n';
   if (game.kind == GameKind::Legacy) context.out << CustomContentNote() << '\n';
   return kDone;
 }
 
-const QCommandLineOption kClear(QStringLiteral("clear"),
-                                QStringLiteral("Forgets the chosen folder."));
+QCommandLineOption Clear() {
+  return {QStringLiteral("clear"),
+          QCoreApplication::translate("posterctl", "Forgets the chosen folder.")};
+}
 
 int SetDownloads(const Context& context, const QCommandLineParser& parser) {
   const QStringList args = parser.positionalArguments();
-  const bool clear = parser.isSet(kClear);
+  const bool clear = parser.isSet(Clear());
   if (clear == (args.size() == 1) || args.size() > 1) {
-    context.err << "posterctl set-downloads: give one folder, or --clear.\n";
+    context.err << "posterctl set-downloads: "
+                << QCoreApplication::translate("posterctl", "give one folder, or --clear.") << '\n';
     return kUsage;
   }
   SettingsStore settings;
@@ -206,20 +283,26 @@ int SetDownloads(const Context& context, const QCommandLineParser& parser) {
       context.err << "posterctl set-downloads: " << error << '\n';
       return kFailed;
     }
-    context.out << "Forgot the chosen Downloads folder; the one the game's settings name is "
-                   "used again.\n";
+    context.out << QCoreApplication::translate("posterctl",
+                                               "Forgot the chosen Downloads folder; the one the "
+                                               "game's settings name is used again.")
+                << '\n';
     return kDone;
   }
   const ChosenFolderCheck check = CheckChosenDownloadFolder(args.first());
   if (!check.note.isEmpty()) context.out << check.note << '\n';
-  if (!check.doubt.isEmpty())
-    context.err << "posterctl set-downloads: warning: " << check.doubt << '\n';
+  if (!check.doubt.isEmpty()) {
+    //: %1 is why the folder given may not be the game's Downloads folder.
+    context.err << "posterctl set-downloads: "
+                << QCoreApplication::translate("posterctl", "warning: %1").arg(check.doubt) << '\n';
+  }
   if (!SetChosenDownloadFolder(settings, check.folder, &error)) {
     context.err << "posterctl set-downloads: " << error << '\n';
     return kFailed;
   }
-  context.out << "The Downloads folder is now "
-              << QDir::toNativeSeparators(ChosenDownloadFolder(settings)) << '\n';
+  context.out << QCoreApplication::translate("posterctl", "The Downloads folder is now %1")
+                     .arg(QDir::toNativeSeparators(ChosenDownloadFolder(settings)))
+              << '\n';
   return kDone;
 }
 
@@ -227,22 +310,35 @@ int SetDownloads(const Context& context, const QCommandLineParser& parser) {
 
 std::vector<Command> SwitchCommands() {
   return {
-      {"disable", "Switches every poster off, so the game ignores them.", NoOptions, Disable},
-      {"enable", "Switches the posters on again.", NoOptions, Enable},
-      {"status", "Shows the stored switch state and how many posters are on and off.", NoOptions,
-       Status},
-      {"where", "Shows the Downloads folder and the working folder in use, and why.", NoOptions,
-       Where},
-      {"use", "Makes game N (as 'where' lists them) the one the posters are for.",
+      {"disable",
+       QT_TRANSLATE_NOOP("posterctl", "Switches every poster off, so the game ignores them."),
+       NoOptions, Disable},
+      {"enable", QT_TRANSLATE_NOOP("posterctl", "Switches the posters on again."), NoOptions,
+       Enable},
+      {"status",
+       QT_TRANSLATE_NOOP("posterctl",
+                         "Shows the stored switch state and how many posters are on and off."),
+       NoOptions, Status},
+      {"where",
+       QT_TRANSLATE_NOOP("posterctl",
+                         "Shows the Downloads folder and the working folder in use, and why."),
+       NoOptions, Where},
+      {"use",
+       QT_TRANSLATE_NOOP("posterctl",
+                         "Makes game N (as 'where' lists them) the one the posters are for."),
        [](QCommandLineParser& p) {
-         p.addOption(kCreate);
-         p.addPositionalArgument(QStringLiteral("N"), QStringLiteral("The game's number."));
+         p.addOption(Create());
+         p.addPositionalArgument(QStringLiteral("N"),
+                                 QCoreApplication::translate("posterctl", "The game's number."));
        },
        Use},
-      {"set-downloads", "Remembers DIR as the game's Downloads folder (--clear forgets it).",
+      {"set-downloads",
+       QT_TRANSLATE_NOOP("posterctl",
+                         "Remembers DIR as the game's Downloads folder (--clear forgets it)."),
        [](QCommandLineParser& p) {
-         p.addOption(kClear);
-         p.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("The Downloads folder."));
+         p.addOption(Clear());
+         p.addPositionalArgument(QStringLiteral("DIR"),
+                                 QCoreApplication::translate("posterctl", "The Downloads folder."));
        },
        SetDownloads},
   };

@@ -1,6 +1,7 @@
 // posterctl check-template: whether a template package takes the patch, and why not.
 // posterctl check: what is wrong with the posters folder as the game will load it.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,22 +22,41 @@ QString Hex8(quint32 value) {
 
 void PrintReport(QTextStream& out, const QString& path, qint64 size, const TemplateReport& report) {
   const PackageIndex& index = report.index;
-  out << "Template: " << QDir::toNativeSeparators(path) << " (" << size << " bytes)\n";
+  //: %1 is the template package's file, %2 its size in bytes.
+  out << QCoreApplication::translate("posterctl", "Template: %1 (%2 bytes)")
+             .arg(QDir::toNativeSeparators(path))
+             .arg(size)
+      << '\n';
   if (!index.readable) return;
-  out << "DBPF " << index.majorVersion << '.' << index.minorVersion << ", index "
-      << index.indexMajorVersion << '.' << index.indexMinorVersion << " (" << index.entrySize
-      << "-byte entries) at byte " << index.indexOffset << ", " << index.entries.size()
-      << " resources:\n";
+  //: The package's header: %1 and %2 its format's version, %3 and %4 its index's version, %5
+  //: the size of an index entry in bytes, %6 where the index starts, %7 how many resources the
+  //: package holds. "DBPF" is the name of the format.
+  out << QCoreApplication::translate("posterctl",
+                                     "DBPF %1.%2, index %3.%4 (%5-byte entries) at byte %6, %7 "
+                                     "resources:")
+             .arg(index.majorVersion)
+             .arg(index.minorVersion)
+             .arg(index.indexMajorVersion)
+             .arg(index.indexMinorVersion)
+             .arg(index.entrySize)
+             .arg(index.indexOffset)
+             .arg(index.entries.size())
+      << '\n';
+  // The column headings are the package format's own names for the fields.
   out << "    #  Type  Group       Instance    Resource id  Offset    Size\n";
+  //: Said of a resource that is stored compressed in the package.
+  const QString compressed = QCoreApplication::translate("posterctl", "compressed");
   for (int i = 0; i < index.entries.size(); ++i) {
     const PackageEntry& e = index.entries[i];
     out << QString::number(i + 1).rightJustified(5) << "  "
         << ResourceTypeName(e.type).leftJustified(4) << "  " << Hex8(e.group) << "  "
         << Hex8(e.instance) << "  " << Hex8(e.resourceId) << "   "
         << QString::number(e.offset).leftJustified(8) << "  " << e.size
-        << (e.compressed ? "  compressed" : "") << '\n';
+        << (e.compressed ? QStringLiteral("  ") + compressed : QString()) << '\n';
   }
-  out << "Fields of the patch layout:\n";
+  //: The fields the import writes into the template (its name, price, picture...), with where
+  //: each lands.
+  out << QCoreApplication::translate("posterctl", "Fields of the patch layout:") << '\n';
   for (const FieldPlacement& f : report.fields) {
     out << "  " << f.name.leftJustified(16) << ' '
         << (f.field.width == 1
@@ -48,7 +68,8 @@ void PrintReport(QTextStream& out, const QString& path, qint64 size, const Templ
     out << f.landsIn << '\n';
   }
   if (!report.chain.isEmpty()) {
-    out << "The object's look, as the game finds it:\n";
+    out << QCoreApplication::translate("posterctl", "The object's look, as the game finds it:")
+        << '\n';
     for (const QString& step : report.chain) out << "  " << step << '\n';
   }
 }
@@ -56,7 +77,9 @@ void PrintReport(QTextStream& out, const QString& path, qint64 size, const Templ
 int CheckTemplateCommand(const Context& context, const QCommandLineParser& parser) {
   const QStringList args = parser.positionalArguments();
   if (args.size() > 1) {
-    context.err << "posterctl check-template: give at most one template file.\n";
+    context.err << "posterctl check-template: "
+                << QCoreApplication::translate("posterctl", "give at most one template file.")
+                << '\n';
     return kUsage;
   }
   const QString path = args.isEmpty() ? AppFilePath(context.appFolder, appfile::kTemplate)
@@ -69,12 +92,19 @@ int CheckTemplateCommand(const Context& context, const QCommandLineParser& parse
   const TemplateReport report = DescribeTemplate(bytes);
   PrintReport(context.out, path, bytes.size(), report);
   context.out.flush();
-  for (const QString& warning : report.warnings) context.out << "Warning: " << warning << '\n';
+  for (const QString& warning : report.warnings) {
+    context.out << QCoreApplication::translate("posterctl", "Warning: %1").arg(warning) << '\n';
+  }
   if (report.problems.isEmpty()) {
     context.out << (report.warnings.isEmpty()
-                        ? "Every field lands where it should, and the object's look resolves.\n"
-                        : "Every field lands where it should; the template takes the patch, "
-                          "with the warnings above.\n");
+                        ? QCoreApplication::translate("posterctl",
+                                                      "Every field lands where it should, and the "
+                                                      "object's look resolves.")
+                        : QCoreApplication::translate("posterctl",
+                                                      "Every field lands where it should; the "
+                                                      "template takes the patch, with the "
+                                                      "warnings above."))
+                << '\n';
     return kDone;
   }
   for (const QString& problem : report.problems) context.err << problem << '\n';
@@ -86,13 +116,21 @@ int CheckFolderCommand(const Context& context, const QCommandLineParser&) {
   if (downloadFolder.isEmpty()) return kFailed;
   const PostersCheck check = CheckPostersFolder(downloadFolder);
   for (const QString& line : check.lines) context.out << line << '\n';
-  context.out << QStringLiteral("%1: %2 enabled poster(s), %3 switched off; %4.\n")
-                     .arg(QDir::toNativeSeparators(PostersFolder(downloadFolder)))
-                     .arg(check.enabled)
-                     .arg(check.disabled)
-                     .arg(check.lines.isEmpty()
-                              ? QStringLiteral("nothing wrong")
-                              : QStringLiteral("%1 thing(s) wrong").arg(check.lines.size()));
+  const QString folder = QDir::toNativeSeparators(PostersFolder(downloadFolder));
+  const int wrong = int(check.lines.size());
+  QString summary;
+  if (wrong == 0) {
+    //: %1 is the posters folder, %2 and %3 numbers of poster files.
+    summary = QCoreApplication::translate(
+        "posterctl", "%1: %2 enabled poster(s), %3 switched off; nothing wrong.");
+  } else {
+    //: %1 is the posters folder, %2 and %3 numbers of poster files, %n the number of things
+    //: wrong with them (the lines above).
+    summary = QCoreApplication::translate(
+        "posterctl", "%1: %2 enabled poster(s), %3 switched off; %n thing(s) wrong.", nullptr,
+        wrong);
+  }
+  context.out << summary.arg(folder).arg(check.enabled).arg(check.disabled) << '\n';
   return check.lines.isEmpty() ? kDone : kFailed;
 }
 
@@ -100,15 +138,18 @@ int CheckFolderCommand(const Context& context, const QCommandLineParser&) {
 
 std::vector<Command> TemplateCommands() {
   return {
-      {"check-template", "Checks that a template package takes the patch.",
+      {"check-template",
+       QT_TRANSLATE_NOOP("posterctl", "Checks that a template package takes the patch."),
        [](QCommandLineParser& p) {
-         p.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("The template (default: the one beside "
-                                                "posterctl)."),
-                                 QStringLiteral("[FILE]"));
+         p.addPositionalArgument(
+             QStringLiteral("file"),
+             QCoreApplication::translate("posterctl",
+                                         "The template (default: the one beside posterctl)."),
+             QStringLiteral("[FILE]"));
        },
        CheckTemplateCommand},
-      {"check", "Looks over the posters folder as the game will load it.",
+      {"check",
+       QT_TRANSLATE_NOOP("posterctl", "Looks over the posters folder as the game will load it."),
        [](QCommandLineParser&) {}, CheckFolderCommand},
   };
 }

@@ -1,5 +1,6 @@
 #include "TerminalPrompter.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "platform/Terminal.h"
@@ -39,12 +40,17 @@ void TerminalPrompter::Inform(const QString& text, Icon icon) {
 bool TerminalPrompter::Confirm(const QString& text, DefaultAnswer /*defaultAnswer*/) {
   out_ << ForTerminal(text);
   if (assumeYes_) {
+    // The letters are the ones the answer is read in, whatever the language.
     out_ << " [y/N] y (--yes)\n";
     out_.flush();
     return true;
   }
   if (!platform::StdinIsTerminal()) {
-    out_ << " [y/N] n (no terminal to answer on; --yes answers yes)\n";
+    //: Why a question was answered No without asking ("--yes" is an option's name).
+    out_ << " [y/N] n "
+         << QCoreApplication::translate("posterctl",
+                                        "(no terminal to answer on; --yes answers yes)")
+         << '\n';
     out_.flush();
     return false;
   }
@@ -63,12 +69,14 @@ std::optional<FitAnswer> TerminalPrompter::AskFit(const FitQuestion& question) {
   if (!fitAnswer) return std::nullopt;
   // The player sees what was asked and how the flags answered it; a picture smaller than
   // the poster is said to be so.
-  out_ << ForTerminal(question.text) << ' '
-       << (fitAnswer->fit == PictureFit::Fill
-               ? QStringLiteral("Filling the poster (--fit cover).")
-               : QStringLiteral("Showing the whole picture on bars of #%1 (--fit contain).")
-                     .arg(fitAnswer->barColour, 6, 16, QLatin1Char('0')))
-       << '\n';
+  QString answer = QCoreApplication::translate("posterctl", "Filling the poster (--fit cover).");
+  if (fitAnswer->fit == PictureFit::Whole) {
+    //: %1 is the bars' colour as six hexadecimal digits (RRGGBB).
+    answer = QCoreApplication::translate(
+                 "posterctl", "Showing the whole picture on bars of #%1 (--fit contain).")
+                 .arg(fitAnswer->barColour, 6, 16, QLatin1Char('0'));
+  }
+  out_ << ForTerminal(question.text) << ' ' << answer << '\n';
   out_.flush();
   return fitAnswer;
 }

@@ -14,20 +14,21 @@
 namespace velvane {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("EnableSwitch", text); }
-
 // Renames `from` to `to`, never replacing a file: a taken name leaves both as they are.
 // Gives why the file kept its name, or empty text when it was renamed.
 QString RenameOrSayWhy(const QString& from, const QString& to, bool switchingOff) {
   const QString name = QFileInfo(from).fileName();
   if (QFileInfo::exists(to) || QFileInfo(to).isSymLink()) {
-    return (switchingOff ? Tr("%1 stays switched on: %2 is already there.")
-                         : Tr("%1 stays switched off: %2 is already there."))
+    return (switchingOff ? QCoreApplication::translate("EnableSwitch",
+                                                       "%1 stays switched on: %2 is already there.")
+                         : QCoreApplication::translate(
+                               "EnableSwitch", "%1 stays switched off: %2 is already there."))
         .arg(name, QFileInfo(to).fileName());
   }
   QFile file(from);
   if (file.rename(to)) return {};
-  return (switchingOff ? Tr("%1 stays switched on: %2") : Tr("%1 stays switched off: %2"))
+  return (switchingOff ? QCoreApplication::translate("EnableSwitch", "%1 stays switched on: %2")
+                       : QCoreApplication::translate("EnableSwitch", "%1 stays switched off: %2"))
       .arg(name, file.errorString());
 }
 
@@ -42,7 +43,8 @@ SwitchResult SwitchPosters(int checkState, const QString& downloadFolder, Settin
   // Without a download folder the posters folder would be taken at the file system's root.
   QStringList names;
   if (downloadFolder.isEmpty()) {
-    result.failures << Tr("The game's Downloads folder is not known, so no poster was switched.");
+    result.failures << QCoreApplication::translate(
+        "EnableSwitch", "The game's Downloads folder is not known, so no poster was switched.");
   } else {
     names = ScanPosters(downloadFolder, switchingOff ? PosterKind::Enabled : PosterKind::Disabled);
   }
@@ -78,11 +80,14 @@ SwitchResult SwitchPosters(int checkState, const QString& downloadFolder, Settin
   for (const QString& name : renamedTo) {
     const QString back = switchingOff ? EnabledFileName(name) : DisabledFileName(name);
     if (!RenameOrSayWhy(folder + name, folder + back, !switchingOff).isEmpty()) {
-      result.failures << Tr("%1 could not be given its name %2 back.").arg(name, back);
+      result.failures << QCoreApplication::translate("EnableSwitch",
+                                                     "%1 could not be given its name %2 back.")
+                             .arg(name, back);
       ++result.renamed;
     }
   }
-  result.failures << Tr("The posters switch was left as it was.");
+  result.failures << QCoreApplication::translate("EnableSwitch",
+                                                 "The posters switch was left as it was.");
   return result;
 }
 

@@ -7,22 +7,29 @@
 namespace velvane {
 
 QString managertext::ConfirmDelete(const QString& entry) {
-  return kConfirmDelete + QStringLiteral("\r\n") + entry;
+  //: Followed on the next line by the list entry it is about ("Slot-03  Sunset").
+  return QCoreApplication::translate("PosterCollection",
+                                     "Are you sure you want to delete this poster?") +
+         QStringLiteral("\r\n") + entry;
+}
+
+QString managertext::Deleted() {
+  return QCoreApplication::translate("PosterCollection", "Poster Deleted");
 }
 
 QString managertext::NoDownloadFolder(const QString& downloadFolder) {
-  const QString start =
-      downloadFolder.isEmpty()
-          ? QCoreApplication::translate("PosterCollection",
-                                        "The game's Downloads folder was not found,")
-          : QCoreApplication::translate("PosterCollection",
-                                        "The game's Downloads folder %1 is not there,")
-                .arg(platform::NativePath(downloadFolder));
-  return start + QLatin1Char(' ') +
-         QCoreApplication::translate(
+  if (downloadFolder.isEmpty()) {
+    return QCoreApplication::translate(
+        "PosterCollection",
+        "The game's Downloads folder was not found, so there are no posters to list. Start the "
+        "game once so that it makes the folder, or choose the folder at your next import.");
+  }
+  //: %1 is the Downloads folder the game's settings name.
+  return QCoreApplication::translate(
              "PosterCollection",
-             "so there are no posters to list. Start the game once so that it makes the folder, "
-             "or choose the folder at your next import.");
+             "The game's Downloads folder %1 is not there, so there are no posters to list. Start "
+             "the game once so that it makes the folder, or choose the folder at your next import.")
+      .arg(platform::NativePath(downloadFolder));
 }
 
 QList<PosterEntry> ScanPosterEntries(const QString& downloadFolder) {
@@ -50,8 +57,7 @@ QList<PosterFile> ScanPosterFiles(const QString& downloadFolder) {
       // A switched-off name is taken apart as the name it has when switched on again.
       const QString asEnabled = enabled ? fileName : EnabledFileName(fileName);
       if (!CanTakeApart(asEnabled)) continue;
-      files.append(
-          {fileName, SlotFromFileName(asEnabled), NameFromFileName(asEnabled), enabled});
+      files.append({fileName, SlotFromFileName(asEnabled), NameFromFileName(asEnabled), enabled});
     }
   }
   return files;
@@ -68,9 +74,10 @@ QList<PosterFile> PosterFilesInSlot(const QList<PosterFile>& files, const QStrin
 QString SlotContentsText(const QString& slot, const QList<PosterFile>& files) {
   QStringList names;
   for (const PosterFile& file : PosterFilesInSlot(files, slot)) {
-    names << (file.enabled ? file.name
-                           : QCoreApplication::translate("PosterCollection", "%1 (off)")
-                                 .arg(file.name));
+    //: A switched-off poster (one the game does not load) in the slot list: %1 is its name.
+    names << (file.enabled
+                  ? file.name
+                  : QCoreApplication::translate("PosterCollection", "%1 (off)").arg(file.name));
   }
   if (names.isEmpty()) return slot;
   return slot + QStringLiteral("  ") + names.join(QStringLiteral(", "));

@@ -9,9 +9,7 @@ namespace velvane {
 
 // The texts the manager shows.
 namespace managertext {
-inline const QString kConfirmDelete =
-    QStringLiteral("Are you sure you want to delete this poster?");
-inline const QString kDeleted = QStringLiteral("Poster Deleted");
+QString Deleted();
 // The delete question: the sentence above, then the entry it is about, so a selection the
 // player did not mean (an arrow key moves it too) shows before anything is deleted.
 QString ConfirmDelete(const QString& entry);

@@ -19,8 +19,6 @@
 namespace velvane {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("PostersCheck", text); }
-
 // The object identity of slot NN: 0xEC15B600 + NN.
 constexpr quint32 kSlotGuidBase = 0xEC15B600;
 
@@ -50,8 +48,9 @@ PostersCheck CheckPostersFolder(const QString& downloadFolder) {
   const QString folder = PostersFolder(downloadFolder);
   const QDir dir(folder);
   if (!dir.exists()) {
-    check.lines
-        << Tr("The posters folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
+    check.lines << QCoreApplication::translate("PostersCheck",
+                                               "The posters folder %1 does not exist.")
+                       .arg(QDir::toNativeSeparators(folder));
     return check;
   }
 
@@ -64,8 +63,10 @@ PostersCheck CheckPostersFolder(const QString& downloadFolder) {
     // Our own: an import into this folder is under way (a stale one goes at the next start).
     if (name == ImportLock::kFileName) continue;
     if (info.isDir()) {
-      check.lines << Tr("%1 is a folder: the game loads the packages inside it too, and the "
-                        "manager does not see them.")
+      check.lines << QCoreApplication::translate(
+                         "PostersCheck",
+                         "%1 is a folder: the game loads the packages inside it too, and the "
+                         "manager does not see them.")
                          .arg(name);
       continue;
     }
@@ -74,12 +75,17 @@ PostersCheck CheckPostersFolder(const QString& downloadFolder) {
     const int slot = SlotOf(name);
     if (disabled) ++check.disabled;
     if (slot == 0) {
-      check.lines << (enabled    ? Tr("%1 does not follow the naming scheme <name>.slotNN.package "
-                                         "(NN from 01 to 10): the game loads it, but the import and "
-                                         "the manager cannot tell its slot.")
-                      : disabled ? Tr("%1 does not follow the naming scheme "
-                                      "<name>.slotNN.disabled (NN from 01 to 10).")
-                                 : Tr("%1 is not a poster file."))
+      check.lines << (enabled ? QCoreApplication::translate(
+                                    "PostersCheck",
+                                    "%1 does not follow the naming scheme <name>.slotNN.package "
+                                    "(NN from 01 to 10): the game loads it, but the import and "
+                                    "the manager cannot tell its slot.")
+                      : disabled
+                          ? QCoreApplication::translate(
+                                "PostersCheck",
+                                "%1 does not follow the naming scheme "
+                                "<name>.slotNN.disabled (NN from 01 to 10).")
+                          : QCoreApplication::translate("PostersCheck", "%1 is not a poster file."))
                          .arg(name);
     }
     if (!enabled) continue;
@@ -90,16 +96,20 @@ PostersCheck CheckPostersFolder(const QString& downloadFolder) {
     poster.slot = slot;
     QByteArray bytes;
     if (const auto read = platform::ReadWholeFile(info.absoluteFilePath(), &bytes); !read.ok) {
-      check.lines << Tr("%1 cannot be read: %2").arg(name, read.error);
+      check.lines << QCoreApplication::translate("PostersCheck", "%1 cannot be read: %2")
+                         .arg(name, read.error);
       continue;
     }
     const TemplateReport report = DescribeTemplate(bytes);
     for (const QString& problem : report.problems) {
-      check.lines << Tr("%1 fails the check: %2").arg(name, problem);
+      check.lines << QCoreApplication::translate("PostersCheck", "%1 fails the check: %2")
+                         .arg(name, problem);
     }
     if (report.index.readable && !ReadScenegraph(bytes, report.index).hasModel) {
-      check.lines
-          << Tr("%1 has no model (no STR# 0x85): the game has nothing to draw for it.").arg(name);
+      check.lines << QCoreApplication::translate(
+                         "PostersCheck",
+                         "%1 has no model (no STR# 0x85): the game has nothing to draw for it.")
+                         .arg(name);
     }
     for (const PackageEntry& e : report.index.entries) {
       if (e.type == dbpf::kTypeObjd && e.group == dbpf::kGroupLocal && !poster.hasGuid &&
@@ -111,7 +121,9 @@ PostersCheck CheckPostersFolder(const QString& downloadFolder) {
     }
     if (poster.hasGuid && slot != 0 && (poster.guid & 0xFFFFFF00u) == kSlotGuidBase &&
         poster.guid != kSlotGuidBase + quint32(slot)) {
-      check.lines << Tr("%1 is named for slot %2 but carries the GUID of slot %3 (%4).")
+      check.lines << QCoreApplication::translate(
+                         "PostersCheck",
+                         "%1 is named for slot %2 but carries the GUID of slot %3 (%4).")
                          .arg(name, QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0')),
                               QStringLiteral("%1").arg(int(poster.guid & 0xFF), 2, 10,
                                                        QLatin1Char('0')),
@@ -127,8 +139,10 @@ PostersCheck CheckPostersFolder(const QString& downloadFolder) {
   }
   for (auto it = bySlot.cbegin(); it != bySlot.cend(); ++it) {
     if (it.value().size() < 2) continue;
-    check.lines << Tr("Slot %1 holds %2 enabled posters: %3; the game loads them all, so one "
-                      "GUID is there twice.")
+    check.lines << QCoreApplication::translate(
+                       "PostersCheck",
+                       "Slot %1 holds %2 enabled posters: %3; the game loads them all, so one "
+                       "GUID is there twice.")
                        .arg(QStringLiteral("%1").arg(it.key(), 2, 10, QLatin1Char('0')))
                        .arg(it.value().size())
                        .arg(it.value().join(QStringLiteral(", ")));
@@ -139,8 +153,10 @@ PostersCheck CheckPostersFolder(const QString& downloadFolder) {
       const Poster& p = posters[a];
       const Poster& q = posters[b];
       if (p.hasGuid && q.hasGuid && p.guid == q.guid && !(p.slot != 0 && p.slot == q.slot)) {
-        check.lines << Tr("%1 and %2 carry one GUID (%3): the game keeps only one of the two "
-                          "objects.")
+        check.lines << QCoreApplication::translate(
+                           "PostersCheck",
+                           "%1 and %2 carry one GUID (%3): the game keeps only one of the two "
+                           "objects.")
                            .arg(p.file, q.file, Hex8(p.guid));
       }
       QStringList shared;
@@ -155,11 +171,14 @@ PostersCheck CheckPostersFolder(const QString& downloadFolder) {
         }
       }
       if (!shared.isEmpty()) {
-        check.lines << Tr("%1 and %2 share %3 scenegraph key(s) (%4): the game keeps one "
-                          "resource per key, so both show one picture.")
-                           .arg(p.file, q.file)
-                           .arg(shared.size())
-                           .arg(shared.join(QStringLiteral(", ")));
+        //: %1 and %2 are two poster files, %n how many keys of their 3D model data they share,
+        //: %3 those keys.
+        check.lines << QCoreApplication::translate("PostersCheck",
+                                                   "%1 and %2 share %n scenegraph key(s) (%3): the "
+                                                   "game keeps one resource per key, so both show "
+                                                   "one picture.",
+                                                   nullptr, int(shared.size()))
+                           .arg(p.file, q.file, shared.join(QStringLiteral(", ")));
       }
     }
   }

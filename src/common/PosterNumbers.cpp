@@ -27,15 +27,19 @@ std::optional<int> RatingFromText(const QString& text, const QLocale& locale) {
 }
 
 QString WrongNumberReason(const QString& box, int low, int high, const QString& typed) {
+  //: %1 is the box's label in the main window (Price, Rating Fun, Rating Room).
   const QString range = QCoreApplication::translate("PosterNumbers",
                                                     "The %1 box takes a whole number from %2 "
                                                     "to %3")
                             .arg(box)
                             .arg(low)
                             .arg(high);
-  return typed.trimmed().isEmpty()
-             ? QCoreApplication::translate("PosterNumbers", "%1; it is empty.").arg(range)
-             : QCoreApplication::translate("PosterNumbers", "%1, not \"%2\".").arg(range, typed);
+  if (typed.trimmed().isEmpty()) {
+    //: %1 is the sentence above ("The Price box takes a whole number from 0 to 65535").
+    return QCoreApplication::translate("PosterNumbers", "%1; it is empty.").arg(range);
+  }
+  //: %1 is the sentence above, %2 what the player typed.
+  return QCoreApplication::translate("PosterNumbers", "%1, not \"%2\".").arg(range, typed);
 }
 
 }  // namespace velvane

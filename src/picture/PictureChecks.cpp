@@ -1,5 +1,6 @@
 #include "PictureChecks.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 #include <vector>
 
@@ -14,7 +15,9 @@ std::uint32_t U32(const QByteArray& d, qint64 at) { return U16(d, at) | (U16(d, 
 
 std::uint8_t Byte(const QByteArray& d, qint64 at) { return static_cast<std::uint8_t>(d[at]); }
 
-const QString kShort = QStringLiteral("the file is shorter than its header says");
+QString Short() {
+  return QCoreApplication::translate("PictureInput", "the file is shorter than its header says");
+}
 
 // Follows the run-length stream to its end-of-picture code, or to the last row, and
 // says whether the file holds all of it. Qt stops quietly where the data stops and
@@ -51,19 +54,20 @@ BmpLayout InspectBmp(const QByteArray& d, int maxSide) {
   BmpLayout layout;
   const qint64 size = d.size();
   if (size < bmp::kFileHeaderBytes + 4 || d[0] != 'B' || d[1] != 'M') {
-    layout.problem = QStringLiteral("the BMP header is incomplete");
+    layout.problem = QCoreApplication::translate("PictureInput", "the BMP header is incomplete");
     return layout;
   }
   const qint64 infoAt = bmp::kFileHeaderBytes;
   const std::uint32_t infoBytes = U32(d, infoAt);
   if (infoBytes < bmp::kOs2HeaderBytes || infoBytes > 1024 ||
       infoAt + static_cast<qint64>(infoBytes) > size) {
-    layout.problem = QStringLiteral("the BMP header is incomplete");
+    layout.problem = QCoreApplication::translate("PictureInput", "the BMP header is incomplete");
     return layout;
   }
   const bool os2 = infoBytes == bmp::kOs2HeaderBytes;
   if (!os2 && infoBytes < 40) {
-    layout.problem = QStringLiteral("the BMP header is of an unknown kind");
+    layout.problem =
+        QCoreApplication::translate("PictureInput", "the BMP header is of an unknown kind");
     return layout;
   }
 
@@ -81,11 +85,12 @@ BmpLayout InspectBmp(const QByteArray& d, int maxSide) {
   layout.topDown = height < 0;
   height = std::llabs(height);
   if (width <= 0 || height <= 0) {
-    layout.problem = QStringLiteral("the picture has no pixels");
+    layout.problem = QCoreApplication::translate("PictureInput", "the picture has no pixels");
     return layout;
   }
   if (width > maxSide || height > maxSide) {
-    layout.problem = QStringLiteral("the picture is %1 x %2 pixels; the largest side is %3")
+    layout.problem = QCoreApplication::translate(
+                         "PictureInput", "the picture is %1 x %2 pixels; the largest side is %3")
                          .arg(width)
                          .arg(height)
                          .arg(maxSide);
@@ -102,15 +107,18 @@ BmpLayout InspectBmp(const QByteArray& d, int maxSide) {
                      (comp == bmp::kRle8 && bpp == 8) || (comp == bmp::kRle4 && bpp == 4) ||
                      (bitFields && (bpp == 16 || bpp == 32));
   if (!known) {
-    layout.problem = QStringLiteral(
-                         "this kind of BMP (%1 bits per pixel, compression %2) "
-                         "is not supported")
-                         .arg(bpp)
-                         .arg(comp);
+    //: %1 is a number of bits per pixel, %2 the number of the BMP's compression method.
+    layout.problem =
+        QCoreApplication::translate("PictureInput",
+                                    "this kind of BMP (%1 bits per pixel, compression %2) "
+                                    "is not supported")
+            .arg(bpp)
+            .arg(comp);
     return layout;
   }
   if ((comp == bmp::kRle8 || comp == bmp::kRle4) && layout.topDown) {
-    layout.problem = QStringLiteral("a run-length BMP cannot run top-down");
+    layout.problem =
+        QCoreApplication::translate("PictureInput", "a run-length BMP cannot run top-down");
     return layout;
   }
 
@@ -120,7 +128,7 @@ BmpLayout InspectBmp(const QByteArray& d, int maxSide) {
     if (infoBytes == 40) {
       const int maskCount = comp == bmp::kAlphaBitFields ? 4 : 3;
       if (after + 4 * maskCount > size) {
-        layout.problem = kShort;
+        layout.problem = Short();
         return layout;
       }
       for (int k = 0; k < maskCount; ++k) layout.masks[k] = U32(d, after + 4 * k);
@@ -129,7 +137,8 @@ BmpLayout InspectBmp(const QByteArray& d, int maxSide) {
       for (int k = 0; k < 3; ++k) layout.masks[k] = U32(d, infoAt + 40 + 4 * k);
       if (infoBytes >= 56) layout.masks[3] = U32(d, infoAt + 52);
     } else {
-      layout.problem = QStringLiteral("the BMP header is of an unknown kind");
+      layout.problem =
+          QCoreApplication::translate("PictureInput", "the BMP header is of an unknown kind");
       return layout;
     }
   } else if (bpp == 16) {
@@ -142,22 +151,22 @@ BmpLayout InspectBmp(const QByteArray& d, int maxSide) {
     qint64 entries = os2 ? 0 : U32(d, infoAt + 32);
     if (entries == 0 || entries > (qint64{1} << bpp)) entries = qint64{1} << bpp;
     if (after + entries * (os2 ? 3 : 4) > size) {
-      layout.problem = kShort;
+      layout.problem = Short();
       return layout;
     }
   }
 
   layout.pixelsAt = U32(d, 10);
   if (layout.pixelsAt < after || layout.pixelsAt > size) {
-    layout.problem = kShort;
+    layout.problem = Short();
     return layout;
   }
   if (comp == bmp::kRle8 || comp == bmp::kRle4) {
-    if (!RleStreamIsComplete(d, layout)) layout.problem = kShort;
+    if (!RleStreamIsComplete(d, layout)) layout.problem = Short();
     return layout;
   }
   layout.rowBytes = (static_cast<qint64>(layout.width) * bpp + 31) / 32 * 4;
-  if (layout.pixelsAt + layout.rowBytes * layout.height > size) layout.problem = kShort;
+  if (layout.pixelsAt + layout.rowBytes * layout.height > size) layout.problem = Short();
   return layout;
 }
 

@@ -1,6 +1,7 @@
 #include "PictureInput.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,13 @@
 namespace velvane::picture {
 namespace {
 
+/*
+  TRANSLATOR PictureInput
+
+  Why a picture the player chose cannot be used. These are reasons, in lower case: they follow
+  "The picture FILE is too large:" or "The picture FILE cannot be read:".
+*/
+
 Picture Refuse(const QString& why) { return {QImage(), why, {}}; }
 
 // The most a JPEG is reduced while it is decoded (libjpeg's 1/8).
@@ -25,13 +33,15 @@ constexpr int kMaxChosenSide = 65535;
 
 QString TooLarge(qint64 width, qint64 height) {
   if (width > kMaxSide || height > kMaxSide) {
-    return QStringLiteral("the picture is %1 x %2 pixels; the largest side is %3")
+    return QCoreApplication::translate("PictureInput",
+                                       "the picture is %1 x %2 pixels; the largest side is %3")
         .arg(width)
         .arg(height)
         .arg(kMaxSide);
   }
   if (width * height > kMaxPixels) {
-    return QStringLiteral("the picture is %1 x %2 pixels; the most is %3 pixels in all")
+    return QCoreApplication::translate(
+               "PictureInput", "the picture is %1 x %2 pixels; the most is %3 pixels in all")
         .arg(width)
         .arg(height)
         .arg(kMaxPixels);
@@ -102,12 +112,19 @@ Picture TooMuchToDecode(const QSize& upright, const QByteArray& kind) {
   const bool jpeg = kind == "jpeg";
   const qint64 most =
       jpeg ? kMaxDecodedPixels * kMostReduction * kMostReduction : kMaxDecodedPixels;
-  QString why = QStringLiteral("it is %1 x %2 pixels, and the largest %3 accepted is %4 megapixels")
-                    .arg(upright.width())
-                    .arg(upright.height())
-                    .arg(QString::fromLatin1(kind).toUpper())
-                    .arg(most / 1000000);
-  if (!jpeg) why += QStringLiteral(" (such as 8192 x 8192)");
+  //: Why a picture is refused, after "The picture FILE is too large:". %3 is its format (JPEG,
+  //: PNG, BMP, GIF), %4 a number of megapixels.
+  const char* const text =
+      jpeg ? QT_TRANSLATE_NOOP("PictureInput",
+                               "it is %1 x %2 pixels, and the largest %3 accepted is %4 megapixels")
+           : QT_TRANSLATE_NOOP("PictureInput",
+                               "it is %1 x %2 pixels, and the largest %3 accepted is %4 megapixels "
+                               "(such as 8192 x 8192)");
+  const QString why = QCoreApplication::translate("PictureInput", text)
+                          .arg(upright.width())
+                          .arg(upright.height())
+                          .arg(QString::fromLatin1(kind).toUpper())
+                          .arg(most / 1000000);
   return {QImage(), why, upright};
 }
 
@@ -139,15 +156,20 @@ enum class Purpose {
 Picture Read(const QByteArray& bytes, Purpose purpose) {
   // Qt's readers and the libraries under them may write to stderr on the way.
   const QuietStderr quiet;
-  if (bytes.isEmpty()) return Refuse(QStringLiteral("the file is empty"));
+  //: Why a file cannot be taken as a picture; these texts follow "The picture FILE cannot be
+  //: read:" and start in lower case.
+  if (bytes.isEmpty())
+    return Refuse(QCoreApplication::translate("PictureInput", "the file is empty"));
 
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   reader.setAutoTransform(true);
-  if (!reader.canRead())
-    return Refuse(QStringLiteral("the file is not a picture that can be read"));
+  if (!reader.canRead()) {
+    return Refuse(
+        QCoreApplication::translate("PictureInput", "the file is not a picture that can be read"));
+  }
   const QByteArray kind = reader.format();
   const bool choose = purpose == Purpose::Choose;
   // The orientation tag turns the stored picture a quarter (5 to 8) or not (1 to 4).
@@ -172,14 +194,17 @@ Picture Read(const QByteArray& bytes, Purpose purpose) {
     }
     if (NeedsOwnBitFieldDecoding(layout)) {
       image = DecodeBitFields(bytes, layout);
-      if (image.isNull()) return Refuse(QStringLiteral("there is not enough memory for it"));
+      if (image.isNull()) {
+        return Refuse(
+            QCoreApplication::translate("PictureInput", "there is not enough memory for it"));
+      }
     }
   } else if (kind == "jpeg" && !JpegIsComplete(bytes)) {
-    return Refuse(QStringLiteral("the JPEG data ends early"));
+    return Refuse(QCoreApplication::translate("PictureInput", "the JPEG data ends early"));
   } else if (kind == "png" && !PngIsComplete(bytes)) {
-    return Refuse(QStringLiteral("the PNG data ends early"));
+    return Refuse(QCoreApplication::translate("PictureInput", "the PNG data ends early"));
   } else if (kind == "gif" && !GifIsComplete(bytes)) {
-    return Refuse(QStringLiteral("the GIF data ends early"));
+    return Refuse(QCoreApplication::translate("PictureInput", "the GIF data ends early"));
   }
 
   if (image.isNull()) {
@@ -210,15 +235,18 @@ Picture Read(const QByteArray& bytes, Purpose purpose) {
     std::optional<JpegDamageWatch> watch;
     if (kind == "jpeg") watch.emplace();
     if (!reader.read(&image) || image.isNull()) {
-      return Refuse(QStringLiteral("the picture cannot be read: %1").arg(reader.errorString()));
+      return Refuse(QCoreApplication::translate("PictureInput", "the picture cannot be read: %1")
+                        .arg(reader.errorString()));
     }
     if (watch && !watch->damage().isEmpty()) {
-      return Refuse(QStringLiteral("the JPEG data is damaged (%1)").arg(watch->damage()));
+      return Refuse(QCoreApplication::translate("PictureInput", "the JPEG data is damaged (%1)")
+                        .arg(watch->damage()));
     }
     if (Picture refused = limit(image.size()); !refused.ok()) return refused;
   }
   image = image.convertToFormat(QImage::Format_RGBA8888);
-  if (image.isNull()) return Refuse(QStringLiteral("there is not enough memory for it"));
+  if (image.isNull())
+    return Refuse(QCoreApplication::translate("PictureInput", "there is not enough memory for it"));
   if (!pictureSize.isValid()) pictureSize = image.size();
   return {image, {}, pictureSize};
 }
@@ -226,11 +254,11 @@ Picture Read(const QByteArray& bytes, Purpose purpose) {
 QByteArray ReadFile(const QString& path, QString& error) {
   const QFileInfo info(path);
   if (!info.exists()) {
-    error = QStringLiteral("the file does not exist");
+    error = QCoreApplication::translate("PictureInput", "the file does not exist");
     return {};
   }
   if (info.isDir()) {
-    error = QStringLiteral("it is a folder, not a picture");
+    error = QCoreApplication::translate("PictureInput", "it is a folder, not a picture");
     return {};
   }
   QFile file(path);

@@ -10,6 +10,10 @@
 
 namespace velvane {
 
+QString bitmaptext::WrongSize() {
+  return QCoreApplication::translate("BitmapSelection", "Not a valid Poster size (256x512).");
+}
+
 BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& workFolder,
                           const PictureMeasurer& measure, const PictureFitter& fit,
                           Prompter& prompter) {
@@ -54,7 +58,7 @@ BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& workFolder,
         prompter.AskFit({chosenPath, *size, IsSmallerThanPoster(*size), fittext::Question(*size)});
   }
   if (!answer) {
-    prompter.Inform(bitmaptext::kWrongSize, Prompter::Icon::None);
+    prompter.Inform(bitmaptext::WrongSize(), Prompter::Icon::None);
     choice.outcome = BitmapOutcome::WrongSize;
     return choice;
   }

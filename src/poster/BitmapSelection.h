@@ -17,7 +17,7 @@ inline constexpr int kPosterWidth = 256;
 inline constexpr int kPosterHeight = 512;
 
 namespace bitmaptext {
-inline const QString kWrongSize = QStringLiteral("Not a valid Poster size (256x512).");
+QString WrongSize();
 }
 
 enum class BitmapOutcome {

@@ -18,8 +18,6 @@
 namespace velvane {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ImportCommand", text); }
-
 // Clears the busy flag however the import ends.
 class BusyGuard {
  public:
@@ -35,10 +33,18 @@ class BusyGuard {
 }  // namespace
 
 QString importtext::ReplaceQuestion(const QString& posterName, bool switchedOff) {
-  return QStringLiteral("There is a poster already imported in that slot \r\n") +
-         QStringLiteral("Name : ") + posterName +
-         (switchedOff ? QStringLiteral(" (switched off)") : QString()) + QStringLiteral("\r\n") +
-         QStringLiteral("Do you want to replace it?");
+  //: "slot": one of the ten poster slots (01 to 10) that the main window offers.
+  const QString first = QCoreApplication::translate(
+      "ImportCommand", "There is a poster already imported in that slot");
+  //: %1 is the name of the poster now in the slot.
+  QString name = QCoreApplication::translate("ImportCommand", "Name : %1").arg(posterName);
+  if (switchedOff) {
+    //: %1 is the name of the poster now in the slot, which is switched off (not loaded by the
+    //: game).
+    name = QCoreApplication::translate("ImportCommand", "Name : %1 (switched off)").arg(posterName);
+  }
+  return first + QStringLiteral(" \r\n") + name + QStringLiteral("\r\n") +
+         QCoreApplication::translate("ImportCommand", "Do you want to replace it?");
 }
 
 ImportCommand::ImportCommand(Prompter& prompter) : prompter_(prompter) {}
@@ -46,17 +52,19 @@ ImportCommand::ImportCommand(Prompter& prompter) : prompter_(prompter) {}
 QString ImportCommand::RefusedValuesReason(const PosterValues& values) {
   if (values.name.trimmed().isEmpty()) return importtext::NoName();
   if (!SlotFromTypedText(values.slot)) return importtext::WrongSlot(values.slot);
-  // Read as the package holds them, never cut or wrapped into other bytes.
+  // Read as the package holds them, never cut or wrapped into other bytes. The boxes are named
+  // as the main window's labels name them.
   if (!PriceFromText(values.price)) {
-    return WrongNumberReason(QStringLiteral("Price"), 0, kMaxPrice, values.price);
+    return WrongNumberReason(QCoreApplication::translate("Form1", "Price"), 0, kMaxPrice,
+                             values.price);
   }
   if (!RatingFromText(values.funRating)) {
-    return WrongNumberReason(QStringLiteral("Rating Fun"), kMinRating, kMaxRating,
-                             values.funRating);
+    return WrongNumberReason(QCoreApplication::translate("Form1", "Rating Fun"), kMinRating,
+                             kMaxRating, values.funRating);
   }
   if (!RatingFromText(values.roomRating)) {
-    return WrongNumberReason(QStringLiteral("Rating Room"), kMinRating, kMaxRating,
-                             values.roomRating);
+    return WrongNumberReason(QCoreApplication::translate("Form1", "Rating Room"), kMinRating,
+                             kMaxRating, values.roomRating);
   }
   // The name on its own (a trailing dot, a device name) and inside the whole file name (a
   // separator typed into the slot box) must both be fit for a file.
@@ -66,8 +74,17 @@ QString ImportCommand::RefusedValuesReason(const PosterValues& values) {
   return RefusedFileNameReason(PosterFileName(values.name, *SlotFromTypedText(values.slot)));
 }
 
+QString importtext::LoadPosterFirst() {
+  return QCoreApplication::translate("ImportCommand", "Load a Poster First");
+}
+
+QString importtext::Imported() {
+  return QCoreApplication::translate("ImportCommand", "Poster Imported! Enjoy");
+}
+
 QString importtext::NoName() {
-  return Tr(
+  return QCoreApplication::translate(
+      "ImportCommand",
       "Type the poster's name first: it is the poster's title in the game's catalogue, "
       "and the name of its file.");
 }
@@ -88,13 +105,17 @@ QString importtext::UnshownCharacters(const QString& name, const QString& author
   };
   QStringList lines;
   if (const QString c = unshown(name, layout::kPosterNameField.width); !c.isEmpty()) {
-    lines << Tr("The game's catalogue cannot show these characters of the poster's name: %1. "
-                "They are left out of its title there; the poster's file name keeps them.")
+    lines << QCoreApplication::translate(
+                 "ImportCommand",
+                 "The game's catalogue cannot show these characters of the poster's name: %1. "
+                 "They are left out of its title there; the poster's file name keeps them.")
                  .arg(c);
   }
   if (const QString c = unshown(author, layout::kAuthorNameField.width); !c.isEmpty()) {
-    lines << Tr("The game's catalogue cannot show these characters of the author's name: %1. "
-                "They are left out there.")
+    lines << QCoreApplication::translate(
+                 "ImportCommand",
+                 "The game's catalogue cannot show these characters of the author's name: %1. "
+                 "They are left out there.")
                  .arg(c);
   }
   return lines.join(QLatin1Char('\n'));
@@ -126,7 +147,9 @@ ImportResult ImportCommand::Command2_Click(const Places& places, const PosterVal
                                            const QString& sourceBitmapPath) {
   if (busy_) {
     // The converter of the first import is still running; its working files are in use.
-    return {ImportOutcome::Busy, Tr("An import is already under way."), {}};
+    return {ImportOutcome::Busy,
+            QCoreApplication::translate("ImportCommand", "An import is already under way."),
+            {}};
   }
   BusyGuard guard(busy_);
   toTell_.clear();
@@ -142,8 +165,8 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   const QString workFolder = places.workFolder.isEmpty() ? places.appFolder : places.workFolder;
   const QString workingBitmap = AppFilePath(workFolder, appfile::kWorkingBitmap);
   if (!QFileInfo(workingBitmap).isFile()) {
-    TellAtTheEnd(importtext::kLoadPosterFirst, Prompter::Icon::Stop);
-    return {ImportOutcome::NoWorkingBitmap, importtext::kLoadPosterFirst, {}};
+    TellAtTheEnd(importtext::LoadPosterFirst(), Prompter::Icon::Stop);
+    return {ImportOutcome::NoWorkingBitmap, importtext::LoadPosterFirst(), {}};
   }
 
   if (const QString reason = RefusedValuesReason(typedValues); !reason.isEmpty()) {
@@ -178,12 +201,13 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
             ChooseBitmap(sourceBitmapPath, workFolder, measure, fit, prompter_);
         // ChooseBitmap has told the player why not.
         if (choice.outcome != BitmapOutcome::Accepted && choice.outcome != BitmapOutcome::Fitted) {
-          return {ImportOutcome::Failed,
-                  choice.outcome == BitmapOutcome::WrongSize
-                      ? bitmaptext::kWrongSize
-                      : Tr("The picture %1 cannot be used.")
-                            .arg(platform::NativePath(sourceBitmapPath)),
-                  {}};
+          return {
+              ImportOutcome::Failed,
+              choice.outcome == BitmapOutcome::WrongSize
+                  ? bitmaptext::WrongSize()
+                  : QCoreApplication::translate("ImportCommand", "The picture %1 cannot be used.")
+                        .arg(platform::NativePath(sourceBitmapPath)),
+              {}};
         }
         freshBitmap = choice.workingBitmap;
         if (choice.outcome == BitmapOutcome::Fitted) fittedSource = choice.sourcePath;
@@ -199,13 +223,16 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
 
   const QString downloadFolder = QDir::toNativeSeparators(places.downloadFolder);
   if (downloadFolder.isEmpty() || !QFileInfo(downloadFolder).isDir()) {
-    return Fail(Tr("The game's Downloads folder %1 does not exist. Start the game once so that "
-                   "it makes the folder, or choose the folder (posterctl set-downloads DIR).")
+    return Fail(QCoreApplication::translate(
+                    "ImportCommand",
+                    "The game's Downloads folder %1 does not exist. Start the game once so that "
+                    "it makes the folder, or choose the folder (posterctl set-downloads DIR).")
                     .arg(downloadFolder));
   }
   const QString postersFolder = PostersFolder(downloadFolder);
   if (!QFileInfo(postersFolder).isDir() && !QDir().mkdir(postersFolder)) {
-    return Fail(Tr("Cannot create the posters folder %1.").arg(postersFolder));
+    return Fail(QCoreApplication::translate("ImportCommand", "Cannot create the posters folder %1.")
+                    .arg(postersFolder));
   }
 
   // From here on the working files and the slot are this import's alone. What an import
@@ -256,24 +283,33 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
       ejecutar(AppFilePath(places.appFolder, appfile::kConverter),
                {appfile::kWorkingBitmap, QStringLiteral("dxt5"), appfile::kTexture}, workFolder);
   if (!run.started) {
-    return Fail(Tr("The converter %1 could not be started: %2")
-                    .arg(AppFilePath(places.appFolder, appfile::kConverter), run.errorOutput));
+    return Fail(
+        QCoreApplication::translate("ImportCommand", "The converter %1 could not be started: %2")
+            .arg(AppFilePath(places.appFolder, appfile::kConverter), run.errorOutput));
   }
-  if (run.interrupted) return Fail(Tr("The conversion of the picture was interrupted."));
-  if (run.crashed) return Fail(Tr("The converter crashed while converting the picture."));
+  if (run.interrupted)
+    return Fail(QCoreApplication::translate("ImportCommand",
+                                            "The conversion of the picture was interrupted."));
+  if (run.crashed)
+    return Fail(QCoreApplication::translate("ImportCommand",
+                                            "The converter crashed while converting the picture."));
   if (run.exitCode != 0) {
     QString message =
-        Tr("The converter could not convert the picture (exit code %1).").arg(run.exitCode);
+        QCoreApplication::translate("ImportCommand",
+                                    "The converter could not convert the picture (exit code %1).")
+            .arg(run.exitCode);
     if (!run.errorOutput.isEmpty()) message += QLatin1Char('\n') + run.errorOutput;
     return Fail(message);
   }
 
   QByteArray texture;
   if (const auto read = platform::ReadWholeFile(textureFile, &texture); !read.ok) {
-    return Fail(Tr("The converter wrote no texture.") + QLatin1Char('\n') + read.error);
+    return Fail(QCoreApplication::translate("ImportCommand", "The converter wrote no texture.") +
+                QLatin1Char('\n') + read.error);
   }
   if (const QStringList problems = CheckTexture(texture); !problems.isEmpty()) {
-    return Fail(Tr("The converter's texture %1 cannot be used: %2")
+    return Fail(QCoreApplication::translate("ImportCommand",
+                                            "The converter's texture %1 cannot be used: %2")
                     .arg(textureFile, problems.join(QLatin1Char(' '))));
   }
   TextureBytes = texture;
@@ -281,11 +317,14 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   const QString templateFile = AppFilePath(places.appFolder, appfile::kTemplate);
   QByteArray templateBytes;
   if (const auto read = platform::ReadWholeFile(templateFile, &templateBytes); !read.ok) {
-    return Fail(Tr("The template package cannot be read.") + QLatin1Char('\n') + read.error);
+    return Fail(
+        QCoreApplication::translate("ImportCommand", "The template package cannot be read.") +
+        QLatin1Char('\n') + read.error);
   }
   if (const QStringList problems = CheckTemplate(templateBytes); !problems.isEmpty()) {
-    return Fail(Tr("The template package %1 is damaged: %2")
-                    .arg(templateFile, problems.join(QLatin1Char(' '))));
+    return Fail(
+        QCoreApplication::translate("ImportCommand", "The template package %1 is damaged: %2")
+            .arg(templateFile, problems.join(QLatin1Char(' '))));
   }
   PackageBytes = templateBytes;
 
@@ -299,7 +338,8 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   const auto written = platform::WriteFileAtomically(posterPath, PackageBytes);
   platform::RemoveFile(scratch);  // a leftover is rewritten whole by the next import
   if (!written.ok) {
-    return Fail(Tr("The poster was not imported.") + QLatin1Char('\n') + written.error);
+    return Fail(QCoreApplication::translate("ImportCommand", "The poster was not imported.") +
+                QLatin1Char('\n') + written.error);
   }
 
   // The new poster is in place; now the ones the player agreed to replace can go. One with
@@ -310,12 +350,14 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
     if (const auto removed = platform::RemoveFile(old); !removed.ok) notDeleted << removed.error;
   }
   if (!notDeleted.isEmpty()) {
-    TellAtTheEnd(Tr("The new poster is in place, but the poster it replaces is still there:\n%1")
+    TellAtTheEnd(QCoreApplication::translate(
+                     "ImportCommand",
+                     "The new poster is in place, but the poster it replaces is still there:\n%1")
                      .arg(notDeleted.join(QLatin1Char('\n'))),
                  Prompter::Icon::Stop);
   }
 
-  TellAtTheEnd(importtext::kImported, Prompter::Icon::None);
+  TellAtTheEnd(importtext::Imported(), Prompter::Icon::None);
   return {ImportOutcome::Imported, {}, posterPath, fittedSource};
 }
 

@@ -89,8 +89,8 @@ class ImportCommand {
 
 // The texts the import shows.
 namespace importtext {
-inline const QString kLoadPosterFirst = QStringLiteral("Load a Poster First");
-inline const QString kImported = QStringLiteral("Poster Imported! Enjoy");
+QString LoadPosterFirst();  // no picture chosen yet
+QString Imported();
 // An empty poster name: its file would start with a dot (hidden on Linux) and its title
 // would be the template's.
 QString NoName();

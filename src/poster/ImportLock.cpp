@@ -12,8 +12,6 @@
 namespace velvane {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ImportLock", text); }
-
 // The locks this program holds, by lock file, with how often each was taken.
 struct Held {
   std::unique_ptr<QLockFile> file;
@@ -27,11 +25,12 @@ std::map<QString, Held>& HeldLocks() {
 // Names the folder this program is about to change; the folder locked may be only the
 // working folder, which tells the player nothing.
 QString Busy(const QString& destination) {
-  QString text = Tr("Another import is under way (in the window or posterctl).");
+  QString text = QCoreApplication::translate(
+      "ImportLock", "Another import is under way (in the window or posterctl).");
   if (!destination.isEmpty()) {
-    text +=
-        QLatin1Char(' ') +
-        Tr("%1 is changed only when it has finished.").arg(QDir::toNativeSeparators(destination));
+    text += QLatin1Char(' ') +
+            QCoreApplication::translate("ImportLock", "%1 is changed only when it has finished.")
+                .arg(QDir::toNativeSeparators(destination));
   }
   return text;
 }
@@ -58,7 +57,8 @@ bool ImportLock::Take(const QStringList& folders, Mode mode,
     if (const auto found = held.find(path); found != held.end()) {
       if (mode == Mode::RefuseIfBusyAnywhere) {
         busy_ = true;
-        error_ = Busy(destination) + QLatin1Char(' ') + Tr("Try again when it has finished.");
+        error_ = Busy(destination) + QLatin1Char(' ') +
+                 QCoreApplication::translate("ImportLock", "Try again when it has finished.");
         return false;
       }
       ++found->second.count;
@@ -71,18 +71,24 @@ bool ImportLock::Take(const QStringList& folders, Mode mode,
     file->setStaleLockTime(0);
     if (!file->tryLock(0)) {
       if (file->error() != QLockFile::LockFailedError) {
-        error_ = Tr("Cannot lock %1 for the import: the folder cannot be written to.")
-                     .arg(QDir::toNativeSeparators(folder));
+        error_ =
+            QCoreApplication::translate(
+                "ImportLock", "Cannot lock %1 for the import: the folder cannot be written to.")
+                .arg(QDir::toNativeSeparators(folder));
         return false;
       }
       if (mode != Mode::WaitIfBusy) {
         busy_ = true;
-        error_ = Busy(destination) + QLatin1Char(' ') + Tr("Try again when it has finished.");
+        error_ = Busy(destination) + QLatin1Char(' ') +
+                 QCoreApplication::translate("ImportLock", "Try again when it has finished.");
         return false;
       }
-      if (onWait) onWait(Busy(destination) + QLatin1Char(' ') + Tr("Waiting for it to finish..."));
+      if (onWait)
+        onWait(Busy(destination) + QLatin1Char(' ') +
+               QCoreApplication::translate("ImportLock", "Waiting for it to finish..."));
       if (!file->lock()) {
-        error_ = Tr("Cannot lock %1 for the import.").arg(QDir::toNativeSeparators(folder));
+        error_ = QCoreApplication::translate("ImportLock", "Cannot lock %1 for the import.")
+                     .arg(QDir::toNativeSeparators(folder));
         return false;
       }
     }

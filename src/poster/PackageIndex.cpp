@@ -10,7 +10,12 @@
 namespace velvane {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("PackageIndex", text); }
+/*
+  TRANSLATOR PackageIndex
+
+  What is wrong with a package file's table of contents (its index), said of the template and of
+  posters. "DBPF" is the name of the package format.
+*/
 
 quint32 U32At(const QByteArray& bytes, int offset) {
   return qFromLittleEndian<quint32>(bytes.constData() + offset);
@@ -93,31 +98,38 @@ QString ResourceTypeName(quint32 type) {
 }
 
 QString ResourceLabel(const PackageIndex& index, int entry) {
-  return Tr("%1 resource #%2").arg(ResourceTypeName(index.entries.at(entry).type)).arg(entry + 1);
+  return QCoreApplication::translate("PackageIndex", "%1 resource #%2")
+      .arg(ResourceTypeName(index.entries.at(entry).type))
+      .arg(entry + 1);
 }
 
 QString ByteRange(qint64 offset, qint64 end) {
-  if (end - offset == 1) return Tr("byte %1").arg(offset);
-  return Tr("bytes %1 to %2").arg(offset).arg(end - 1);
+  if (end - offset == 1) return QCoreApplication::translate("PackageIndex", "byte %1").arg(offset);
+  return QCoreApplication::translate("PackageIndex", "bytes %1 to %2").arg(offset).arg(end - 1);
 }
 
 PackageIndex ReadPackageIndex(const QByteArray& bytes) {
   PackageIndex index;
   if (bytes.size() < dbpf::kHeaderSize || !bytes.startsWith(dbpf::kMagic)) {
-    index.problems << Tr("The file is not a game package: it does not begin with a DBPF header.");
+    index.problems << QCoreApplication::translate(
+        "PackageIndex", "The file is not a game package: it does not begin with a DBPF header.");
     return index;
   }
   index.majorVersion = U32At(bytes, dbpf::kMajorVersionAt);
   index.minorVersion = U32At(bytes, dbpf::kMinorVersionAt);
   index.indexMajorVersion = U32At(bytes, dbpf::kIndexMajorVersionAt);
   if (index.majorVersion != dbpf::kMajorVersion) {
-    index.problems << Tr("The package is of version %1.%2; the game reads version 1 packages.")
+    index.problems << QCoreApplication::translate(
+                          "PackageIndex",
+                          "The package is of version %1.%2; the game reads version 1 packages.")
                           .arg(index.majorVersion)
                           .arg(index.minorVersion);
     return index;
   }
   if (index.indexMajorVersion != dbpf::kIndexMajorVersion) {
-    index.problems << Tr("The package's index is of version %1; the game reads version 7.")
+    index.problems << QCoreApplication::translate(
+                          "PackageIndex",
+                          "The package's index is of version %1; the game reads version 7.")
                           .arg(index.indexMajorVersion);
     return index;
   }
@@ -131,22 +143,28 @@ PackageIndex ReadPackageIndex(const QByteArray& bytes) {
   index.indexSize = U32At(bytes, dbpf::kIndexSizeAt);
   const qint64 listed = count * index.entrySize;
   if (index.indexOffset < dbpf::kHeaderSize && listed > 0) {
-    index.problems << Tr("The package's index of %1 entries (%2) overlaps the package header.")
+    index.problems << QCoreApplication::translate(
+                          "PackageIndex",
+                          "The package's index of %1 entries (%2) overlaps the package header.")
                           .arg(count)
                           .arg(ByteRange(index.indexOffset, index.indexOffset + listed));
     return index;
   }
   if (index.indexOffset + listed > bytes.size()) {
-    index.problems << Tr("The package's index of %1 entries (%2) lies outside the file, which "
-                         "has %3 bytes.")
+    index.problems << QCoreApplication::translate(
+                          "PackageIndex",
+                          "The package's index of %1 entries (%2) lies outside the file, which "
+                          "has %3 bytes.")
                           .arg(count)
                           .arg(ByteRange(index.indexOffset, index.indexOffset + listed))
                           .arg(bytes.size());
     return index;
   }
   if (index.indexSize != listed) {
-    index.problems << Tr("The package's index says it has %1 bytes, but its %2 entries of %3 "
-                         "bytes take %4.")
+    index.problems << QCoreApplication::translate(
+                          "PackageIndex",
+                          "The package's index says it has %1 bytes, but its %2 entries of %3 "
+                          "bytes take %4.")
                           .arg(index.indexSize)
                           .arg(count)
                           .arg(index.entrySize)
@@ -171,14 +189,18 @@ PackageIndex ReadPackageIndex(const QByteArray& bytes) {
   for (int i = 0; i < index.entries.size(); ++i) {
     const PackageEntry& entry = index.entries[i];
     if (!entry.insideFile) {
-      index.problems << Tr("The package's %1 (%2) lies outside the file, which has %3 bytes.")
+      index.problems << QCoreApplication::translate(
+                            "PackageIndex",
+                            "The package's %1 (%2) lies outside the file, which has %3 bytes.")
                             .arg(ResourceLabel(index, i), ByteRange(entry.offset, entry.end()))
                             .arg(bytes.size());
     } else if (entry.offset < dbpf::kHeaderSize && entry.size > 0) {
-      index.problems << Tr("The package's %1 (%2) overlaps the package header.")
+      index.problems << QCoreApplication::translate(
+                            "PackageIndex", "The package's %1 (%2) overlaps the package header.")
                             .arg(ResourceLabel(index, i), ByteRange(entry.offset, entry.end()));
     } else if (entry.offset < indexEnd && index.indexOffset < entry.end()) {
-      index.problems << Tr("The package's %1 (%2) overlaps the index (%3).")
+      index.problems << QCoreApplication::translate(
+                            "PackageIndex", "The package's %1 (%2) overlaps the index (%3).")
                             .arg(ResourceLabel(index, i), ByteRange(entry.offset, entry.end()),
                                  ByteRange(index.indexOffset, indexEnd));
     }
@@ -196,7 +218,8 @@ PackageIndex ReadPackageIndex(const QByteArray& bytes) {
     if (entry.size == 0) continue;
     if (furthest >= 0 && entry.offset < index.entries[furthest].end()) {
       const PackageEntry& other = index.entries[furthest];
-      index.problems << Tr("The package's %1 (%2) and %3 (%4) overlap.")
+      index.problems << QCoreApplication::translate("PackageIndex",
+                                                    "The package's %1 (%2) and %3 (%4) overlap.")
                             .arg(ResourceLabel(index, furthest),
                                  ByteRange(other.offset, other.end()), ResourceLabel(index, i),
                                  ByteRange(entry.offset, entry.end()));

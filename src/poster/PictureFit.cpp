@@ -44,4 +44,18 @@ QString fittext::Question(const QSize& size) {
   return text;
 }
 
+QString fittext::Fill() {
+  return QCoreApplication::translate("PictureFit",
+                                     "Fill the poster (the edges that overhang are cut off)");
+}
+
+QString fittext::Whole() {
+  return QCoreApplication::translate("PictureFit", "Show the whole picture (with bars)");
+}
+
+QString fittext::BarColour() {
+  //: The colour of the bars that fill the space left beside or above a whole picture.
+  return QCoreApplication::translate("PictureFit", "Bar colour");
+}
+
 }  // namespace velvane

@@ -40,10 +40,10 @@ namespace fittext {
 // The question, naming the picture's size; a picture smaller than the poster on both sides
 // is said to be so, as enlarging it cannot add detail.
 QString Question(const QSize& pictureSize);
-inline const QString kFill =
-    QStringLiteral("Fill the poster (the edges that overhang are cut off)");
-inline const QString kWhole = QStringLiteral("Show the whole picture (with bars)");
-inline const QString kBarColour = QStringLiteral("Bar colour");
+// The two answers and the button that picks the bars' colour.
+QString Fill();
+QString Whole();
+QString BarColour();
 }  // namespace fittext
 
 bool IsSmallerThanPoster(const QSize& pictureSize);

@@ -15,8 +15,6 @@
 namespace velvane {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("PosterPackage", text); }
-
 // A poster package is about 150 KB; a file far larger is not one, and is not read whole.
 constexpr qint64 kMaxPackageBytes = 64 * 1024 * 1024;
 
@@ -53,11 +51,14 @@ std::optional<QString> Title(const QByteArray& bytes, const PackageEntry& ctss) 
 
 // The picture of a texture's largest level, or why it cannot be shown.
 QString DecodeTexture(const QByteArray& bytes, const PackageEntry& e, PosterPicture& picture) {
-  if (!Readable(e)) return Tr("its texture is stored compressed");
+  if (!Readable(e))
+    return QCoreApplication::translate("PosterPackage", "its texture is stored compressed");
   const TextureInfo info = ReadTexture(bytes, e);
-  if (!info.unreadable.isEmpty()) return Tr("its texture cannot be read: %1").arg(info.unreadable);
+  if (!info.unreadable.isEmpty())
+    return QCoreApplication::translate("PosterPackage", "its texture cannot be read: %1")
+        .arg(info.unreadable);
   if (info.textures == 0 || info.referencedLevel || info.lastLevelData < 0) {
-    return Tr("its texture holds no picture of its own");
+    return QCoreApplication::translate("PosterPackage", "its texture holds no picture of its own");
   }
   dxt::Format format;
   switch (info.format) {
@@ -71,26 +72,31 @@ QString DecodeTexture(const QByteArray& bytes, const PackageEntry& e, PosterPict
       format = dxt::Format::Dxt1;
       break;
     default:
-      return Tr("its texture is stored in format %1, which is not shown here").arg(info.format);
+      return QCoreApplication::translate(
+                 "PosterPackage", "its texture is stored in format %1, which is not shown here")
+          .arg(info.format);
   }
   if (info.width < 1 || info.height < 1 || info.width > dxt::kMaxDecodedSide ||
       info.height > dxt::kMaxDecodedSide) {
-    return Tr("its texture claims %1 x %2 pixels").arg(info.width).arg(info.height);
+    return QCoreApplication::translate("PosterPackage", "its texture claims %1 x %2 pixels")
+        .arg(info.width)
+        .arg(info.height);
   }
   const int width = static_cast<int>(info.width);
   const int height = static_cast<int>(info.height);
   const qint64 needed = static_cast<qint64>(dxt::LevelBytes(width, height, format));
   if (info.lastLevelSize < needed || info.lastLevelData + needed > e.end()) {
-    return Tr("its texture's picture is cut short");
+    return QCoreApplication::translate("PosterPackage", "its texture's picture is cut short");
   }
-  const std::vector<std::uint8_t> rgba =
-      dxt::DecodeImage(reinterpret_cast<const std::uint8_t*>(bytes.constData()) + info.lastLevelData,
-                       static_cast<std::size_t>(needed), width, height, format);
-  if (rgba.empty()) return Tr("its texture's picture cannot be decoded");
+  const std::vector<std::uint8_t> rgba = dxt::DecodeImage(
+      reinterpret_cast<const std::uint8_t*>(bytes.constData()) + info.lastLevelData,
+      static_cast<std::size_t>(needed), width, height, format);
+  if (rgba.empty())
+    return QCoreApplication::translate("PosterPackage", "its texture's picture cannot be decoded");
   picture.width = width;
   picture.height = height;
-  picture.rgba = QByteArray(reinterpret_cast<const char*>(rgba.data()),
-                            static_cast<qsizetype>(rgba.size()));
+  picture.rgba =
+      QByteArray(reinterpret_cast<const char*>(rgba.data()), static_cast<qsizetype>(rgba.size()));
   return {};
 }
 
@@ -101,14 +107,16 @@ PosterFacts ReadPosterPackage(const QByteArray& bytes) {
   QStringList problems;
   const PackageIndex index = ReadPackageIndex(bytes);
   if (!index.readable) {
-    facts.problem = Tr("It is not a package the game can read.");
+    facts.problem =
+        QCoreApplication::translate("PosterPackage", "It is not a package the game can read.");
     return facts;
   }
 
   const int objdAt = LocalEntry(index, dbpf::kTypeObjd, std::nullopt);
   if (objdAt < 0 || !Readable(index.entries[objdAt]) ||
       index.entries[objdAt].size < objd::kFieldsEnd) {
-    problems << Tr("It holds no object definition that can be read.");
+    problems << QCoreApplication::translate("PosterPackage",
+                                            "It holds no object definition that can be read.");
   } else {
     const char* objd = bytes.constData() + index.entries[objdAt].offset;
     auto field = [objd](int at) { return qFromLittleEndian<quint16>(objd + at); };
@@ -119,16 +127,21 @@ PosterFacts ReadPosterPackage(const QByteArray& bytes) {
     if (ctss >= 0 && Readable(index.entries[ctss])) {
       facts.title = Title(bytes, index.entries[ctss]);
     }
-    if (!facts.title) problems << Tr("Its catalogue title cannot be read.");
+    if (!facts.title)
+      problems << QCoreApplication::translate("PosterPackage",
+                                              "Its catalogue title cannot be read.");
   }
 
   const ScenegraphReport scenegraph = ReadScenegraph(bytes, index);
   if (scenegraph.textures.isEmpty()) {
-    problems << Tr("Its picture cannot be shown: the object names no texture the package holds.");
+    problems << QCoreApplication::translate(
+        "PosterPackage",
+        "Its picture cannot be shown: the object names no texture the package holds.");
   } else if (const QString why =
                  DecodeTexture(bytes, index.entries[scenegraph.textures.first()], facts.picture);
              !why.isEmpty()) {
-    problems << Tr("Its picture cannot be shown: %1.").arg(why);
+    problems << QCoreApplication::translate("PosterPackage", "Its picture cannot be shown: %1.")
+                    .arg(why);
   }
   facts.problem = problems.join(QLatin1Char(' '));
   return facts;
@@ -137,7 +150,8 @@ PosterFacts ReadPosterPackage(const QByteArray& bytes) {
 PosterFacts ReadPosterFile(const QString& path) {
   if (QFileInfo(path).size() > kMaxPackageBytes) {
     PosterFacts facts;
-    facts.problem = Tr("It is far too large to be a poster.");
+    facts.problem =
+        QCoreApplication::translate("PosterPackage", "It is far too large to be a poster.");
     return facts;
   }
   QByteArray bytes;

@@ -10,7 +10,6 @@ namespace velvane {
 namespace {
 
 // The messages were first written for the template check and keep its translations.
-QString Tr(const char* text) { return QCoreApplication::translate("TemplateCheck", text); }
 
 QString Hex(qint64 value) { return QStringLiteral("0x") + QString::number(value, 16).toUpper(); }
 
@@ -23,12 +22,13 @@ TextList ReadTextList(const QByteArray& bytes, const PackageEntry& entry) {
   const quint16 format = reader.U16();
   const quint16 count = reader.U16();
   if (!reader.ok()) {
-    list.unreadable = Tr("it is too short to hold a text list");
+    list.unreadable =
+        QCoreApplication::translate("TemplateCheck", "it is too short to hold a text list");
     return list;
   }
   if (format != textlist::kFormatCode) {
-    list.unreadable =
-        Tr("its format code is %1, not %2").arg(Hex(format), Hex(textlist::kFormatCode));
+    list.unreadable = QCoreApplication::translate("TemplateCheck", "its format code is %1, not %2")
+                          .arg(Hex(format), Hex(textlist::kFormatCode));
     return list;
   }
   list.entriesAt = reader.pos();
@@ -44,7 +44,10 @@ TextList ReadTextList(const QByteArray& bytes, const PackageEntry& entry) {
     description.begin = reader.pos();
     description.nul = reader.CString();
     if (!reader.ok()) {
-      list.unreadable = Tr("it announces %1 strings but ends inside string %2").arg(count).arg(n);
+      list.unreadable = QCoreApplication::translate(
+                            "TemplateCheck", "it announces %1 strings but ends inside string %2")
+                            .arg(count)
+                            .arg(n);
       return list;
     }
     list.strings << value << description;
@@ -68,16 +71,19 @@ TextureInfo ReadTexture(const QByteArray& bytes, const PackageEntry& entry) {
   const quint32 blockId = reader.U32();
   const quint32 version = reader.U32();
   if (!reader.ok() || blocks == 0) {
-    info.unreadable = Tr("it holds no image block");
+    info.unreadable = QCoreApplication::translate("TemplateCheck", "it holds no image block");
     return info;
   }
   if (blockName != rcol::kImageBlockName || blockId != rcol::kImageBlockId) {
     info.unreadable =
-        Tr("its first block is \"%1\", not an image").arg(QString::fromLatin1(blockName));
+        QCoreApplication::translate("TemplateCheck", "its first block is \"%1\", not an image")
+            .arg(QString::fromLatin1(blockName));
     return info;
   }
   if (version < 7 || version > 9) {
-    info.unreadable = Tr("its image block is of version %1, not 7, 8 or 9").arg(version);
+    info.unreadable = QCoreApplication::translate("TemplateCheck",
+                                                  "its image block is of version %1, not 7, 8 or 9")
+                          .arg(version);
     return info;
   }
   reader.String7();  // cSGResource
@@ -93,7 +99,8 @@ TextureInfo ReadTexture(const QByteArray& bytes, const PackageEntry& entry) {
   reader.U32();
   if (version == 9) reader.String7();  // the name again
   if (!reader.ok()) {
-    info.unreadable = Tr("it ends inside the image header");
+    info.unreadable =
+        QCoreApplication::translate("TemplateCheck", "it ends inside the image header");
     return info;
   }
   if (info.textures == 0) return info;
@@ -109,13 +116,17 @@ TextureInfo ReadTexture(const QByteArray& bytes, const PackageEntry& entry) {
       reader.String7();
       info.referencedLevel = true;
     } else {
-      info.unreadable = Tr("level %1 is of unknown kind %2").arg(level).arg(kind);
+      info.unreadable =
+          QCoreApplication::translate("TemplateCheck", "level %1 is of unknown kind %2")
+              .arg(level)
+              .arg(kind);
       return info;
     }
   }
   reader.U32();                    // creator
   if (version >= 8) reader.U32();  // flags
-  if (!reader.ok()) info.unreadable = Tr("it ends inside its levels");
+  if (!reader.ok())
+    info.unreadable = QCoreApplication::translate("TemplateCheck", "it ends inside its levels");
   return info;
 }
 

@@ -16,7 +16,15 @@
 namespace velvane {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Scenegraph", text); }
+/*
+  TRANSLATOR Scenegraph
+
+  Why a poster's or the template's 3D model data (its scenegraph resources) cannot be used. The
+  texts in lower case are reasons: they follow "The mesh ... cannot be read to its last byte:".
+  "%1" in "it ends inside %1" or "its %1 is broken" is one of the parts named here ("its link
+  list", "the shape's meshes"). Names that start with "c" (cShape, cGeometryNode) are the
+  format's own block names and stay as they are.
+*/
 
 QString Text(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
 
@@ -65,19 +73,19 @@ bool IsScenegraphType(quint32 type) {
 QString KindWords(quint32 type) {
   switch (type) {
     case dbpf::kTypeCres:
-      return Tr("resource node");
+      return QCoreApplication::translate("Scenegraph", "resource node");
     case dbpf::kTypeShpe:
-      return Tr("shape");
+      return QCoreApplication::translate("Scenegraph", "shape");
     case dbpf::kTypeGmnd:
-      return Tr("geometry node");
+      return QCoreApplication::translate("Scenegraph", "geometry node");
     case dbpf::kTypeGmdc:
-      return Tr("mesh");
+      return QCoreApplication::translate("Scenegraph", "mesh");
     case dbpf::kTypeTxmt:
-      return Tr("material");
+      return QCoreApplication::translate("Scenegraph", "material");
     case dbpf::kTypeTxtr:
-      return Tr("texture");
+      return QCoreApplication::translate("Scenegraph", "texture");
     default:
-      return Tr("resource");
+      return QCoreApplication::translate("Scenegraph", "resource");
   }
 }
 
@@ -95,9 +103,9 @@ class RcolReader {
       longLinks = true;
       links = r_.U32();
     }
-    if (!Need("its link list")) return;
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "its link list"))) return;
     if (links > 1000) {
-      Fail(Tr("it announces %1 file links").arg(links));
+      Fail(QCoreApplication::translate("Scenegraph", "it announces %1 file links").arg(links));
       return;
     }
     for (quint32 i = 0; i < links; ++i) {
@@ -110,20 +118,21 @@ class RcolReader {
       out_.links << link;
     }
     blocks_ = r_.U32();
-    if (!Need("its link list")) return;
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "its link list"))) return;
     if (blocks_ == 0 || blocks_ > 100) {
-      Fail(Tr("it announces %1 blocks").arg(blocks_));
+      Fail(QCoreApplication::translate("Scenegraph", "it announces %1 blocks").arg(blocks_));
       return;
     }
     QVector<quint32> ids;
     for (quint32 i = 0; i < blocks_; ++i) ids << r_.U32();
-    if (!Need("its block list")) return;
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "its block list"))) return;
     for (quint32 i = 0; i < blocks_ && out_.malformed.isEmpty(); ++i) {
       Block(static_cast<int>(i), ids[static_cast<int>(i)]);
     }
     if (!out_.malformed.isEmpty()) return;
     if (r_.pos() != end_) {
-      Fail(Tr("it goes on for %1 bytes after its last block").arg(end_ - r_.pos()));
+      Fail(QCoreApplication::translate("Scenegraph", "it goes on for %1 bytes after its last block")
+               .arg(end_ - r_.pos()));
     }
   }
 
@@ -132,7 +141,10 @@ class RcolReader {
     if (out_.malformed.isEmpty()) out_.malformed = why;
     return false;
   }
-  bool Need(const char* what) { return r_.ok() || Fail(Tr("it ends inside %1").arg(Tr(what))); }
+  bool Need(const char* what) {
+    return r_.ok() || Fail(QCoreApplication::translate("Scenegraph", "it ends inside %1")
+                               .arg(QCoreApplication::translate("Scenegraph", what)));
+  }
 
   // A block's or sub-block's name, id and version; gives the version, -1 after a failure.
   int TypeInfo(const char* name, quint32 id = 0, bool checkId = true) {
@@ -141,11 +153,12 @@ class RcolReader {
     const quint32 version = r_.U32();
     if (!Need(name)) return -1;
     if (read != name) {
-      Fail(Tr("it holds \"%1\" where %2 belongs").arg(Text(read), QString::fromLatin1(name)));
+      Fail(QCoreApplication::translate("Scenegraph", "it holds \"%1\" where %2 belongs")
+               .arg(Text(read), QString::fromLatin1(name)));
       return -1;
     }
     if (checkId && readId != id) {
-      Fail(Tr("its %1 has the id %2, not %3")
+      Fail(QCoreApplication::translate("Scenegraph", "its %1 has the id %2, not %3")
                .arg(QString::fromLatin1(name), Hex8(readId), Hex8(id)));
       return -1;
     }
@@ -155,15 +168,17 @@ class RcolReader {
   bool Version(const char* name, int version, int lowest, int highest) {
     if (version < 0) return false;
     if (version >= lowest && version <= highest) return true;
-    return Fail(lowest == highest ? Tr("its %1 is of version %2, not %3")
-                                        .arg(QString::fromLatin1(name))
-                                        .arg(version)
-                                        .arg(lowest)
-                                  : Tr("its %1 is of version %2, not %3 to %4")
-                                        .arg(QString::fromLatin1(name))
-                                        .arg(version)
-                                        .arg(lowest)
-                                        .arg(highest));
+    return Fail(
+        lowest == highest
+            ? QCoreApplication::translate("Scenegraph", "its %1 is of version %2, not %3")
+                  .arg(QString::fromLatin1(name))
+                  .arg(version)
+                  .arg(lowest)
+            : QCoreApplication::translate("Scenegraph", "its %1 is of version %2, not %3 to %4")
+                  .arg(QString::fromLatin1(name))
+                  .arg(version)
+                  .arg(lowest)
+                  .arg(highest));
   }
 
   QByteArray Name(bool record, bool mustCarrySlot = true) {
@@ -177,7 +192,7 @@ class RcolReader {
     if (TypeInfo(rcol::kResourceBlockName) < 0) return false;
     qint64 at = -1;
     out_.name = r_.String7(&at);
-    if (!Need("its name")) return false;
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "its name"))) return false;
     out_.nameAt = at;
     out_.names << NameSpot{at, int(out_.name.size()), true};
     return true;
@@ -187,18 +202,24 @@ class RcolReader {
   // file link) and the index. Gives the link index when it points at a link.
   bool ObjectReference(int* link = nullptr) {
     const quint8 present = r_.U8();
-    if (!Need("an object reference")) return false;
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "an object reference"))) return false;
     if (present == 0) return true;
     const quint8 kind = r_.U8();
     const qint32 index = r_.I32();
-    if (!Need("an object reference")) return false;
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "an object reference"))) return false;
     if (kind == 0 && (index < 0 || quint32(index) >= blocks_)) {
-      return Fail(Tr("it refers to block %1 of %2").arg(index).arg(blocks_));
+      return Fail(QCoreApplication::translate("Scenegraph", "it refers to block %1 of %2")
+                      .arg(index)
+                      .arg(blocks_));
     }
     if (kind == 1 && (index < 0 || index >= out_.links.size())) {
-      return Fail(Tr("it refers to file link %1 of %2").arg(index).arg(out_.links.size()));
+      return Fail(QCoreApplication::translate("Scenegraph", "it refers to file link %1 of %2")
+                      .arg(index)
+                      .arg(out_.links.size()));
     }
-    if (kind > 1) return Fail(Tr("an object reference is of kind %1").arg(kind));
+    if (kind > 1)
+      return Fail(
+          QCoreApplication::translate("Scenegraph", "an object reference is of kind %1").arg(kind));
     if (kind == 1) {
       out_.linkRefs << index;
       if (link != nullptr) *link = index;
@@ -209,7 +230,10 @@ class RcolReader {
   bool References(const char* what) {
     const quint32 n = r_.U32();
     if (!Need(what)) return false;
-    if (n > 1000) return Fail(Tr("it announces %1 %2").arg(n).arg(Tr(what)));
+    if (n > 1000)
+      return Fail(QCoreApplication::translate("Scenegraph", "it announces %1 %2")
+                      .arg(n)
+                      .arg(QCoreApplication::translate("Scenegraph", what)));
     for (quint32 i = 0; i < n; ++i) {
       if (!ObjectReference()) return false;
     }
@@ -219,21 +243,21 @@ class RcolReader {
   bool ObjectGraphNode(bool recordTag) {
     const int version = TypeInfo("cObjectGraphNode");
     if (version < 0) return false;
-    if (!References("extensions")) return false;
+    if (!References(QT_TRANSLATE_NOOP("Scenegraph", "extensions"))) return false;
     if (version >= 4) Name(recordTag, false);
-    return Need("an object graph node");
+    return Need(QT_TRANSLATE_NOOP("Scenegraph", "an object graph node"));
   }
 
   bool CompositionTreeNode(bool recordTag) {
     if (TypeInfo("cCompositionTreeNode") < 0) return false;
-    return ObjectGraphNode(recordTag) && References("children");
+    return ObjectGraphNode(recordTag) && References(QT_TRANSLATE_NOOP("Scenegraph", "children"));
   }
 
   bool TransformNode() {
     if (TypeInfo("cTransformNode", 0x65246462) < 0 || !CompositionTreeNode(false)) return false;
     r_.Skip(7 * 4);  // translation and rotation
     r_.U32();        // bone id
-    return Need("a transform node");
+    return Need(QT_TRANSLATE_NOOP("Scenegraph", "a transform node"));
   }
 
   bool RenderableNode() {
@@ -243,18 +267,20 @@ class RcolReader {
     r_.U8();
     r_.U8();  // part of all render groups
     const quint32 groups = r_.U32();
-    if (!Need("a renderable node")) return false;
-    if (groups > 1000) return Fail(Tr("it announces %1 render groups").arg(groups));
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "a renderable node"))) return false;
+    if (groups > 1000)
+      return Fail(
+          QCoreApplication::translate("Scenegraph", "it announces %1 render groups").arg(groups));
     for (quint32 i = 0; i < groups; ++i) r_.String7();
     r_.U32();  // render group id
     r_.U8();   // add to display list
-    return Need("a renderable node");
+    return Need(QT_TRANSLATE_NOOP("Scenegraph", "a renderable node"));
   }
 
   bool DataItem(int depth) {
     const quint8 kind = r_.U8();
     r_.String7();
-    if (!Need("an extension item")) return false;
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "an extension item"))) return false;
     switch (kind) {
       case 1:
         r_.U8();
@@ -274,8 +300,10 @@ class RcolReader {
         break;
       case 7: {
         const quint32 n = r_.U32();
-        if (!Need("an extension list")) return false;
-        if (n > 10000 || depth > 8) return Fail(Tr("an extension list is too deep or too long"));
+        if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "an extension list"))) return false;
+        if (n > 10000 || depth > 8)
+          return Fail(QCoreApplication::translate("Scenegraph",
+                                                  "an extension list is too deep or too long"));
         for (quint32 i = 0; i < n; ++i) {
           if (!DataItem(depth + 1)) return false;
         }
@@ -288,18 +316,21 @@ class RcolReader {
         r_.Skip(r_.U32());
         break;
       default:
-        return Fail(Tr("an extension item is of unknown kind %1").arg(kind));
+        return Fail(
+            QCoreApplication::translate("Scenegraph", "an extension item is of unknown kind %1")
+                .arg(kind));
     }
-    return Need("an extension item");
+    return Need(QT_TRANSLATE_NOOP("Scenegraph", "an extension item"));
   }
 
   void Block(int number, quint32 id) {
     const QByteArray name = r_.String7();
     const quint32 readId = r_.U32();
     const int version = static_cast<int>(r_.U32());
-    if (!Need("a block header")) return;
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "a block header"))) return;
     if (readId != id) {
-      Fail(Tr("block %1 (%2) has the id %3, but the block list says %4")
+      Fail(QCoreApplication::translate("Scenegraph",
+                                       "block %1 (%2) has the id %3, but the block list says %4")
                .arg(number)
                .arg(Text(name), Hex8(readId), Hex8(id)));
       return;
@@ -321,30 +352,34 @@ class RcolReader {
     } else if (name == rcol::kImageBlockName) {
       Image(version);
     } else {
-      Fail(Tr("it holds a block \"%1\" that a poster does not use").arg(Text(name)));
+      Fail(QCoreApplication::translate("Scenegraph",
+                                       "it holds a block \"%1\" that a poster does not use")
+               .arg(Text(name)));
     }
   }
 
   void ResourceNode(int version) {
     if (!Version("cResourceNode", version, 7, 7)) return;
     const quint8 tree = r_.U8();
-    if (!Need("the resource node")) return;
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the resource node"))) return;
     if (tree != 1) {
-      Fail(Tr("its resource node is of the short form %1, used only inside lots").arg(tree));
+      Fail(QCoreApplication::translate(
+               "Scenegraph", "its resource node is of the short form %1, used only inside lots")
+               .arg(tree));
       return;
     }
     if (!SgResource() || !CompositionTreeNode(true)) return;
     if (!ObjectReference()) return;  // resource location
     r_.U32();                        // purpose
-    Need("the resource node");
+    Need(QT_TRANSLATE_NOOP("Scenegraph", "the resource node"));
   }
 
   void ShapeRefNode(int version) {
     if (!Version("cShapeRefNode", version, 20, 21) || !RenderableNode()) return;
     const quint32 shapes = r_.U32();
-    if (!Need("the shape reference node")) return;
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the shape reference node"))) return;
     if (shapes == 0) {
-      Fail(Tr("its shape reference node names no shape"));
+      Fail(QCoreApplication::translate("Scenegraph", "its shape reference node names no shape"));
       return;
     }
     for (quint32 i = 0; i < shapes && shapes < 1000; ++i) {
@@ -352,41 +387,45 @@ class RcolReader {
     }
     r_.U32();  // display list flags
     const quint32 morphs = r_.U32();
-    if (!Need("the shape reference node")) return;
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the shape reference node"))) return;
     if (version >= 21) {
       for (quint32 i = 0; i < morphs && morphs < 1000; ++i) r_.String7();
     }
     r_.Skip(r_.U32());           // material values
     if (version > 19) r_.U32();  // shape colour
-    Need("the shape reference node");
+    Need(QT_TRANSLATE_NOOP("Scenegraph", "the shape reference node"));
   }
 
   void Shape(int version) {
     if (!Version("cShape", version, 8, 8) || !SgResource()) return;
     if (TypeInfo("cReferentNode") < 0 || !ObjectGraphNode(false)) return;
     const quint32 lods = r_.U32();
-    if (!Need("the shape") || lods > 1000)
-      return void(Fail(Tr("its level-of-detail list is broken")));
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the shape")) || lods > 1000)
+      return void(
+          Fail(QCoreApplication::translate("Scenegraph", "its level-of-detail list is broken")));
     r_.Skip(4 * qint64(lods));
     const quint32 meshes = r_.U32();
-    if (!Need("the shape") || meshes > 1000) return void(Fail(Tr("its mesh list is broken")));
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the shape")) || meshes > 1000)
+      return void(Fail(QCoreApplication::translate("Scenegraph", "its mesh list is broken")));
     for (quint32 i = 0; i < meshes; ++i) {
       r_.U32();  // level of detail
       const quint8 byName = r_.U8();
-      if (!Need("the shape's meshes")) return;
-      if (byName != 1) return void(Fail(Tr("mesh %1 is not given by name").arg(i)));
+      if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the shape's meshes"))) return;
+      if (byName != 1)
+        return void(
+            Fail(QCoreApplication::translate("Scenegraph", "mesh %1 is not given by name").arg(i)));
       out_.meshes << Name(true);
     }
     const quint32 parts = r_.U32();
-    if (!Need("the shape's meshes") || parts > 1000)
-      return void(Fail(Tr("its part list is broken")));
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the shape's meshes")) || parts > 1000)
+      return void(Fail(QCoreApplication::translate("Scenegraph", "its part list is broken")));
     for (quint32 i = 0; i < parts; ++i) {
       const QByteArray subset = r_.String7();
       const QByteArray material = Name(true);
       r_.U8();
       r_.U32();
       r_.U32();
-      if (!Need("the shape's parts")) return;
+      if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the shape's parts"))) return;
       out_.parts << qMakePair(subset, material);
     }
   }
@@ -398,13 +437,18 @@ class RcolReader {
     r_.U8();
     int link = -1;
     if (!ObjectReference(&link)) return;
-    if (link < 0) Fail(Tr("its geometry node does not point at a mesh through a file link"));
+    if (link < 0)
+      Fail(QCoreApplication::translate(
+          "Scenegraph", "its geometry node does not point at a mesh through a file link"));
   }
 
   bool U16List(const char* what, quint32 limit = 1u << 20) {
     const quint32 n = r_.U32();
     if (!Need(what)) return false;
-    if (n > limit) return Fail(Tr("it announces %1 entries in %2").arg(n).arg(Tr(what)));
+    if (n > limit)
+      return Fail(QCoreApplication::translate("Scenegraph", "it announces %1 entries in %2")
+                      .arg(n)
+                      .arg(QCoreApplication::translate("Scenegraph", what)));
     r_.Skip(2 * qint64(n));
     return Need(what);
   }
@@ -415,7 +459,8 @@ class RcolReader {
     if (vertices == 0) return true;
     const quint32 indices = r_.U32();
     if (!Need(what) || vertices > (1u << 20) || indices > (1u << 22)) {
-      return Fail(Tr("its %1 is broken").arg(Tr(what)));
+      return Fail(QCoreApplication::translate("Scenegraph", "its %1 is broken")
+                      .arg(QCoreApplication::translate("Scenegraph", what)));
     }
     r_.Skip(12 * qint64(vertices) + 2 * qint64(indices));
     return Need(what);
@@ -425,57 +470,61 @@ class RcolReader {
     // Version 4 stores every index as 16 bits; older versions use 32 and differ elsewhere.
     if (!Version("cGeometryDataContainer", version, 4, 4) || !SgResource()) return;
     const quint32 elements = r_.U32();
-    if (!Need("the mesh's elements") || elements > 1000) {
-      return void(Fail(Tr("its element list is broken")));
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the mesh's elements")) || elements > 1000) {
+      return void(Fail(QCoreApplication::translate("Scenegraph", "its element list is broken")));
     }
     for (quint32 i = 0; i < elements; ++i) {
       r_.Skip(5 * 4);  // count, identity, repetition, block format, set format
       r_.Skip(r_.U32());
-      if (!U16List("the mesh's elements")) return;
+      if (!U16List(QT_TRANSLATE_NOOP("Scenegraph", "the mesh's elements"))) return;
     }
     const quint32 linkages = r_.U32();
-    if (!Need("the mesh's linkages") || linkages > 1000) {
-      return void(Fail(Tr("its linkage list is broken")));
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the mesh's linkages")) || linkages > 1000) {
+      return void(Fail(QCoreApplication::translate("Scenegraph", "its linkage list is broken")));
     }
     for (quint32 i = 0; i < linkages; ++i) {
-      if (!U16List("the mesh's linkages")) return;
+      if (!U16List(QT_TRANSLATE_NOOP("Scenegraph", "the mesh's linkages"))) return;
       r_.U32();  // referenced array size
       r_.U32();  // active elements
       for (int alias = 0; alias < 3; ++alias) {
-        if (!U16List("the mesh's linkages")) return;
+        if (!U16List(QT_TRANSLATE_NOOP("Scenegraph", "the mesh's linkages"))) return;
       }
     }
     const quint32 groups = r_.U32();
-    if (!Need("the mesh's subsets") || groups > 1000) {
-      return void(Fail(Tr("its subset list is broken")));
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the mesh's subsets")) || groups > 1000) {
+      return void(Fail(QCoreApplication::translate("Scenegraph", "its subset list is broken")));
     }
     for (quint32 i = 0; i < groups; ++i) {
       r_.U32();  // primitive type
       const quint32 linkage = r_.U32();
       const QByteArray name = r_.String7();
-      if (!U16List("the mesh's subsets")) return;
+      if (!U16List(QT_TRANSLATE_NOOP("Scenegraph", "the mesh's subsets"))) return;
       r_.U32();  // opacity
-      if (!U16List("the mesh's subsets")) return;
+      if (!U16List(QT_TRANSLATE_NOOP("Scenegraph", "the mesh's subsets"))) return;
       if (linkage >= linkages) {
-        return void(Fail(
-            Tr("subset \"%1\" uses linkage %2 of %3").arg(Text(name)).arg(linkage).arg(linkages)));
+        return void(
+            Fail(QCoreApplication::translate("Scenegraph", "subset \"%1\" uses linkage %2 of %3")
+                     .arg(Text(name))
+                     .arg(linkage)
+                     .arg(linkages)));
       }
       out_.subsets << name;
     }
     const quint32 transforms = r_.U32();
-    if (!Need("the mesh's model") || transforms > 10000) {
-      return void(Fail(Tr("its model is broken")));
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the mesh's model")) || transforms > 10000) {
+      return void(Fail(QCoreApplication::translate("Scenegraph", "its model is broken")));
     }
     r_.Skip(28 * qint64(transforms));
     const quint32 pairs = r_.U32();
-    if (!Need("the mesh's model") || pairs > 10000) return void(Fail(Tr("its model is broken")));
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the mesh's model")) || pairs > 10000)
+      return void(Fail(QCoreApplication::translate("Scenegraph", "its model is broken")));
     for (quint32 i = 0; i < 2 * pairs; ++i) r_.String7();
-    if (!BoundingMesh("bounding mesh")) return;
+    if (!BoundingMesh(QT_TRANSLATE_NOOP("Scenegraph", "bounding mesh"))) return;
     const quint32 joints = r_.U32();
-    if (!Need("the mesh's joints") || joints > 10000)
-      return void(Fail(Tr("its joints are broken")));
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the mesh's joints")) || joints > 10000)
+      return void(Fail(QCoreApplication::translate("Scenegraph", "its joints are broken")));
     for (quint32 i = 0; i < joints; ++i) {
-      if (!BoundingMesh("joint bounding mesh")) return;
+      if (!BoundingMesh(QT_TRANSLATE_NOOP("Scenegraph", "joint bounding mesh"))) return;
     }
   }
 
@@ -484,23 +533,24 @@ class RcolReader {
     Name(true, false);  // description, the material's name by custom
     r_.String7();       // material type
     const quint32 properties = r_.U32();
-    if (!Need("the material") || properties > 10000) {
-      return void(Fail(Tr("its property list is broken")));
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the material")) || properties > 10000) {
+      return void(Fail(QCoreApplication::translate("Scenegraph", "its property list is broken")));
     }
     for (quint32 i = 0; i < properties; ++i) {
       const QByteArray key = r_.String7();
       const bool texture = key == "stdMatBaseTextureName";
       const QByteArray value = Name(texture);
-      if (!Need("the material's properties")) return;
+      if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the material's properties"))) return;
       if (texture) out_.baseTexture = value;
     }
     if (version > 8) {
       const quint32 textures = r_.U32();
-      if (!Need("the material's texture list") || textures > 1000) {
-        return void(Fail(Tr("its texture list is broken")));
+      if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the material's texture list")) ||
+          textures > 1000) {
+        return void(Fail(QCoreApplication::translate("Scenegraph", "its texture list is broken")));
       }
       for (quint32 i = 0; i < textures; ++i) Name(true);
-      Need("the material's texture list");
+      Need(QT_TRANSLATE_NOOP("Scenegraph", "the material's texture list"));
     }
   }
 
@@ -512,13 +562,14 @@ class RcolReader {
     const quint32 textures = r_.U32();
     r_.U32();
     if (version == 9) Name(true);
-    if (!Need("the texture's header") || textures > 100 || mipLevels > 100) {
-      return void(Fail(Tr("its texture header is broken")));
+    if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the texture's header")) || textures > 100 ||
+        mipLevels > 100) {
+      return void(Fail(QCoreApplication::translate("Scenegraph", "its texture header is broken")));
     }
     for (quint32 t = 0; t < textures; ++t) {
       const quint32 levels = version == 9 ? r_.U32() : mipLevels;
-      if (!Need("the texture's levels") || levels > 100) {
-        return void(Fail(Tr("its level list is broken")));
+      if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the texture's levels")) || levels > 100) {
+        return void(Fail(QCoreApplication::translate("Scenegraph", "its level list is broken")));
       }
       for (quint32 level = 0; level < levels; ++level) {
         const quint8 kind = r_.U8();
@@ -527,13 +578,16 @@ class RcolReader {
         } else if (kind == rcol::kLevelLifoReference) {
           r_.String7();
         } else {
-          return void(Fail(Tr("level %1 is of unknown kind %2").arg(level).arg(kind)));
+          return void(
+              Fail(QCoreApplication::translate("Scenegraph", "level %1 is of unknown kind %2")
+                       .arg(level)
+                       .arg(kind)));
         }
-        if (!Need("the texture's levels")) return;
+        if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the texture's levels"))) return;
       }
       r_.U32();                    // creator
       if (version >= 8) r_.U32();  // flags
-      if (!Need("the texture's levels")) return;
+      if (!Need(QT_TRANSLATE_NOOP("Scenegraph", "the texture's levels"))) return;
     }
   }
 
@@ -558,7 +612,7 @@ class ChainReader {
       resource.entry = i;
       resource.type = e.type;
       if (e.compressed) {
-        resource.malformed = Tr("it is stored compressed");
+        resource.malformed = QCoreApplication::translate("Scenegraph", "it is stored compressed");
       } else {
         RcolReader(bytes_, e, resource).Read();
       }
@@ -568,7 +622,8 @@ class ChainReader {
 
     const int objd = Local(dbpf::kTypeObjd, -1);
     if (objd < 0) {
-      Problem(Tr("The package holds no object definition (OBJD) in its own group."));
+      Problem(QCoreApplication::translate(
+          "Scenegraph", "The package holds no object definition (OBJD) in its own group."));
     } else {
       ReadObject(objd);
     }
@@ -576,9 +631,10 @@ class ChainReader {
       return r.type == dbpf::kTypeCres || r.type == dbpf::kTypeShpe;
     });
     if (!report_.hasModel) {
-      const QString missing =
-          Tr("The package has no model-name list (STR# 0x85): the game finds no model for the "
-             "object, so it has nothing to draw and no catalogue picture.");
+      const QString missing = QCoreApplication::translate(
+          "Scenegraph",
+          "The package has no model-name list (STR# 0x85): the game finds no model for the "
+          "object, so it has nothing to draw and no catalogue picture.");
       if (anyModelPart) {
         Problem(missing);
       } else {
@@ -588,7 +644,9 @@ class ChainReader {
     if (report_.hasModel) {
       for (int i = 0; i < resources_.size(); ++i) {
         if (!reached_.contains(i)) {
-          report_.warnings << Tr("The %1 is not reached from the object: the game never uses it.")
+          report_.warnings << QCoreApplication::translate(
+                                  "Scenegraph",
+                                  "The %1 is not reached from the object: the game never uses it.")
                                   .arg(Describe(resources_[i]));
         }
       }
@@ -648,15 +706,19 @@ class ChainReader {
 
   void CheckOwnKey(const Resource& r) {
     if (!r.malformed.isEmpty()) {
-      Problem(Tr("The %1 cannot be read to its last byte: %2.").arg(Describe(r), r.malformed));
+      Problem(
+          QCoreApplication::translate("Scenegraph", "The %1 cannot be read to its last byte: %2.")
+              .arg(Describe(r), r.malformed));
       return;
     }
     const PackageEntry& e = index_.entries[r.entry];
     const quint32 instance = ScenegraphInstance(r.name);
     const quint32 resourceId = ScenegraphResourceId(r.name);
     if (e.instance != instance || (LongEntries() && e.resourceId != resourceId)) {
-      Problem(Tr("The index keys the %1 under instance %2 and resource id %3, but its name "
-                 "hashes to %4 and %5: the game looks for it there.")
+      Problem(QCoreApplication::translate(
+                  "Scenegraph",
+                  "The index keys the %1 under instance %2 and resource id %3, but its name "
+                  "hashes to %4 and %5: the game looks for it there.")
                   .arg(Describe(r), Hex8(e.instance), Hex8(e.resourceId), Hex8(instance),
                        Hex8(resourceId)));
     }
@@ -676,8 +738,10 @@ class ChainReader {
         return i;
       }
     }
-    Problem(Tr("%1 names %2 %3, but the package holds no %4 %5 (group %6, instance %7, "
-               "resource id %8).")
+    Problem(QCoreApplication::translate(
+                "Scenegraph",
+                "%1 names %2 %3, but the package holds no %4 %5 (group %6, instance %7, "
+                "resource id %8).")
                 .arg(who, role, Text(name), ResourceTypeName(type), Text(WithoutGroupPrefix(name)),
                      Hex8(group), Hex8(instance), Hex8(resourceId)));
     return -1;
@@ -689,7 +753,7 @@ class ChainReader {
     for (int l : from.linkRefs) {
       const Link& link = from.links[l];
       if (link.type != type) {
-        Problem(Tr("The %1 links a %2 where its %3 belongs.")
+        Problem(QCoreApplication::translate("Scenegraph", "The %1 links a %2 where its %3 belongs.")
                     .arg(Describe(from), ResourceTypeName(link.type), role));
         continue;
       }
@@ -702,23 +766,28 @@ class ChainReader {
         }
       }
       if (hit < 0) {
-        Problem(Tr("The %1 links its %2 (%3, group %4, instance %5, resource id %6), which the "
-                   "package does not hold.")
+        Problem(QCoreApplication::translate(
+                    "Scenegraph",
+                    "The %1 links its %2 (%3, group %4, instance %5, resource id %6), which the "
+                    "package does not hold.")
                     .arg(Describe(from), role, ResourceTypeName(link.type), Hex8(link.group),
                          Hex8(link.instance), Hex8(link.resourceId)));
         continue;
       }
       found << hit;
     }
-    if (from.linkRefs.isEmpty()) Problem(Tr("The %1 links no %2.").arg(Describe(from), role));
+    if (from.linkRefs.isEmpty())
+      Problem(QCoreApplication::translate("Scenegraph", "The %1 links no %2.")
+                  .arg(Describe(from), role));
     return found;
   }
 
   void ReadObject(int objd) {
     const PackageEntry& e = index_.entries[objd];
     if (e.compressed || e.size < objd::kFieldsEnd) {
-      Problem(
-          Tr("The object definition (%1) is too short or compressed to be read.").arg(Label(objd)));
+      Problem(QCoreApplication::translate(
+                  "Scenegraph", "The object definition (%1) is too short or compressed to be read.")
+                  .arg(Label(objd)));
       return;
     }
     auto field = [&](int at) {
@@ -727,34 +796,43 @@ class ChainReader {
 
     const quint16 catalogue = field(objd::kCatalogueStringsId);
     if (const int ctss = Local(dbpf::kTypeCtss, catalogue); ctss < 0) {
-      Problem(Tr("The object definition names its catalogue text by instance %1, but the "
-                 "package holds no CTSS with that instance.")
+      Problem(QCoreApplication::translate(
+                  "Scenegraph",
+                  "The object definition names its catalogue text by instance %1, but the "
+                  "package holds no CTSS with that instance.")
                   .arg(Hex8(catalogue)));
     } else {
-      LocalStep(QStringLiteral("OBJD"), ctss, Tr("catalogue strings id"));
+      LocalStep(QStringLiteral("OBJD"), ctss,
+                QCoreApplication::translate("Scenegraph", "catalogue strings id"));
     }
     const int objf = Local(dbpf::kTypeObjf, e.instance);
     if (objf < 0) {
-      Problem(Tr("The package holds no function table (OBJf) with the object definition's "
-                 "instance %1.")
+      Problem(QCoreApplication::translate(
+                  "Scenegraph",
+                  "The package holds no function table (OBJf) with the object definition's "
+                  "instance %1.")
                   .arg(Hex8(e.instance)));
     } else {
-      LocalStep(QStringLiteral("OBJD"), objf, Tr("same instance"));
+      LocalStep(QStringLiteral("OBJD"), objf,
+                QCoreApplication::translate("Scenegraph", "same instance"));
       ReadFunctions(objf);
     }
 
     const int names = Local(dbpf::kTypeStr, kModelNamesInstance);
     if (names < 0) return;
     report_.hasModel = true;
-    LocalStep(QStringLiteral("OBJD"), names, Tr("model names"));
+    LocalStep(QStringLiteral("OBJD"), names,
+              QCoreApplication::translate("Scenegraph", "model names"));
     const quint16 graphic = field(kObjdDefaultGraphic);
     qint64 at = -1;
     const QByteArray model = ModelName(names, graphic, &at);
     if (at < 0) return;
     report_.modelName = model;
     modelAt_ = at;
-    const int cres = Find(dbpf::kTypeCres, model + "_cres", dbpf::kGroupLocal,
-                          Tr("The model-name list (STR# 0x85)"), Tr("the resource node"));
+    const int cres =
+        Find(dbpf::kTypeCres, model + "_cres", dbpf::kGroupLocal,
+             QCoreApplication::translate("Scenegraph", "The model-name list (STR# 0x85)"),
+             QCoreApplication::translate("Scenegraph", "the resource node"));
     if (cres >= 0) FollowResourceNode(cres);
   }
 
@@ -767,24 +845,30 @@ class ChainReader {
     const quint32 magic = r.U32();
     const quint32 count = r.U32();
     if (!r.ok() || magic != kObjfMagic || count > 1000) {
-      Problem(Tr("The function table (%1) is not a function table.").arg(Label(objf)));
+      Problem(QCoreApplication::translate("Scenegraph",
+                                          "The function table (%1) is not a function table.")
+                  .arg(Label(objf)));
       return;
     }
     for (quint32 i = 0; i < count; ++i) {
       for (const quint16 bhav : {r.U16(), r.U16()}) {
         if (bhav < kFirstLocalBhav || bhav > kLastLocalBhav) continue;
         if (const int found = Local(kTypeBhav, bhav); found >= 0) {
-          LocalStep(QStringLiteral("OBJf"), found, Tr("entry %1").arg(i));
+          LocalStep(QStringLiteral("OBJf"), found,
+                    QCoreApplication::translate("Scenegraph", "entry %1").arg(i));
         } else {
-          Problem(Tr("The function table's entry %1 runs behaviour %2, which the package does "
-                     "not hold.")
+          Problem(QCoreApplication::translate(
+                      "Scenegraph",
+                      "The function table's entry %1 runs behaviour %2, which the package does "
+                      "not hold.")
                       .arg(i)
                       .arg(Hex8(bhav)));
         }
       }
     }
     if (!r.ok() || r.pos() != e.end()) {
-      Problem(Tr("The function table (%1) does not end after its %2 entries.")
+      Problem(QCoreApplication::translate(
+                  "Scenegraph", "The function table (%1) does not end after its %2 entries.")
                   .arg(Label(objf))
                   .arg(count));
     }
@@ -805,7 +889,9 @@ class ChainReader {
       values << qMakePair(language, begin);
     }
     if (e.compressed || !r.ok() || format != textlist::kFormatCode || r.pos() != e.end()) {
-      Problem(Tr("The model-name list (%1) cannot be read to its last byte.").arg(Label(names)));
+      Problem(QCoreApplication::translate(
+                  "Scenegraph", "The model-name list (%1) cannot be read to its last byte.")
+                  .arg(Label(names)));
       return {};
     }
     // The game reads the list in the default language; the object's default graphic picks
@@ -818,8 +904,10 @@ class ChainReader {
         return bytes_.mid(v.second, bytes_.indexOf('\0', v.second) - v.second);
       }
     }
-    Problem(Tr("The model-name list (%1) has no entry %2 in US English, the object's default "
-               "graphic.")
+    Problem(QCoreApplication::translate(
+                "Scenegraph",
+                "The model-name list (%1) has no entry %2 in US English, the object's default "
+                "graphic.")
                 .arg(Label(names))
                 .arg(graphic));
     return {};
@@ -827,9 +915,11 @@ class ChainReader {
 
   void FollowResourceNode(int cres) {
     reached_ << cres;
-    Step(QStringLiteral("STR# 0x85"), cres, Tr("by name"));
-    for (int shpe : Linked(resources_[cres], dbpf::kTypeShpe, Tr("shape"))) {
-      Step(Short(resources_[cres]), shpe, Tr("by file link"));
+    Step(QStringLiteral("STR# 0x85"), cres, QCoreApplication::translate("Scenegraph", "by name"));
+    for (int shpe : Linked(resources_[cres], dbpf::kTypeShpe,
+                           QCoreApplication::translate("Scenegraph", "shape"))) {
+      Step(Short(resources_[cres]), shpe,
+           QCoreApplication::translate("Scenegraph", "by file link"));
       FollowShape(shpe);
     }
   }
@@ -841,30 +931,44 @@ class ChainReader {
     QSet<QByteArray> subsets;
     QStringList meshNames;
     for (const QByteArray& mesh : shape.meshes) {
-      const int gmnd = Find(dbpf::kTypeGmnd, mesh, group, Tr("The %1").arg(Describe(shape)),
-                            Tr("the geometry node"));
+      const int gmnd =
+          Find(dbpf::kTypeGmnd, mesh, group,
+               QCoreApplication::translate("Scenegraph", "The %1").arg(Describe(shape)),
+               QCoreApplication::translate("Scenegraph", "the geometry node"));
       if (gmnd < 0) continue;
       reached_ << gmnd;
-      Step(Short(shape), gmnd, Tr("by name"));
-      for (int gmdc : Linked(resources_[gmnd], dbpf::kTypeGmdc, Tr("mesh"))) {
+      Step(Short(shape), gmnd, QCoreApplication::translate("Scenegraph", "by name"));
+      for (int gmdc : Linked(resources_[gmnd], dbpf::kTypeGmdc,
+                             QCoreApplication::translate("Scenegraph", "mesh"))) {
         reached_ << gmdc;
-        Step(Short(resources_[gmnd]), gmdc, Tr("by file link"));
+        Step(Short(resources_[gmnd]), gmdc,
+             QCoreApplication::translate("Scenegraph", "by file link"));
         meshNames << Text(resources_[gmdc].name);
         for (const QByteArray& s : resources_[gmdc].subsets) subsets << s;
       }
     }
-    if (shape.meshes.isEmpty()) Problem(Tr("The %1 names no mesh.").arg(Describe(shape)));
-    if (shape.parts.isEmpty()) Problem(Tr("The %1 has no part to draw.").arg(Describe(shape)));
+    if (shape.meshes.isEmpty())
+      Problem(
+          QCoreApplication::translate("Scenegraph", "The %1 names no mesh.").arg(Describe(shape)));
+    if (shape.parts.isEmpty())
+      Problem(QCoreApplication::translate("Scenegraph", "The %1 has no part to draw.")
+                  .arg(Describe(shape)));
     for (const auto& part : shape.parts) {
       if (!meshNames.isEmpty() && !subsets.contains(part.first)) {
-        Problem(Tr("The %1 draws the subset \"%2\", which its mesh %3 does not have.")
-                    .arg(Describe(shape), Text(part.first), meshNames.join(QStringLiteral(", "))));
+        Problem(
+            QCoreApplication::translate(
+                "Scenegraph", "The %1 draws the subset \"%2\", which its mesh %3 does not have.")
+                .arg(Describe(shape), Text(part.first), meshNames.join(QStringLiteral(", "))));
       }
       const int txmt =
-          Find(dbpf::kTypeTxmt, part.second + "_txmt", group, Tr("The %1").arg(Describe(shape)),
-               Tr("for its part \"%1\" the material").arg(Text(part.first)));
+          Find(dbpf::kTypeTxmt, part.second + "_txmt", group,
+               QCoreApplication::translate("Scenegraph", "The %1").arg(Describe(shape)),
+               QCoreApplication::translate("Scenegraph", "for its part \"%1\" the material")
+                   .arg(Text(part.first)));
       if (txmt >= 0) {
-        Step(Short(shape), txmt, Tr("by name, part \"%1\"").arg(Text(part.first)));
+        Step(Short(shape), txmt,
+             QCoreApplication::translate("Scenegraph", "by name, part \"%1\"")
+                 .arg(Text(part.first)));
         FollowMaterial(txmt);
       }
     }
@@ -874,20 +978,25 @@ class ChainReader {
     reached_ << txmt;
     const Resource& material = resources_[txmt];
     if (material.baseTexture.isEmpty()) {
-      Problem(Tr("The %1 names no texture (stdMatBaseTextureName).").arg(Describe(material)));
+      Problem(QCoreApplication::translate("Scenegraph",
+                                          "The %1 names no texture (stdMatBaseTextureName).")
+                  .arg(Describe(material)));
       return;
     }
     const int txtr =
         Find(dbpf::kTypeTxtr, material.baseTexture + "_txtr", index_.entries[material.entry].group,
-             Tr("The %1").arg(Describe(material)), Tr("the texture"));
+             QCoreApplication::translate("Scenegraph", "The %1").arg(Describe(material)),
+             QCoreApplication::translate("Scenegraph", "the texture"));
     if (txtr < 0) return;
     reached_ << txtr;
-    Step(Short(material), txtr, Tr("by name"));
+    Step(Short(material), txtr, QCoreApplication::translate("Scenegraph", "by name"));
     report_.textures << resources_[txtr].entry;
     const PackageEntry& e = index_.entries[resources_[txtr].entry];
     if (!e.Contains(layout::kTextureArea.offset)) {
-      Problem(Tr("The %1 names the %2, but the poster's picture is written into another "
-                 "resource (byte %3).")
+      Problem(QCoreApplication::translate(
+                  "Scenegraph",
+                  "The %1 names the %2, but the poster's picture is written into another "
+                  "resource (byte %3).")
                   .arg(Describe(material), Describe(resources_[txtr]))
                   .arg(layout::kTextureArea.offset));
     }
@@ -901,7 +1010,8 @@ class ChainReader {
                          std::isdigit(uchar(stem.at(stem.size() - 2)));
     if (!slotted) {
       if (!resources_.isEmpty()) {
-        report_.warnings << Tr(
+        report_.warnings << QCoreApplication::translate(
+            "Scenegraph",
             "The scenegraph names carry no slot digits: every poster made "
             "from this template has the same names and keys, so posters "
             "installed side by side will share one picture.");
@@ -927,8 +1037,10 @@ class ChainReader {
           report_.slotDigitsAt << digits;
           if (spot.at == r.nameAt) slottedName[i] = true;
         } else if (spot.mustCarrySlot) {
-          report_.warnings << Tr("The name %1 in the %2 does not begin with the model name "
-                                 "%3: every poster made from this template shares it.")
+          report_.warnings << QCoreApplication::translate(
+                                  "Scenegraph",
+                                  "The name %1 in the %2 does not begin with the model name "
+                                  "%3: every poster made from this template shares it.")
                                   .arg(Text(bytes_.mid(spot.at, spot.size)), Describe(r),
                                        Text(stem));
         }

@@ -12,8 +12,6 @@
 namespace velvane {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ChosenDownloadFolder", text); }
-
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 const QString kDownloads = QStringLiteral("Downloads");
@@ -50,7 +48,9 @@ QString ChosenDownloadFolder(const SettingsStore& settings) {
 bool SetChosenDownloadFolder(SettingsStore& settings, const QString& folder, QString* error) {
   const QString absolute = QDir::cleanPath(QDir(folder).absolutePath());
   if (folder.isEmpty() || !QFileInfo(absolute).isDir()) {
-    if (error) *error = Tr("There is no folder %1.").arg(Native(absolute));
+    if (error)
+      *error = QCoreApplication::translate("ChosenDownloadFolder", "There is no folder %1.")
+                   .arg(Native(absolute));
     return false;
   }
   return settings.SaveSetting(setting::kApplication, setting::kOwnSection,
@@ -72,20 +72,26 @@ ChosenFolderCheck CheckChosenDownloadFolder(const QString& chosen) {
       QDir(QDir::fromNativeSeparators(PostersFolder(QString()))).dirName();
   if (IsNamed(given, postersFolderName)) {
     check.folder = QFileInfo(given).path();
-    check.note = Tr("%1 is the posters folder itself; the Downloads folder is the one above "
-                    "it: %2")
+    check.note = QCoreApplication::translate(
+                     "ChosenDownloadFolder",
+                     "%1 is the posters folder itself; the Downloads folder is the one above "
+                     "it: %2")
                      .arg(Native(given), Native(check.folder));
   } else if (!IsNamed(given, kDownloads)) {
     if (const QString downloads = SubFolderNamed(given, kDownloads); !downloads.isEmpty()) {
       check.folder = downloads;
-      check.note = Tr("%1 holds the game's Downloads folder; the posters go there: %2")
+      check.note = QCoreApplication::translate(
+                       "ChosenDownloadFolder",
+                       "%1 holds the game's Downloads folder; the posters go there: %2")
                        .arg(Native(given), Native(downloads));
     }
   }
   if (!IsOrIsInsideDownloads(check.folder)) {
-    check.doubt = Tr("%1 is not a Downloads folder, nor inside one. The game loads posters only "
-                     "from \"Downloads\" in its folder under \"EA Games\" in your documents: "
-                     "posters put here may not show in the game.")
+    check.doubt = QCoreApplication::translate(
+                      "ChosenDownloadFolder",
+                      "%1 is not a Downloads folder, nor inside one. The game loads posters only "
+                      "from \"Downloads\" in its folder under \"EA Games\" in your documents: "
+                      "posters put here may not show in the game.")
                       .arg(Native(check.folder));
   }
   return check;
@@ -96,49 +102,66 @@ DownloadFolderInUse ResolveDownloadFolder(const DownloadFolderFound& found,
   const QString chosen = ChosenDownloadFolder(settings);
   if (!chosen.isEmpty() && QFileInfo(chosen).isDir()) {
     return {chosen,
-            Tr("Chosen by you; 'posterctl set-downloads --clear' goes back to the folder the "
-               "game's settings name."),
+            QCoreApplication::translate(
+                "ChosenDownloadFolder",
+                "Chosen by you; 'posterctl set-downloads --clear' goes back to the folder the "
+                "game's settings name."),
             true};
   }
   QString reason;
   if (!chosen.isEmpty()) {
-    reason = Tr("The folder you chose, %1, is not there; using the one the game's settings "
-                "name.")
+    reason = QCoreApplication::translate(
+                 "ChosenDownloadFolder",
+                 "The folder you chose, %1, is not there; using the one the game's settings "
+                 "name.")
                  .arg(Native(chosen)) +
              QLatin1Char(' ');
   }
-  reason += found.downloadFolder.isEmpty() || !QFileInfo(found.downloadFolder).isDir()
-                ? Tr("Found from the game's settings, but not there: start the game once, or "
-                     "choose the folder with 'posterctl set-downloads DIR'.")
-                : Tr("Found from the game's settings.");
+  reason +=
+      found.downloadFolder.isEmpty() || !QFileInfo(found.downloadFolder).isDir()
+          ? QCoreApplication::translate(
+                "ChosenDownloadFolder",
+                "Found from the game's settings, but not there: start the game once, or "
+                "choose the folder with 'posterctl set-downloads DIR'.")
+          : QCoreApplication::translate("ChosenDownloadFolder", "Found from the game's settings.");
   return {found.downloadFolder, reason, false};
 }
 
 QString downloadtext::NotFound(const QString& expected) {
-  QString text = Tr("The game's Downloads folder was not found.");
+  QString text = QCoreApplication::translate("ChosenDownloadFolder",
+                                             "The game's Downloads folder was not found.");
   if (!expected.isEmpty()) {
-    text += QLatin1Char('\n') + Tr("It should be at %1.").arg(Native(expected));
+    text += QLatin1Char('\n') +
+            QCoreApplication::translate("ChosenDownloadFolder", "It should be at %1.")
+                .arg(Native(expected));
   }
   text += QLatin1String("\n\n") +
-          Tr("Choose the folder where the game keeps its downloads (\"Downloads\" in the "
-             "game's folder under \"EA Games\" in your documents), or go on without it: posters "
-             "cannot be imported until a Downloads folder is there.");
+          QCoreApplication::translate(
+              "ChosenDownloadFolder",
+              "Choose the folder where the game keeps its downloads (\"Downloads\" in the "
+              "game's folder under \"EA Games\" in your documents), or go on without it: posters "
+              "cannot be imported until a Downloads folder is there.");
   return text;
 }
 
 QString downloadtext::ChosenFolderGone(const QString& chosen, const QString& inUse) {
   QString text =
-      Tr("The Downloads folder you chose, %1, is not there any more.").arg(Native(chosen));
+      QCoreApplication::translate("ChosenDownloadFolder",
+                                  "The Downloads folder you chose, %1, is not there any more.")
+          .arg(Native(chosen));
   if (!inUse.isEmpty() && QFileInfo(inUse).isDir()) {
-    text += QLatin1Char(' ') + Tr("Until it is back, posters go to the folder the game's settings "
-                                  "name: %1")
+    text += QLatin1Char(' ') + QCoreApplication::translate(
+                                   "ChosenDownloadFolder",
+                                   "Until it is back, posters go to the folder the game's settings "
+                                   "name: %1")
                                    .arg(Native(inUse));
   }
   return text;
 }
 
 QString downloadtext::UseDoubtfulFolder(const QString& doubt) {
-  return doubt + QLatin1String("\n\n") + Tr("Use this folder all the same?");
+  return doubt + QLatin1String("\n\n") +
+         QCoreApplication::translate("ChosenDownloadFolder", "Use this folder all the same?");
 }
 
 DownloadFolderOffer OfferDownloadFolderChoice(const QString& expected,
@@ -160,7 +183,9 @@ DownloadFolderOffer OfferDownloadFolderChoice(const QString& expected,
   const QString folder = ChosenDownloadFolder(settings);
   const QString posters = QDir::cleanPath(PostersFolder(folder));
   if (!QFileInfo(posters).isDir() && !QDir().mkdir(posters)) {
-    return {folder, Tr("Cannot create the posters folder %1.").arg(Native(posters))};
+    return {folder, QCoreApplication::translate("ChosenDownloadFolder",
+                                                "Cannot create the posters folder %1.")
+                        .arg(Native(posters))};
   }
   return {folder, {}};
 }

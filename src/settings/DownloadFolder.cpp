@@ -9,12 +9,10 @@
 namespace velvane {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("DownloadFolder", text); }
-
 QString UpToFirstNul(const QString& text) { return text.left(text.indexOf(QChar(0))); }
 
 QString DescribeValue(const QString& raw) {
-  if (raw.isEmpty()) return Tr("not found");
+  if (raw.isEmpty()) return QCoreApplication::translate("DownloadFolder", "not found");
   return QLatin1Char('"') + UpToFirstNul(raw) + QLatin1Char('"');
 }
 
@@ -36,16 +34,23 @@ DownloadFolderFound ComposeDownloadFolder(const GameSystem& game, const QString&
   found.downloadFolder = real.path;
   found.exists = real.exists;
 
-  found.account << Tr("Documents folder (HKEY_CURRENT_USER\\%1, %2): %3")
+  found.account << QCoreApplication::translate("DownloadFolder",
+                                               "Documents folder (HKEY_CURRENT_USER\\%1, %2): %3")
                        .arg(gamekey::kShellFolders, gamekey::kPersonal, DescribeValue(personal))
                 << nameSource + QStringLiteral(": ") + DescribeValue(rawName)
-                << Tr("Download folder as the game names it: %1").arg(found.composedPath);
+                << QCoreApplication::translate("DownloadFolder",
+                                               "Download folder as the game names it: %1")
+                       .arg(found.composedPath);
   found.account << real.notes;
   if (found.downloadFolder.isEmpty()) {
-    found.account << Tr("That folder has no place on this machine.");
+    found.account << QCoreApplication::translate("DownloadFolder",
+                                                 "That folder has no place on this machine.");
   } else {
-    found.account << (found.exists ? Tr("On this machine: %1 (exists)")
-                                   : Tr("On this machine: %1 (does not exist yet)"))
+    found.account << (found.exists
+                          ? QCoreApplication::translate("DownloadFolder",
+                                                        "On this machine: %1 (exists)")
+                          : QCoreApplication::translate("DownloadFolder",
+                                                        "On this machine: %1 (does not exist yet)"))
                          .arg(QDir::toNativeSeparators(found.downloadFolder));
   }
   return found;
@@ -55,9 +60,11 @@ DownloadFolderFound ComposeRegisteredDownloadFolder(const GameSystem& game) {
   using platform::RegistryRoot;
   const QString displayName =
       game.ReadRegistryString(RegistryRoot::LocalMachine, gamekey::kGame, gamekey::kDisplayName);
-  return ComposeDownloadFolder(game, QStringLiteral("EA GAMES"), displayName,
-                               Tr("Game's folder name (HKEY_LOCAL_MACHINE\\%1, %2)")
-                                   .arg(gamekey::kGame, gamekey::kDisplayName));
+  return ComposeDownloadFolder(
+      game, QStringLiteral("EA GAMES"), displayName,
+      QCoreApplication::translate("DownloadFolder",
+                                  "Game's folder name (HKEY_LOCAL_MACHINE\\%1, %2)")
+          .arg(gamekey::kGame, gamekey::kDisplayName));
 }
 
 DownloadFolderFound FindDownloadFolder(const GameSystem& game) {

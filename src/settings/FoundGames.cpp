@@ -10,8 +10,6 @@
 namespace velvane {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("FoundGames", text); }
-
 QString UpToFirstNul(const QString& text) { return text.left(text.indexOf(QChar(0))); }
 
 // The game's own folder: its Downloads folder's parent.
@@ -60,8 +58,10 @@ void AddUsedFolders(const GameSystem& system, const QString& runsIn,
     game.runsIn = runsIn;
     game.folder = ComposeDownloadFolder(
         system, gamekey::kGamesFolderSpelling, name + QChar(0),
-        Tr("No registry key names this game; its folder holds \"%1\", so it has run. Folder "
-           "name")
+        QCoreApplication::translate(
+            "FoundGames",
+            "No registry key names this game; its folder holds \"%1\", so it has run. Folder "
+            "name")
             .arg(sign));
     games.push_back(game);
   }
@@ -81,10 +81,11 @@ std::vector<FoundGame> FindGamesIn(const GameSystem& system, const QString& runs
     game.edition = UpToFirstNul(legacyName);
     game.runsIn = runsIn;
     // The game spells its folder "EA Games"; the key of the older editions says "EA GAMES".
-    game.folder =
-        ComposeDownloadFolder(system, gamekey::kGamesFolderSpelling, legacyName,
-                              Tr("Legacy Collection's folder name (HKEY_CURRENT_USER\\%1, %2)")
-                                  .arg(gamekey::kLegacyGame, gamekey::kLegacyDisplayName));
+    game.folder = ComposeDownloadFolder(
+        system, gamekey::kGamesFolderSpelling, legacyName,
+        QCoreApplication::translate("FoundGames",
+                                    "Legacy Collection's folder name (HKEY_CURRENT_USER\\%1, %2)")
+            .arg(gamekey::kLegacyGame, gamekey::kLegacyDisplayName));
     games.push_back(game);
   }
 
@@ -111,11 +112,13 @@ QStringList DescribeGameLines(const FoundGame& game) {
   const QString folder = game.folder.downloadFolder.isEmpty()
                              ? game.folder.composedPath
                              : QDir::toNativeSeparators(game.folder.downloadFolder);
-  const QString state = game.folder.downloadFolder.isEmpty() ? Tr("no place on this machine")
-                        : game.folder.exists                 ? Tr("exists")
-                                                             : Tr("does not exist yet");
-  return {Tr("\"%1\", %2").arg(game.edition, game.runsIn),
-          Tr("Downloads: %1 (%2)").arg(folder, state)};
+  const QString state = game.folder.downloadFolder.isEmpty()
+                            ? QCoreApplication::translate("FoundGames", "no place on this machine")
+                        : game.folder.exists
+                            ? QCoreApplication::translate("FoundGames", "exists")
+                            : QCoreApplication::translate("FoundGames", "does not exist yet");
+  return {QCoreApplication::translate("FoundGames", "\"%1\", %2").arg(game.edition, game.runsIn),
+          QCoreApplication::translate("FoundGames", "Downloads: %1 (%2)").arg(folder, state)};
 }
 
 QString DescribeGame(const FoundGame& game) {
@@ -123,7 +126,8 @@ QString DescribeGame(const FoundGame& game) {
 }
 
 QString CustomContentNote() {
-  return Tr(
+  return QCoreApplication::translate(
+      "FoundGames",
       "The Legacy Collection starts with custom content switched off: turn it on in the "
       "game's options, or the game ignores the posters.");
 }

@@ -12,38 +12,43 @@
 namespace velvane {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("GameChoice", text); }
-
 // Set once the player has been told that the Legacy Collection starts with custom content off.
 const QString kCustomContentTold = QStringLiteral("LEGACYNOTE");
 
 }  // namespace
 
 QString gametext::WhichGame() {
-  return Tr(
+  return QCoreApplication::translate(
+      "GameChoice",
       "More than one copy of the game is on this computer. Which one are the posters "
       "for? You can change this later with 'posterctl use'.");
 }
 
-QString gametext::WillBeMade() { return Tr("its Downloads folder is made when you pick it"); }
+QString gametext::WillBeMade() {
+  return QCoreApplication::translate("GameChoice", "its Downloads folder is made when you pick it");
+}
 
 GameChoice ChooseGame(const FoundGame& game, bool create, SettingsStore& settings) {
   const QString folder = game.folder.downloadFolder;
   if (folder.isEmpty()) {
     return {{},
-            Tr("The Downloads folder of \"%1\" has no place on this computer (%2).")
+            QCoreApplication::translate(
+                "GameChoice", "The Downloads folder of \"%1\" has no place on this computer (%2).")
                 .arg(game.edition, game.folder.composedPath)};
   }
   if (!QFileInfo(folder).isDir()) {
     if (!create) {
       return {{},
-              Tr("The Downloads folder of \"%1\" is not there yet: %2.")
+              QCoreApplication::translate("GameChoice",
+                                          "The Downloads folder of \"%1\" is not there yet: %2.")
                   .arg(game.edition, QDir::toNativeSeparators(folder))};
     }
     if (!platform::CreateFolderLevel(folder)) {
       return {{},
-              Tr("Cannot create %1: the game's own folder must be there (start the game "
-                 "once).")
+              QCoreApplication::translate(
+                  "GameChoice",
+                  "Cannot create %1: the game's own folder must be there (start the game "
+                  "once).")
                   .arg(QDir::toNativeSeparators(folder))};
     }
   }
@@ -64,7 +69,9 @@ QString StartUpNote(const std::vector<FoundGame>& games, const QString& folderIn
                     bool folderMade, SettingsStore& settings) {
   QStringList lines;
   if (folderMade) {
-    lines << Tr("The game had not made its Downloads folder yet, so it was made now: %1")
+    lines << QCoreApplication::translate(
+                 "GameChoice",
+                 "The game had not made its Downloads folder yet, so it was made now: %1")
                  .arg(QDir::toNativeSeparators(folderInUse));
   }
   const bool legacy = std::any_of(games.begin(), games.end(), [&](const FoundGame& game) {

@@ -14,8 +14,6 @@
 namespace velvane {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("PrefixSearch", text); }
-
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // The Legacy Collection's Steam application id: its prefix is looked at first.
@@ -63,7 +61,8 @@ struct Search {
     const QFileInfo info(folder);
     if (!info.isDir()) return {};
     if (!info.isReadable() || !info.isExecutable()) {
-      account << Tr("  %1: cannot be read; passed over.").arg(Shown(folder));
+      account << QCoreApplication::translate("PrefixSearch", "  %1: cannot be read; passed over.")
+                     .arg(Shown(folder));
       return {};
     }
     QStringList names;
@@ -79,7 +78,9 @@ struct Search {
     const QFileInfo info(path);
     if (!info.exists()) return false;
     if (!info.isFile() || info.size() > kLargestLauncherFile) {
-      account << Tr("  %1: not a launcher's file; passed over.").arg(Shown(path));
+      account << QCoreApplication::translate("PrefixSearch",
+                                             "  %1: not a launcher's file; passed over.")
+                     .arg(Shown(path));
       return false;
     }
     const platform::FileResult read = platform::ReadWholeFile(path, bytes);
@@ -88,7 +89,8 @@ struct Search {
   }
 
   void Damaged(const QString& path, const QString& why) {
-    account << Tr("  %1: damaged (%2); passed over.").arg(Shown(path), why);
+    account << QCoreApplication::translate("PrefixSearch", "  %1: damaged (%2); passed over.")
+                   .arg(Shown(path), why);
   }
 
   // A Proton prefix keeps Wine's own in pfx/.
@@ -132,25 +134,31 @@ void AddSteam(Search& search) {
       QByteArray text;
       if (!search.ReadFile(path, &text)) continue;
       const QStringList paths = SteamLibraryPaths(text);
-      if (paths.isEmpty()) search.Damaged(path, Tr("it lists no library"));
+      if (paths.isEmpty())
+        search.Damaged(path, QCoreApplication::translate("PrefixSearch", "it lists no library"));
       for (const QString& library : paths) libraries.Add(library, {});
     }
   }
   for (const auto& library : libraries.Entries()) {
     for (const QString& prefix : ProtonPrefixes(search, library.folder)) {
-      search.prefixes.Add(prefix, Tr("Steam (Proton)"));
+      search.prefixes.Add(prefix, QCoreApplication::translate("PrefixSearch", "Steam (Proton)"));
     }
   }
 }
 
 void AddLutris(Search& search) {
   FolderList configs;
-  configs.Add(QDir(search.inputs.configHome).filePath(QStringLiteral("lutris")), Tr("Lutris"));
-  configs.Add(search.Home(".config/lutris"), Tr("Lutris"));
-  configs.Add(QDir(search.inputs.dataHome).filePath(QStringLiteral("lutris")), Tr("Lutris"));
-  configs.Add(search.Home(".local/share/lutris"), Tr("Lutris"));
-  configs.Add(search.Home(".var/app/net.lutris.Lutris/config/lutris"), Tr("Lutris (Flatpak)"));
-  configs.Add(search.Home(".var/app/net.lutris.Lutris/data/lutris"), Tr("Lutris (Flatpak)"));
+  configs.Add(QDir(search.inputs.configHome).filePath(QStringLiteral("lutris")),
+              QCoreApplication::translate("PrefixSearch", "Lutris"));
+  configs.Add(search.Home(".config/lutris"), QCoreApplication::translate("PrefixSearch", "Lutris"));
+  configs.Add(QDir(search.inputs.dataHome).filePath(QStringLiteral("lutris")),
+              QCoreApplication::translate("PrefixSearch", "Lutris"));
+  configs.Add(search.Home(".local/share/lutris"),
+              QCoreApplication::translate("PrefixSearch", "Lutris"));
+  configs.Add(search.Home(".var/app/net.lutris.Lutris/config/lutris"),
+              QCoreApplication::translate("PrefixSearch", "Lutris (Flatpak)"));
+  configs.Add(search.Home(".var/app/net.lutris.Lutris/data/lutris"),
+              QCoreApplication::translate("PrefixSearch", "Lutris (Flatpak)"));
   for (const auto& config : configs.Entries()) {
     const QDir games(QDir(config.folder).filePath(QStringLiteral("games")));
     for (const QString& file :
@@ -165,7 +173,8 @@ void AddLutris(Search& search) {
   }
   // Lutris makes a game's prefix in ~/Games/<game> unless told otherwise.
   for (const QString& folder : search.SubFolders(search.Home("Games"))) {
-    if (platform::IsWinePrefix(folder)) search.prefixes.Add(folder, Tr("Lutris"));
+    if (platform::IsWinePrefix(folder))
+      search.prefixes.Add(folder, QCoreApplication::translate("PrefixSearch", "Lutris"));
   }
 }
 
@@ -174,12 +183,16 @@ void AddBottles(Search& search) {
   FolderList settings;
   const QString dataBottles = QDir(search.inputs.dataHome).filePath(QStringLiteral("bottles"));
   for (const QString& base : {dataBottles, search.Home(".local/share/bottles")}) {
-    roots.Add(QDir(base).filePath(QStringLiteral("bottles")), Tr("Bottles"));
-    settings.Add(QDir(base).filePath(QStringLiteral("data.yml")), Tr("Bottles"));
+    roots.Add(QDir(base).filePath(QStringLiteral("bottles")),
+              QCoreApplication::translate("PrefixSearch", "Bottles"));
+    settings.Add(QDir(base).filePath(QStringLiteral("data.yml")),
+                 QCoreApplication::translate("PrefixSearch", "Bottles"));
   }
   const QString flatpak = search.Home(".var/app/com.usebottles.bottles/data/bottles");
-  roots.Add(QDir(flatpak).filePath(QStringLiteral("bottles")), Tr("Bottles (Flatpak)"));
-  settings.Add(QDir(flatpak).filePath(QStringLiteral("data.yml")), Tr("Bottles (Flatpak)"));
+  roots.Add(QDir(flatpak).filePath(QStringLiteral("bottles")),
+            QCoreApplication::translate("PrefixSearch", "Bottles (Flatpak)"));
+  settings.Add(QDir(flatpak).filePath(QStringLiteral("data.yml")),
+               QCoreApplication::translate("PrefixSearch", "Bottles (Flatpak)"));
   for (const auto& file : settings.Entries()) {
     QByteArray text;
     if (!search.ReadFile(file.folder, &text)) continue;
@@ -197,10 +210,11 @@ void AddBottles(Search& search) {
 
 void AddHeroic(Search& search) {
   FolderList configs;
-  configs.Add(QDir(search.inputs.configHome).filePath(QStringLiteral("heroic")), Tr("Heroic"));
-  configs.Add(search.Home(".config/heroic"), Tr("Heroic"));
+  configs.Add(QDir(search.inputs.configHome).filePath(QStringLiteral("heroic")),
+              QCoreApplication::translate("PrefixSearch", "Heroic"));
+  configs.Add(search.Home(".config/heroic"), QCoreApplication::translate("PrefixSearch", "Heroic"));
   configs.Add(search.Home(".var/app/com.heroicgameslauncher.hgl/config/heroic"),
-              Tr("Heroic (Flatpak)"));
+              QCoreApplication::translate("PrefixSearch", "Heroic (Flatpak)"));
   for (const auto& config : configs.Entries()) {
     const QDir games(QDir(config.folder).filePath(QStringLiteral("GamesConfig")));
     for (const QString& file :
@@ -217,26 +231,28 @@ void AddHeroic(Search& search) {
   const QString root = search.Home("Games/Heroic/Prefixes");
   for (const QString& folder : search.SubFolders(root) + search.SubFolders(QDir(root).filePath(
                                                              QStringLiteral("default")))) {
-    search.AddPrefixOrProton(folder, Tr("Heroic"));
+    search.AddPrefixOrProton(folder, QCoreApplication::translate("PrefixSearch", "Heroic"));
   }
 }
 
 void AddPlayOnLinux(Search& search) {
   for (const QString& folder : search.SubFolders(search.Home(".PlayOnLinux/wineprefix"))) {
-    search.prefixes.Add(folder, Tr("PlayOnLinux"));
+    search.prefixes.Add(folder, QCoreApplication::translate("PrefixSearch", "PlayOnLinux"));
   }
 }
 
 // What a prefix holds, in a few words.
 QString PrefixState(const std::vector<FoundGame>& games) {
-  if (games.empty()) return Tr("the game is not registered here");
+  if (games.empty())
+    return QCoreApplication::translate("PrefixSearch", "the game is not registered here");
   if (games.size() == 1 && games.front().kind == GameKind::Registered) {
-    return Tr("the game is registered here");
+    return QCoreApplication::translate("PrefixSearch", "the game is registered here");
   }
   QStringList editions;
   for (const FoundGame& game : games)
     editions << QLatin1Char('"') + game.edition + QLatin1Char('"');
-  return Tr("found %1").arg(editions.join(QStringLiteral(", ")));
+  return QCoreApplication::translate("PrefixSearch", "found %1")
+      .arg(editions.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -257,8 +273,9 @@ GameSearch SearchWineGames(const DiscoveryInputs& inputs) {
                                  ? QString()
                                  : QDir::cleanPath(QDir(inputs.winePrefix).absolutePath());
   const QString defaultPrefix = search.Home(".wine");
-  search.prefixes.Add(winePrefix, Tr("WINEPREFIX"));
-  search.prefixes.Add(defaultPrefix, Tr("Wine's default prefix"));
+  search.prefixes.Add(winePrefix, QCoreApplication::translate("PrefixSearch", "WINEPREFIX"));
+  search.prefixes.Add(defaultPrefix,
+                      QCoreApplication::translate("PrefixSearch", "Wine's default prefix"));
   AddSteam(search);
   AddLutris(search);
   AddBottles(search);
@@ -266,39 +283,50 @@ GameSearch SearchWineGames(const DiscoveryInputs& inputs) {
   AddPlayOnLinux(search);
 
   GameSearch result;
-  result.account << (winePrefix.isEmpty() ? Tr("WINEPREFIX is not set; prefixes looked at:")
-                                          : Tr("Prefixes looked at, WINEPREFIX's first:"));
+  result.account << (winePrefix.isEmpty()
+                         ? QCoreApplication::translate("PrefixSearch",
+                                                       "WINEPREFIX is not set; prefixes looked at:")
+                         : QCoreApplication::translate("PrefixSearch",
+                                                       "Prefixes looked at, WINEPREFIX's first:"));
   result.account << search.account;
   QString firstPrefix;
   for (const auto& candidate : search.prefixes.Entries()) {
     QString state;
     if (!platform::IsWinePrefix(candidate.folder)) {
-      state = Tr("no Wine prefix");
+      state = QCoreApplication::translate("PrefixSearch", "no Wine prefix");
     } else {
       const auto system = WinePrefixGameSystem(candidate.folder, {});
       const std::vector<FoundGame> games =
-          FindGamesIn(*system, Tr("%1, prefix %2").arg(candidate.origin, Shown(candidate.folder)));
+          FindGamesIn(*system, QCoreApplication::translate("PrefixSearch", "%1, prefix %2")
+                                   .arg(candidate.origin, Shown(candidate.folder)));
       state = PrefixState(games);
       if (!games.empty() && firstPrefix.isEmpty()) firstPrefix = candidate.folder;
       result.games.insert(result.games.end(), games.begin(), games.end());
     }
-    result.account << Tr("  %1 (%2): %3.").arg(Shown(candidate.folder), candidate.origin, state);
+    result.account << QCoreApplication::translate("PrefixSearch", "  %1 (%2): %3.")
+                          .arg(Shown(candidate.folder), candidate.origin, state);
   }
 
   QStringList account = result.account;
   if (!firstPrefix.isEmpty()) {
-    account << Tr("Using the prefix %1.").arg(Shown(firstPrefix));
+    account << QCoreApplication::translate("PrefixSearch", "Using the prefix %1.")
+                   .arg(Shown(firstPrefix));
     result.first = WinePrefixGameSystem(firstPrefix, account);
   } else if (!winePrefix.isEmpty() && platform::IsWinePrefix(winePrefix)) {
-    account << Tr("No prefix holds the game; using the prefix WINEPREFIX names, %1.")
+    account << QCoreApplication::translate(
+                   "PrefixSearch",
+                   "No prefix holds the game; using the prefix WINEPREFIX names, %1.")
                    .arg(Shown(winePrefix));
     result.first = WinePrefixGameSystem(winePrefix, account);
   } else if (platform::IsWinePrefix(defaultPrefix)) {
-    account << Tr("No prefix holds the game; using Wine's default prefix %1.")
+    account << QCoreApplication::translate(
+                   "PrefixSearch", "No prefix holds the game; using Wine's default prefix %1.")
                    .arg(Shown(defaultPrefix));
     result.first = WinePrefixGameSystem(defaultPrefix, account);
   } else {
-    account << Tr("No Wine prefix found; using the documents folder %1 and no game name.")
+    account << QCoreApplication::translate(
+                   "PrefixSearch",
+                   "No Wine prefix found; using the documents folder %1 and no game name.")
                    .arg(Shown(inputs.documentsFolder));
     result.first = DocumentsOnlyGameSystem(inputs.documentsFolder, account);
   }

@@ -9,8 +9,6 @@
 namespace velvane {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("WorkingFolder", text); }
-
 // Spelled here rather than taken from the application's name, so the window and posterctl
 // share one folder.
 const QString kUserFolderName = QStringLiteral("velvane-posters");
@@ -30,16 +28,22 @@ QString UserWorkingFolder() {
 
 WorkingFolder FindWorkingFolder(const QString& appFolder) {
   if (FolderIsWritable(appFolder)) {
-    return {appFolder, Tr("The application folder, which can be written."), {}};
+    return {appFolder,
+            QCoreApplication::translate("WorkingFolder",
+                                        "The application folder, which can be written."),
+            {}};
   }
   const QString user = UserWorkingFolder();
-  const QString reason = Tr("The application folder %1 cannot be written, so the working files "
-                            "are kept in your own data folder.")
+  const QString reason = QCoreApplication::translate(
+                             "WorkingFolder",
+                             "The application folder %1 cannot be written, so the working files "
+                             "are kept in your own data folder.")
                              .arg(QDir::toNativeSeparators(appFolder));
   if (!QDir().mkpath(user) || !FolderIsWritable(user)) {
     return {{},
             reason,
-            Tr("Cannot write the working files in %1 or in %2.")
+            QCoreApplication::translate("WorkingFolder",
+                                        "Cannot write the working files in %1 or in %2.")
                 .arg(QDir::toNativeSeparators(appFolder), QDir::toNativeSeparators(user))};
   }
   return {user, reason, {}};

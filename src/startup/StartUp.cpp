@@ -17,8 +17,6 @@
 namespace velvane {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("StartUp", text); }
-
 // Check1's state in the window layout, before the stored flag is applied.
 constexpr int kInitialCheckState = 1;
 
@@ -26,7 +24,8 @@ constexpr int kInitialCheckState = 1;
 bool CreateFolder(const QString& path, QStringList& account) {
   if (path.isEmpty() || QFileInfo(path).isDir()) return false;
   const bool made = platform::CreateFolderLevel(path);
-  account << (made ? Tr("Created %1.") : Tr("Could not create %1."))
+  account << (made ? QCoreApplication::translate("StartUp", "Created %1.")
+                   : QCoreApplication::translate("StartUp", "Could not create %1."))
                  .arg(QDir::toNativeSeparators(path));
   return made;
 }
@@ -81,8 +80,10 @@ StartUpResult Form_Load(const StartUpEnvironment& env) {
         result.checkState = *state;
         result.switchResult = SwitchPosters(*state, result.downloadFolder, env.settings);
       } else {
-        result.account << Tr("The posters switch was stored for %1; the posters here are "
-                             "left as they are.")
+        result.account << QCoreApplication::translate(
+                              "StartUp",
+                              "The posters switch was stored for %1; the posters here are "
+                              "left as they are.")
                               .arg(QDir::toNativeSeparators(madeFor));
       }
     }
