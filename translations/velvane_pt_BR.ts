@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Import</source>
+        <extracomment>Drawn on the import button, 117 x 37 pixels beside an arrow: about 9 letters at most.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poster Manager</source>
+        <extracomment>Drawn on the button that opens the poster manager, 133 x 21 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <extracomment>Drawn on the small gold button that chooses the picture, 56 x 16 pixels: one short word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit our web site</source>
+        <extracomment>First line of the web-site banner, under 130 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>posters, tips, news</source>
+        <extracomment>Second line of the web-site banner, small letters, under 130 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posters on</source>
+        <extracomment>The posters switch in the title band when posters are on, beside its toggle: 78 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posters off</source>
+        <extracomment>The posters switch when posters are switched off: 78 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posters</source>
+        <extracomment>The posters switch while its state is not known: 78 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own picture,
+framed for the game.</source>
+        <extracomment>Under the emblem of the main window, two centred lines of about 150 pixels; the line break (
+) may move.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your poster hangs here</source>
+        <extracomment>On the empty wall where the poster preview hangs, under &quot;256 x 512&quot;, 250 pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BitmapSelection</name>
     <message>
         <source>Not a valid Poster size (256x512).</source>
