@@ -332,7 +332,7 @@ void Form1::Image6_Click() {
 }
 
 void Form1::Command3_Click() {
-  const QString page = AppFilePath(context_.appFolder, appfile::kHelpPage);
+  const QString page = HelpPagePath(context_.appFolder, context_.language);
   if (!OpenDocument(*context_.shell, page)) {
     context_.prompter->Inform(shelltext::HelpNotOpened(page), Prompter::Icon::Stop);
   }

@@ -43,6 +43,7 @@ struct Form1Context {
   PictureMeasurer measure;
   PictureFitter fit;  // fits a picture of another size to the poster, when the player asks
   QString webSite;
+  QString language;  // the language spoken ("de"); empty or "en": English
   // Asked when no Downloads folder is there: once after start-up and again at an import.
   // Without one nothing is asked.
   DownloadFolderQuestion* downloadQuestion = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 namespace velvane {
@@ -19,6 +20,17 @@ inline const QString kConverter = QStringLiteral("patcher4");
 // A path inside the application folder, spelled with the platform's separator.
 inline QString AppFilePath(const QString& appFolder, const QString& name) {
   return QDir::toNativeSeparators(QDir(appFolder).filePath(name));
+}
+
+// The help page in `language` ("de", "pt_BR"): tutorial/<language>/index.htm when the
+// application folder has that translation, else the English page.
+inline QString HelpPagePath(const QString& appFolder, const QString& language) {
+  if (!language.isEmpty()) {
+    const QString translated =
+        AppFilePath(appFolder, QStringLiteral("tutorial/%1/index.htm").arg(language));
+    if (QFileInfo(translated).isFile()) return translated;
+  }
+  return AppFilePath(appFolder, appfile::kHelpPage);
 }
 
 }  // namespace velvane

@@ -98,6 +98,7 @@ class Form1Test : public QObject {
   void drag();
   void helpPageAndWebLink_data();
   void helpPageAndWebLink();
+  void helpPageInThePlayersLanguage();
   void noBrowserIsSaidWithTheAddress();
   void startUpStateIsApplied();
   void switchPassesAndTheirFailures();
@@ -435,6 +436,23 @@ void Form1Test::helpPageAndWebLink() {
   QCOMPARE(bench.shell.opened[0], QUrl::fromLocalFile(bench.AppFile("tutorial/index.htm")));
   QCOMPARE(bench.shell.opened[1], QUrl(opened));
   QVERIFY(bench.prompter.asked.isEmpty());
+}
+
+// The help page of the language spoken, when the application folder carries it; the English
+// page for a language without one.
+void Form1Test::helpPageInThePlayersLanguage() {
+  Workbench bench;
+  bench.WriteFile(bench.AppFile("tutorial/de/index.htm"), "<html lang=\"de\"></html>");
+  for (const QString language : {QStringLiteral("de"), QStringLiteral("fr")}) {
+    Form1Context context = bench.Context();
+    context.language = language;
+    Form1 form(context);
+    Show(form);
+    QTest::mouseClick(Control(form, "Command3"), Qt::LeftButton);
+  }
+  QCOMPARE(bench.shell.opened.size(), 2);
+  QCOMPARE(bench.shell.opened[0], QUrl::fromLocalFile(bench.AppFile("tutorial/de/index.htm")));
+  QCOMPARE(bench.shell.opened[1], QUrl::fromLocalFile(bench.AppFile("tutorial/index.htm")));
 }
 
 void Form1Test::noBrowserIsSaidWithTheAddress() {
