@@ -140,7 +140,7 @@ void ImportCommand::TellAtTheEnd(const QString& message, Prompter::Icon icon) {
 
 ImportResult ImportCommand::Fail(const QString& message) {
   TellAtTheEnd(message, Prompter::Icon::Stop);
-  return {ImportOutcome::Failed, message, {}};
+  return {ImportOutcome::Failed, message, {}, {}};
 }
 
 ImportResult ImportCommand::Command2_Click(const Places& places, const PosterValues& values,
@@ -149,6 +149,7 @@ ImportResult ImportCommand::Command2_Click(const Places& places, const PosterVal
     // The converter of the first import is still running; its working files are in use.
     return {ImportOutcome::Busy,
             QCoreApplication::translate("ImportCommand", "An import is already under way."),
+            {},
             {}};
   }
   BusyGuard guard(busy_);
@@ -166,7 +167,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   const QString workingBitmap = AppFilePath(workFolder, appfile::kWorkingBitmap);
   if (!QFileInfo(workingBitmap).isFile()) {
     TellAtTheEnd(importtext::LoadPosterFirst(), Prompter::Icon::Stop);
-    return {ImportOutcome::NoWorkingBitmap, importtext::LoadPosterFirst(), {}};
+    return {ImportOutcome::NoWorkingBitmap, importtext::LoadPosterFirst(), {}, {}};
   }
 
   if (const QString reason = RefusedValuesReason(typedValues); !reason.isEmpty()) {
@@ -207,6 +208,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
                   ? bitmaptext::WrongSize()
                   : QCoreApplication::translate("ImportCommand", "The picture %1 cannot be used.")
                         .arg(platform::NativePath(sourceBitmapPath)),
+              {},
               {}};
         }
         freshBitmap = choice.workingBitmap;
@@ -260,7 +262,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
       if (!prompter_.Confirm(importtext::ReplaceQuestion(NameFromFileName(enabledName),
                                                          kind == PosterKind::Disabled),
                              Prompter::DefaultAnswer::No)) {
-        return {ImportOutcome::Declined, {}, {}};
+        return {ImportOutcome::Declined, {}, {}, {}};
       }
       toReplace << postersFolder + fileName;
     }

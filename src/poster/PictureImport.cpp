@@ -16,7 +16,7 @@ ImportResult ImportPicture(ImportCommand& command, const ImportCommand::Places& 
                            SettingsStore& settings, Prompter& prompter) {
   auto fail = [&](const QString& message) {
     prompter.Inform(message, Prompter::Icon::Stop);
-    return ImportResult{ImportOutcome::Failed, message, {}};
+    return ImportResult{ImportOutcome::Failed, message, {}, {}};
   };
   const QString workFolder = places.workFolder.isEmpty() ? places.appFolder : places.workFolder;
   const QString working = AppFilePath(workFolder, appfile::kWorkingBitmap);
