@@ -6,257 +6,259 @@
     <message>
         <source>Import</source>
         <extracomment>Drawn on the import button, 117 x 37 pixels beside an arrow: about 9 letters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importeer</translation>
     </message>
     <message>
         <source>Poster Manager</source>
         <extracomment>Drawn on the button that opens the poster manager, 133 x 21 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posterbeheer</translation>
     </message>
     <message>
         <source>Browse</source>
         <extracomment>Drawn on the small gold button that chooses the picture, 56 x 16 pixels: one short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen</translation>
     </message>
     <message>
         <source>Visit our web site</source>
         <extracomment>First line of the web-site banner, under 130 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Naar onze website</translation>
     </message>
     <message>
         <source>posters, tips, news</source>
         <extracomment>Second line of the web-site banner, small letters, under 130 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>posters, tips, nieuws</translation>
     </message>
     <message>
         <source>Posters on</source>
         <extracomment>The posters switch in the title band when posters are on, beside its toggle: 78 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posters aan</translation>
     </message>
     <message>
         <source>Posters off</source>
         <extracomment>The posters switch when posters are switched off: 78 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posters uit</translation>
     </message>
     <message>
         <source>Posters</source>
         <extracomment>The posters switch while its state is not known: 78 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posters</translation>
     </message>
     <message>
         <source>Your own picture,
 framed for the game.</source>
         <extracomment>Under the emblem of the main window, two centred lines of about 150 pixels; the line break (
 ) may move.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je eigen afbeelding,
+ingelijst voor het spel.</translation>
     </message>
     <message>
         <source>your poster hangs here</source>
         <extracomment>On the empty wall where the poster preview hangs, under &quot;256 x 512&quot;, 250 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hier hangt je poster</translation>
     </message>
 </context>
 <context>
     <name>BitmapSelection</name>
     <message>
         <source>Not a valid Poster size (256x512).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geldige postergrootte (256x512).</translation>
     </message>
     <message>
         <source>The picture %1 is too large: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding %1 is te groot: %2.</translation>
     </message>
     <message>
         <source>The file %1 is not a picture that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 is geen afbeelding die gelezen kan worden.</translation>
     </message>
 </context>
 <context>
     <name>ChosenDownloadFolder</name>
     <message>
         <source>There is no folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 bestaat niet.</translation>
     </message>
     <message>
         <source>%1 is the posters folder itself; the Downloads folder is the one above it: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is de postermap zelf; de Downloads-map is de map daarboven: %2</translation>
     </message>
     <message>
         <source>%1 holds the game&apos;s Downloads folder; the posters go there: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat de Downloads-map van het spel; de posters komen daarin: %2</translation>
     </message>
     <message>
         <source>%1 is not a Downloads folder, nor inside one. The game loads posters only from &quot;Downloads&quot; in its folder under &quot;EA Games&quot; in your documents: posters put here may not show in the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen Downloads-map en ligt er ook niet in. Het spel laadt posters alleen uit &quot;Downloads&quot; in zijn map onder &quot;EA Games&quot; in je documenten: posters die hier staan, verschijnen misschien niet in het spel.</translation>
     </message>
     <message>
         <source>Chosen by you; &apos;posterctl set-downloads --clear&apos; goes back to the folder the game&apos;s settings name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Door jou gekozen; &apos;posterctl set-downloads --clear&apos; gaat terug naar de map die de instellingen van het spel noemen.</translation>
     </message>
     <message>
         <source>The folder you chose, %1, is not there; using the one the game&apos;s settings name.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map die je koos, %1, bestaat niet; de map uit de instellingen van het spel wordt gebruikt.</translation>
     </message>
     <message>
         <source>Found from the game&apos;s settings, but not there: start the game once, or choose the folder with &apos;posterctl set-downloads DIR&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden via de instellingen van het spel, maar de map bestaat niet: start het spel één keer, of kies de map met &apos;posterctl set-downloads DIR&apos;.</translation>
     </message>
     <message>
         <source>Found from the game&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden via de instellingen van het spel.</translation>
     </message>
     <message>
         <source>The game&apos;s Downloads folder was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Downloads-map van het spel is niet gevonden.</translation>
     </message>
     <message>
         <source>It should be at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zou hier moeten staan: %1.</translation>
     </message>
     <message>
         <source>Choose the folder where the game keeps its downloads (&quot;Downloads&quot; in the game&apos;s folder under &quot;EA Games&quot; in your documents), or go on without it: posters cannot be imported until a Downloads folder is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de map waarin het spel zijn downloads bewaart (&quot;Downloads&quot; in de map van het spel onder &quot;EA Games&quot; in je documenten), of ga verder zonder: posters kunnen pas worden geïmporteerd als er een Downloads-map is.</translation>
     </message>
     <message>
         <source>The Downloads folder you chose, %1, is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Downloads-map die je koos, %1, bestaat niet meer.</translation>
     </message>
     <message>
         <source>Until it is back, posters go to the folder the game&apos;s settings name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot die terug is, gaan posters naar de map die de instellingen van het spel noemen: %1</translation>
     </message>
     <message>
         <source>Use this folder all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze map toch gebruiken?</translation>
     </message>
     <message>
         <source>Cannot create the posters folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de postermap %1 niet maken.</translation>
     </message>
 </context>
 <context>
     <name>DownloadFolder</name>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>niet gevonden</translation>
     </message>
     <message>
         <source>Documents folder (HKEY_CURRENT_USER\%1, %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentenmap (HKEY_CURRENT_USER\%1, %2): %3</translation>
     </message>
     <message>
         <source>Download folder as the game names it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadmap zoals het spel die noemt: %1</translation>
     </message>
     <message>
         <source>That folder has no place on this machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die map heeft geen locatie op deze computer.</translation>
     </message>
     <message>
         <source>On this machine: %1 (exists)</source>
-        <translation type="unfinished"></translation>
+        <translation>Op deze computer: %1 (bestaat)</translation>
     </message>
     <message>
         <source>On this machine: %1 (does not exist yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Op deze computer: %1 (bestaat nog niet)</translation>
     </message>
     <message>
         <source>Game&apos;s folder name (HKEY_LOCAL_MACHINE\%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapnaam van het spel (HKEY_LOCAL_MACHINE\%1, %2)</translation>
     </message>
 </context>
 <context>
     <name>DownloadFolderDialog</name>
     <message>
         <source>Choose Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Map kiezen...</translation>
     </message>
     <message>
         <source>Go On Without</source>
-        <translation type="unfinished"></translation>
+        <translation>Verder zonder</translation>
     </message>
     <message>
         <source>The game&apos;s Downloads folder</source>
         <extracomment>The title of the dialog that chooses the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De Downloads-map van het spel</translation>
     </message>
 </context>
 <context>
     <name>EnableSwitch</name>
     <message>
         <source>%1 stays switched on: %2 is already there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blijft ingeschakeld: %2 bestaat al.</translation>
     </message>
     <message>
         <source>%1 stays switched off: %2 is already there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blijft uitgeschakeld: %2 bestaat al.</translation>
     </message>
     <message>
         <source>%1 stays switched on: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blijft ingeschakeld: %2</translation>
     </message>
     <message>
         <source>%1 stays switched off: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blijft uitgeschakeld: %2</translation>
     </message>
     <message>
         <source>The game&apos;s Downloads folder is not known, so no poster was switched.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Downloads-map van het spel is niet bekend, dus er is geen poster in- of uitgeschakeld.</translation>
     </message>
     <message>
         <source>%1 could not be given its name %2 back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon zijn naam %2 niet terugkrijgen.</translation>
     </message>
     <message>
         <source>The posters switch was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>De posterschakelaar is gelaten zoals hij was.</translation>
     </message>
 </context>
 <context>
     <name>FileOps</name>
     <message>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 bestaat niet.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet lezen: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: the disk that holds %2 is full (%3 KB needed, %4 KB free).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven: de schijf met %2 is vol (%3 KB nodig, %4 KB vrij).</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven: %2</translation>
     </message>
     <message>
         <source>Cannot delete %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet verwijderen: %2</translation>
     </message>
 </context>
 <context>
     <name>FitDialog</name>
     <message>
         <source>Part of the picture the poster keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Deel van de afbeelding op de poster</translation>
     </message>
     <message>
         <source>Drag the frame, or move it with the arrow keys,
 to choose the part of the picture the poster keeps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep het kader, of verschuif het met de pijltoetsen,
+om te kiezen welk deel van de afbeelding op de poster komt.</translation>
     </message>
     <message>
         <source>Fit</source>
         <extracomment>The button that fits the picture to the poster as chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inpassen</translation>
     </message>
 </context>
 <context>
     <name>FolderMatch</name>
     <message>
         <source>%1 holds several folders named %2 (%3); using %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat meerdere mappen met de naam %2 (%3); %4 wordt gebruikt.</translation>
     </message>
 </context>
 <context>
@@ -264,162 +266,162 @@ to choose the part of the picture the poster keeps.</source>
     <message>
         <source>If you have conflict with other object uncheck this option to disable posters</source>
         <extracomment>The tooltip of the &quot;Posters Enabled&quot; switch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Als er een conflict is met andere objecten, vink deze optie dan uit om de posters uit te schakelen</translation>
     </message>
     <message>
         <source>bmp files (.bmp)</source>
         <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bmp-bestanden (.bmp)</translation>
     </message>
     <message>
         <source>Pictures (BMP, PNG, JPEG, GIF)</source>
         <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen (BMP, PNG, JPEG, GIF)</translation>
     </message>
     <message>
         <source>help</source>
         <extracomment>The caption of the small help button in the window&apos;s title band.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>help</translation>
     </message>
     <message>
         <source>Poster Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Posternaam</translation>
     </message>
     <message>
         <source>Author Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteursnaam</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs</translation>
     </message>
     <message>
         <source>Rating Fun</source>
         <extracomment>The poster&apos;s fun rating in the game, 1 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plezier</translation>
     </message>
     <message>
         <source>Rating Room</source>
         <extracomment>The poster&apos;s room (decoration) rating in the game, 1 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Omgeving</translation>
     </message>
     <message>
         <source>Select Slot</source>
         <extracomment>&quot;Slot&quot;: one of the ten poster slots (01 to 10); a poster imported into a slot replaces the one there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kies slot</translation>
     </message>
     <message>
         <source>Posters Enabled</source>
         <extracomment>The switch that makes the game load the posters or not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posters aan</translation>
     </message>
     <message>
         <source>Choose the poster&apos;s bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de bitmap van de poster</translation>
     </message>
     <message>
         <source>Import the poster</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeer de poster</translation>
     </message>
     <message>
         <source>Poster manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Posterbeheer</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaliseren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <source>Poster preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Postervoorbeeld</translation>
     </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
         <source>Left Click to delete a poster</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksklik wist een poster</translation>
     </message>
 </context>
 <context>
     <name>FoundGames</name>
     <message>
         <source>No registry key names this game; its folder holds &quot;%1&quot;, so it has run. Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen registersleutel noemt dit spel; de map ervan bevat &quot;%1&quot;, dus het is al eens gestart. Mapnaam</translation>
     </message>
     <message>
         <source>Legacy Collection&apos;s folder name (HKEY_CURRENT_USER\%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapnaam van de Legacy Collection (HKEY_CURRENT_USER\%1, %2)</translation>
     </message>
     <message>
         <source>no place on this machine</source>
-        <translation type="unfinished"></translation>
+        <translation>geen locatie op deze computer</translation>
     </message>
     <message>
         <source>exists</source>
-        <translation type="unfinished"></translation>
+        <translation>bestaat</translation>
     </message>
     <message>
         <source>does not exist yet</source>
-        <translation type="unfinished"></translation>
+        <translation>bestaat nog niet</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;, %2</translation>
     </message>
     <message>
         <source>Downloads: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads: %1 (%2)</translation>
     </message>
     <message>
         <source>The Legacy Collection starts with custom content switched off: turn it on in the game&apos;s options, or the game ignores the posters.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Legacy Collection start met custom content uitgeschakeld: zet het aan in de opties van het spel, anders negeert het spel de posters.</translation>
     </message>
 </context>
 <context>
     <name>GameChoice</name>
     <message>
         <source>More than one copy of the game is on this computer. Which one are the posters for? You can change this later with &apos;posterctl use&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er staat meer dan één exemplaar van het spel op deze computer. Voor welk exemplaar zijn de posters? Je kunt dit later wijzigen met &apos;posterctl use&apos;.</translation>
     </message>
     <message>
         <source>its Downloads folder is made when you pick it</source>
-        <translation type="unfinished"></translation>
+        <translation>de Downloads-map wordt gemaakt als je dit exemplaar kiest</translation>
     </message>
     <message>
         <source>The Downloads folder of &quot;%1&quot; has no place on this computer (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>De Downloads-map van &quot;%1&quot; heeft geen locatie op deze computer (%2).</translation>
     </message>
     <message>
         <source>The Downloads folder of &quot;%1&quot; is not there yet: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Downloads-map van &quot;%1&quot; bestaat nog niet: %2.</translation>
     </message>
     <message>
         <source>Cannot create %1: the game&apos;s own folder must be there (start the game once).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet maken: de eigen map van het spel moet er zijn (start het spel één keer).</translation>
     </message>
     <message>
         <source>The game had not made its Downloads folder yet, so it was made now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel had zijn Downloads-map nog niet gemaakt, dus die is nu gemaakt: %1</translation>
     </message>
 </context>
 <context>
     <name>GameChoiceDialog</name>
     <message>
         <source>Use This Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit spel gebruiken</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet nu</translation>
     </message>
 </context>
 <context>
@@ -427,188 +429,189 @@ to choose the part of the picture the poster keeps.</source>
     <message>
         <source>There is a poster already imported in that slot</source>
         <extracomment>&quot;slot&quot;: one of the ten poster slots (01 to 10) that the main window offers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er is al een poster geïmporteerd in dat slot</translation>
     </message>
     <message>
         <source>Name : %1</source>
         <extracomment>%1 is the name of the poster now in the slot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Naam: %1</translation>
     </message>
     <message>
         <source>Name : %1 (switched off)</source>
         <extracomment>%1 is the name of the poster now in the slot, which is switched off (not loaded by the game).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Naam: %1 (uitgeschakeld)</translation>
     </message>
     <message>
         <source>Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je hem vervangen?</translation>
     </message>
     <message>
         <source>Load a Poster First</source>
-        <translation type="unfinished"></translation>
+        <translation>Laad eerst een poster</translation>
     </message>
     <message>
         <source>Poster Imported! Enjoy</source>
-        <translation type="unfinished"></translation>
+        <translation>Poster geïmporteerd! Veel plezier</translation>
     </message>
     <message>
         <source>Type the poster&apos;s name first: it is the poster&apos;s title in the game&apos;s catalogue, and the name of its file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ eerst de naam van de poster: dat is de titel van de poster in de catalogus van het spel, en de naam van het bestand.</translation>
     </message>
     <message>
         <source>The game&apos;s catalogue cannot show these characters of the poster&apos;s name: %1. They are left out of its title there; the poster&apos;s file name keeps them.</source>
-        <translation type="unfinished"></translation>
+        <translation>De catalogus van het spel kan deze tekens uit de naam van de poster niet weergeven: %1. Ze worden daar uit de titel weggelaten; de bestandsnaam van de poster behoudt ze.</translation>
     </message>
     <message>
         <source>The game&apos;s catalogue cannot show these characters of the author&apos;s name: %1. They are left out there.</source>
-        <translation type="unfinished"></translation>
+        <translation>De catalogus van het spel kan deze tekens uit de naam van de auteur niet weergeven: %1. Ze worden daar weggelaten.</translation>
     </message>
     <message>
         <source>The picture %1 is gone: it was moved, renamed or deleted since you chose it. Choose the picture again (Browse).</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding %1 is weg: die is verplaatst, hernoemd of verwijderd nadat je hem koos. Kies de afbeelding opnieuw (Kiezen).</translation>
     </message>
     <message>
         <source>The slot must be a number from 1 to 10, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het slot moet een getal van 1 tot en met 10 zijn, niet &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>An import is already under way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt al een import.</translation>
     </message>
     <message>
         <source>The picture %1 cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding %1 kan niet worden gebruikt.</translation>
     </message>
     <message>
         <source>The game&apos;s Downloads folder %1 does not exist. Start the game once so that it makes the folder, or choose the folder (posterctl set-downloads DIR).</source>
-        <translation type="unfinished"></translation>
+        <translation>De Downloads-map van het spel, %1, bestaat niet. Start het spel één keer zodat het de map maakt, of kies de map (posterctl set-downloads DIR).</translation>
     </message>
     <message>
         <source>Cannot create the posters folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de postermap %1 niet maken.</translation>
     </message>
     <message>
         <source>The converter %1 could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het conversieprogramma %1 kon niet worden gestart: %2</translation>
     </message>
     <message>
         <source>The conversion of the picture was interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het omzetten van de afbeelding is onderbroken.</translation>
     </message>
     <message>
         <source>The converter crashed while converting the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het conversieprogramma is gecrasht tijdens het omzetten van de afbeelding.</translation>
     </message>
     <message>
         <source>The converter could not convert the picture (exit code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het conversieprogramma kon de afbeelding niet omzetten (afsluitcode %1).</translation>
     </message>
     <message>
         <source>The converter wrote no texture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het conversieprogramma heeft geen textuur geschreven.</translation>
     </message>
     <message>
         <source>The converter&apos;s texture %1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De textuur %1 van het conversieprogramma is onbruikbaar: %2</translation>
     </message>
     <message>
         <source>The template package cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het sjabloonpakket kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The template package %1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het sjabloonpakket %1 is beschadigd: %2</translation>
     </message>
     <message>
         <source>The poster was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>De poster is niet geïmporteerd.</translation>
     </message>
     <message>
         <source>The new poster is in place, but the poster it replaces is still there:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De nieuwe poster staat klaar, maar de poster die hij vervangt is er nog:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ImportLock</name>
     <message>
         <source>Another import is under way (in the window or posterctl).</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt al een andere import (in het venster of in posterctl).</translation>
     </message>
     <message>
         <source>%1 is changed only when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt pas gewijzigd als die klaar is.</translation>
     </message>
     <message>
         <source>Try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer het opnieuw als die klaar is.</translation>
     </message>
     <message>
         <source>Cannot lock %1 for the import: the folder cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet vergrendelen voor de import: er kan niet in de map worden geschreven.</translation>
     </message>
     <message>
         <source>Waiting for it to finish...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten tot die klaar is...</translation>
     </message>
     <message>
         <source>Cannot lock %1 for the import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet vergrendelen voor de import.</translation>
     </message>
 </context>
 <context>
     <name>PackageIndex</name>
     <message>
         <source>%1 resource #%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-resource #%2</translation>
     </message>
     <message>
         <source>byte %1</source>
-        <translation type="unfinished"></translation>
+        <translation>byte %1</translation>
     </message>
     <message>
         <source>bytes %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes %1 tot en met %2</translation>
     </message>
     <message>
         <source>The file is not a game package: it does not begin with a DBPF header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen pakket van het spel: het begint niet met een DBPF-header.</translation>
     </message>
     <message>
         <source>The package is of version %1.%2; the game reads version 1 packages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pakket heeft versie %1.%2; het spel leest pakketten van versie 1.</translation>
     </message>
     <message>
         <source>The package&apos;s index is of version %1; the game reads version 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>De index van het pakket heeft versie %1; het spel leest versie 7.</translation>
     </message>
     <message>
         <source>The package&apos;s index of %1 entries (%2) overlaps the package header.</source>
-        <translation type="unfinished"></translation>
+        <translation>De index van het pakket met %1 items (%2) overlapt de header van het pakket.</translation>
     </message>
     <message>
         <source>The package&apos;s index of %1 entries (%2) lies outside the file, which has %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De index van het pakket met %1 items (%2) ligt buiten het bestand, dat %3 bytes heeft.</translation>
     </message>
     <message>
         <source>The package&apos;s index says it has %1 bytes, but its %2 entries of %3 bytes take %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgens de index van het pakket is die %1 bytes groot, maar de %2 items van %3 bytes nemen er %4 in.</translation>
     </message>
     <message>
         <source>The package&apos;s %1 (%2) lies outside the file, which has %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 (%2) van het pakket ligt buiten het bestand, dat %3 bytes heeft.</translation>
     </message>
     <message>
         <source>The package&apos;s %1 (%2) overlaps the package header.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 (%2) van het pakket overlapt de header van het pakket.</translation>
     </message>
     <message>
         <source>The package&apos;s %1 (%2) overlaps the index (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 (%2) van het pakket overlapt de index (%3).</translation>
     </message>
     <message>
         <source>The package&apos;s %1 (%2) and %3 (%4) overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 (%2) en %3 (%4) van het pakket overlappen elkaar.</translation>
     </message>
     <message>
         <source></source>
@@ -620,122 +623,122 @@ to choose the part of the picture the poster keeps.</source>
     <name>PictureFit</name>
     <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding %1 kan niet worden gelezen: %2</translation>
     </message>
     <message>
         <source>There is not enough memory to fit the picture %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niet genoeg geheugen om de afbeelding %1 in te passen.</translation>
     </message>
     <message>
         <source>The picture is %1 x %2 pixels; a poster is %3 x %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding is %1 x %2 pixels; een poster is %3 x %4.</translation>
     </message>
     <message>
         <source>It is smaller than the poster on both sides: it will be enlarged and look soft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze is aan beide kanten kleiner dan de poster: ze wordt vergroot en ziet er wat onscherp uit.</translation>
     </message>
     <message>
         <source>Fit it to the poster?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan de poster aanpassen?</translation>
     </message>
     <message>
         <source>Fill the poster (the edges that overhang are cut off)</source>
-        <translation type="unfinished"></translation>
+        <translation>De poster vullen (wat uitsteekt, wordt afgesneden)</translation>
     </message>
     <message>
         <source>Show the whole picture (with bars)</source>
-        <translation type="unfinished"></translation>
+        <translation>De hele afbeelding tonen (met balken)</translation>
     </message>
     <message>
         <source>Bar colour</source>
         <extracomment>The colour of the bars that fill the space left beside or above a whole picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Balkkleur</translation>
     </message>
 </context>
 <context>
     <name>PictureInput</name>
     <message>
         <source>the file is shorter than its header says</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is korter dan de header aangeeft</translation>
     </message>
     <message>
         <source>the BMP header is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>de BMP-header is onvolledig</translation>
     </message>
     <message>
         <source>the BMP header is of an unknown kind</source>
-        <translation type="unfinished"></translation>
+        <translation>de BMP-header is van een onbekend type</translation>
     </message>
     <message>
         <source>the picture has no pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>de afbeelding heeft geen pixels</translation>
     </message>
     <message>
         <source>the picture is %1 x %2 pixels; the largest side is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>de afbeelding is %1 x %2 pixels; de langste zijde mag hoogstens %3 zijn</translation>
     </message>
     <message>
         <source>this kind of BMP (%1 bits per pixel, compression %2) is not supported</source>
         <extracomment>%1 is a number of bits per pixel, %2 the number of the BMP&apos;s compression method.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dit soort BMP (%1 bits per pixel, compressie %2) wordt niet ondersteund</translation>
     </message>
     <message>
         <source>a run-length BMP cannot run top-down</source>
-        <translation type="unfinished"></translation>
+        <translation>een run-length-BMP kan niet van boven naar beneden lopen</translation>
     </message>
     <message>
         <source>the picture is %1 x %2 pixels; the most is %3 pixels in all</source>
-        <translation type="unfinished"></translation>
+        <translation>de afbeelding is %1 x %2 pixels; het maximum is %3 pixels in totaal</translation>
     </message>
     <message>
         <source>it is %1 x %2 pixels, and the largest %3 accepted is %4 megapixels</source>
         <extracomment>Why a picture is refused, after &quot;The picture FILE is too large:&quot;. %3 is its format (JPEG, PNG, BMP, GIF), %4 a number of megapixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ze is %1 x %2 pixels, en een %3 mag hoogstens %4 megapixel zijn</translation>
     </message>
     <message>
         <source>it is %1 x %2 pixels, and the largest %3 accepted is %4 megapixels (such as 8192 x 8192)</source>
-        <translation type="unfinished"></translation>
+        <translation>ze is %1 x %2 pixels, en een %3 mag hoogstens %4 megapixel zijn (zoals 8192 x 8192)</translation>
     </message>
     <message>
         <source>the file is empty</source>
         <extracomment>Why a file cannot be taken as a picture; these texts follow &quot;The picture FILE cannot be read:&quot; and start in lower case.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is leeg</translation>
     </message>
     <message>
         <source>the file is not a picture that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is geen afbeelding die gelezen kan worden</translation>
     </message>
     <message>
         <source>there is not enough memory for it</source>
-        <translation type="unfinished"></translation>
+        <translation>er is niet genoeg geheugen voor</translation>
     </message>
     <message>
         <source>the JPEG data ends early</source>
-        <translation type="unfinished"></translation>
+        <translation>de JPEG-gegevens houden te vroeg op</translation>
     </message>
     <message>
         <source>the PNG data ends early</source>
-        <translation type="unfinished"></translation>
+        <translation>de PNG-gegevens houden te vroeg op</translation>
     </message>
     <message>
         <source>the GIF data ends early</source>
-        <translation type="unfinished"></translation>
+        <translation>de GIF-gegevens houden te vroeg op</translation>
     </message>
     <message>
         <source>the picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de afbeelding kan niet worden gelezen: %1</translation>
     </message>
     <message>
         <source>the JPEG data is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>de JPEG-gegevens zijn beschadigd (%1)</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand bestaat niet</translation>
     </message>
     <message>
         <source>it is a folder, not a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>het is een map, geen afbeelding</translation>
     </message>
     <message>
         <source></source>
@@ -747,7 +750,7 @@ to choose the part of the picture the poster keeps.</source>
     <name>PlayersGames</name>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows</translation>
     </message>
 </context>
 <context>
@@ -755,7 +758,7 @@ to choose the part of the picture the poster keeps.</source>
     <message>
         <source>cannot be shown</source>
         <extracomment>Drawn in place of a poster&apos;s picture that cannot be read from its file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>niet te tonen</translation>
     </message>
     <message>
         <source>%1
@@ -763,7 +766,10 @@ Price %2
 Fun %3
 Room %4</source>
         <extracomment>Four lines beside a poster&apos;s picture in the manager: its title (%1), then its price and its fun and room ratings in the game. Keep the line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Prijs %2
+Plezier %3
+Omgeving %4</translation>
     </message>
 </context>
 <context>
@@ -771,52 +777,52 @@ Room %4</source>
     <message>
         <source>Are you sure you want to delete this poster?</source>
         <extracomment>Followed on the next line by the list entry it is about (&quot;Slot-03 Sunset&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weet je zeker dat je deze poster wilt verwijderen?</translation>
     </message>
     <message>
         <source>Poster Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Poster verwijderd</translation>
     </message>
     <message>
         <source>%1 (off)</source>
         <extracomment>A switched-off poster (one the game does not load) in the slot list: %1 is its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (uit)</translation>
     </message>
     <message>
         <source>There is no poster &quot;%1&quot; in %2 any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er staat geen poster &quot;%1&quot; meer in %2.</translation>
     </message>
     <message>
         <source>Several files in %1 are listed as &quot;%2&quot; (%3); nothing was deleted. Delete the one you mean from the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meerdere bestanden in %1 staan in de lijst als &quot;%2&quot; (%3); er is niets verwijderd. Verwijder zelf het bestand dat je bedoelt uit de map.</translation>
     </message>
     <message>
         <source>The game&apos;s Downloads folder was not found, so there are no posters to list. Start the game once so that it makes the folder, or choose the folder at your next import.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Downloads-map van het spel is niet gevonden, dus er zijn geen posters om te tonen. Start het spel één keer zodat het de map maakt, of kies de map bij je volgende import.</translation>
     </message>
     <message>
         <source>The game&apos;s Downloads folder %1 is not there, so there are no posters to list. Start the game once so that it makes the folder, or choose the folder at your next import.</source>
         <extracomment>%1 is the Downloads folder the game&apos;s settings name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De Downloads-map van het spel, %1, bestaat niet, dus er zijn geen posters om te tonen. Start het spel één keer zodat het de map maakt, of kies de map bij je volgende import.</translation>
     </message>
 </context>
 <context>
     <name>PosterNames</name>
     <message>
         <source>A poster name cannot contain the character %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een posternaam mag het teken %1 niet bevatten.</translation>
     </message>
     <message>
         <source>A poster name cannot contain control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een posternaam mag geen besturingstekens bevatten.</translation>
     </message>
     <message>
         <source>A poster name cannot end with a dot or a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een posternaam mag niet eindigen op een punt of een spatie.</translation>
     </message>
     <message>
         <source>%1 is a device name on Windows and cannot name a poster.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een apparaatnaam in Windows en kan geen posternaam zijn.</translation>
     </message>
 </context>
 <context>
@@ -824,126 +830,126 @@ Room %4</source>
     <message>
         <source>The %1 box takes a whole number from %2 to %3</source>
         <extracomment>%1 is the box&apos;s label in the main window (Price, Rating Fun, Rating Room).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In het vak %1 hoort een geheel getal van %2 tot en met %3</translation>
     </message>
     <message>
         <source>%1; it is empty.</source>
         <extracomment>%1 is the sentence above (&quot;The Price box takes a whole number from 0 to 65535&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; het is leeg.</translation>
     </message>
     <message>
         <source>%1, not &quot;%2&quot;.</source>
         <extracomment>%1 is the sentence above, %2 what the player typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, niet &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
     <name>PosterPackage</name>
     <message>
         <source>its texture is stored compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>de textuur is gecomprimeerd opgeslagen</translation>
     </message>
     <message>
         <source>its texture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de textuur kan niet worden gelezen: %1</translation>
     </message>
     <message>
         <source>its texture holds no picture of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>de textuur bevat geen eigen afbeelding</translation>
     </message>
     <message>
         <source>its texture is stored in format %1, which is not shown here</source>
-        <translation type="unfinished"></translation>
+        <translation>de textuur is opgeslagen in formaat %1, dat hier niet kan worden getoond</translation>
     </message>
     <message>
         <source>its texture claims %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>de textuur beweert %1 x %2 pixels te zijn</translation>
     </message>
     <message>
         <source>its texture&apos;s picture is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>de afbeelding van de textuur is afgekapt</translation>
     </message>
     <message>
         <source>its texture&apos;s picture cannot be decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>de afbeelding van de textuur kan niet worden gedecodeerd</translation>
     </message>
     <message>
         <source>It is not a package the game can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is geen pakket dat het spel kan lezen.</translation>
     </message>
     <message>
         <source>It holds no object definition that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bevat geen objectdefinitie die gelezen kan worden.</translation>
     </message>
     <message>
         <source>Its catalogue title cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De catalogustitel kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>Its picture cannot be shown: the object names no texture the package holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding kan niet worden getoond: het object noemt geen textuur die in het pakket zit.</translation>
     </message>
     <message>
         <source>Its picture cannot be shown: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding kan niet worden getoond: %1.</translation>
     </message>
     <message>
         <source>It is far too large to be a poster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is veel te groot voor een poster.</translation>
     </message>
 </context>
 <context>
     <name>PostersCheck</name>
     <message>
         <source>The posters folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>De postermap %1 bestaat niet.</translation>
     </message>
     <message>
         <source>%1 is a folder: the game loads the packages inside it too, and the manager does not see them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een map: het spel laadt ook de pakketten daarin, en het posterbeheer ziet ze niet.</translation>
     </message>
     <message>
         <source>%1 does not follow the naming scheme &lt;name&gt;.slotNN.package (NN from 01 to 10): the game loads it, but the import and the manager cannot tell its slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 volgt het naamschema &lt;naam&gt;.slotNN.package niet (NN van 01 tot en met 10): het spel laadt het wel, maar de import en het posterbeheer kunnen het slot niet bepalen.</translation>
     </message>
     <message>
         <source>%1 does not follow the naming scheme &lt;name&gt;.slotNN.disabled (NN from 01 to 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 volgt het naamschema &lt;naam&gt;.slotNN.disabled niet (NN van 01 tot en met 10).</translation>
     </message>
     <message>
         <source>%1 is not a poster file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen posterbestand.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet worden gelezen: %2</translation>
     </message>
     <message>
         <source>%1 fails the check: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 komt niet door de controle: %2</translation>
     </message>
     <message>
         <source>%1 has no model (no STR# 0x85): the game has nothing to draw for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft geen model (geen STR# 0x85): het spel heeft er niets van om te tekenen.</translation>
     </message>
     <message>
         <source>%1 is named for slot %2 but carries the GUID of slot %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft de naam van slot %2, maar draagt de GUID van slot %3 (%4).</translation>
     </message>
     <message>
         <source>Slot %1 holds %2 enabled posters: %3; the game loads them all, so one GUID is there twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 bevat %2 ingeschakelde posters: %3; het spel laadt ze allemaal, dus één GUID komt dubbel voor.</translation>
     </message>
     <message>
         <source>%1 and %2 carry one GUID (%3): the game keeps only one of the two objects.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2 hebben dezelfde GUID (%3): het spel houdt maar één van de twee objecten over.</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %2 share %n scenegraph key(s) (%3): the game keeps one resource per key, so both show one picture.</source>
         <extracomment>%1 and %2 are two poster files, %n how many keys of their 3D model data they share, %3 those keys.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 en %2 delen %n scenegraph-sleutel (%3): het spel houdt één resource per sleutel over, dus beide tonen dezelfde afbeelding.</numerusform>
+            <numerusform>%1 en %2 delen %n scenegraph-sleutels (%3): het spel houdt één resource per sleutel over, dus beide tonen dezelfde afbeelding.</numerusform>
         </translation>
     </message>
 </context>
@@ -951,554 +957,554 @@ Room %4</source>
     <name>PrefixSearch</name>
     <message>
         <source>The Windows registry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het Windows-register.</translation>
     </message>
     <message>
         <source>  %1: cannot be read; passed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1: kan niet worden gelezen; overgeslagen.</translation>
     </message>
     <message>
         <source>  %1: not a launcher&apos;s file; passed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1: geen bestand van een launcher; overgeslagen.</translation>
     </message>
     <message>
         <source>  %1: damaged (%2); passed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1: beschadigd (%2); overgeslagen.</translation>
     </message>
     <message>
         <source>it lists no library</source>
-        <translation type="unfinished"></translation>
+        <translation>er staat geen bibliotheek in</translation>
     </message>
     <message>
         <source>Steam (Proton)</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam (Proton)</translation>
     </message>
     <message>
         <source>Lutris</source>
-        <translation type="unfinished"></translation>
+        <translation>Lutris</translation>
     </message>
     <message>
         <source>Lutris (Flatpak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lutris (Flatpak)</translation>
     </message>
     <message>
         <source>Bottles</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottles</translation>
     </message>
     <message>
         <source>Bottles (Flatpak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottles (Flatpak)</translation>
     </message>
     <message>
         <source>Heroic</source>
-        <translation type="unfinished"></translation>
+        <translation>Heroic</translation>
     </message>
     <message>
         <source>Heroic (Flatpak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heroic (Flatpak)</translation>
     </message>
     <message>
         <source>PlayOnLinux</source>
-        <translation type="unfinished"></translation>
+        <translation>PlayOnLinux</translation>
     </message>
     <message>
         <source>the game is not registered here</source>
-        <translation type="unfinished"></translation>
+        <translation>het spel is hier niet geregistreerd</translation>
     </message>
     <message>
         <source>the game is registered here</source>
-        <translation type="unfinished"></translation>
+        <translation>het spel is hier geregistreerd</translation>
     </message>
     <message>
         <source>found %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gevonden</translation>
     </message>
     <message>
         <source>WINEPREFIX</source>
-        <translation type="unfinished"></translation>
+        <translation>WINEPREFIX</translation>
     </message>
     <message>
         <source>Wine&apos;s default prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>standaardprefix van Wine</translation>
     </message>
     <message>
         <source>WINEPREFIX is not set; prefixes looked at:</source>
-        <translation type="unfinished"></translation>
+        <translation>WINEPREFIX is niet ingesteld; bekeken prefixen:</translation>
     </message>
     <message>
         <source>Prefixes looked at, WINEPREFIX&apos;s first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekeken prefixen, die van WINEPREFIX eerst:</translation>
     </message>
     <message>
         <source>no Wine prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>geen Wine-prefix</translation>
     </message>
     <message>
         <source>%1, prefix %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, prefix %2</translation>
     </message>
     <message>
         <source>  %1 (%2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 (%2): %3.</translation>
     </message>
     <message>
         <source>Using the prefix %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De prefix %1 wordt gebruikt.</translation>
     </message>
     <message>
         <source>No prefix holds the game; using the prefix WINEPREFIX names, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele prefix bevat het spel; de prefix uit WINEPREFIX wordt gebruikt, %1.</translation>
     </message>
     <message>
         <source>No prefix holds the game; using Wine&apos;s default prefix %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele prefix bevat het spel; de standaardprefix van Wine wordt gebruikt, %1.</translation>
     </message>
     <message>
         <source>No Wine prefix found; using the documents folder %1 and no game name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen Wine-prefix gevonden; de documentenmap %1 wordt gebruikt, zonder spelnaam.</translation>
     </message>
 </context>
 <context>
     <name>Scenegraph</name>
     <message>
         <source>resource node</source>
-        <translation type="unfinished"></translation>
+        <translation>resourceknoop</translation>
     </message>
     <message>
         <source>shape</source>
-        <translation type="unfinished"></translation>
+        <translation>vorm</translation>
     </message>
     <message>
         <source>geometry node</source>
-        <translation type="unfinished"></translation>
+        <translation>geometrieknoop</translation>
     </message>
     <message>
         <source>mesh</source>
-        <translation type="unfinished"></translation>
+        <translation>mesh</translation>
     </message>
     <message>
         <source>material</source>
-        <translation type="unfinished"></translation>
+        <translation>materiaaldefinitie</translation>
     </message>
     <message>
         <source>texture</source>
-        <translation type="unfinished"></translation>
+        <translation>textuur</translation>
     </message>
     <message>
         <source>resource</source>
-        <translation type="unfinished"></translation>
+        <translation>resource</translation>
     </message>
     <message>
         <source>its link list</source>
-        <translation type="unfinished"></translation>
+        <translation>de lijst met koppelingen</translation>
     </message>
     <message>
         <source>it announces %1 file links</source>
-        <translation type="unfinished"></translation>
+        <translation>er worden %1 bestandskoppelingen aangekondigd</translation>
     </message>
     <message>
         <source>it announces %1 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>er worden %1 blokken aangekondigd</translation>
     </message>
     <message>
         <source>its block list</source>
-        <translation type="unfinished"></translation>
+        <translation>de blokkenlijst</translation>
     </message>
     <message>
         <source>it goes on for %1 bytes after its last block</source>
-        <translation type="unfinished"></translation>
+        <translation>er volgen nog %1 bytes na het laatste blok</translation>
     </message>
     <message>
         <source>it ends inside %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de gegevens houden op midden in %1</translation>
     </message>
     <message>
         <source>it holds &quot;%1&quot; where %2 belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>er staat &quot;%1&quot; waar %2 hoort</translation>
     </message>
     <message>
         <source>its %1 has the id %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft de id %2, niet %3</translation>
     </message>
     <message>
         <source>its %1 is of version %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft versie %2, niet %3</translation>
     </message>
     <message>
         <source>its %1 is of version %2, not %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft versie %2, niet %3 tot en met %4</translation>
     </message>
     <message>
         <source>its name</source>
-        <translation type="unfinished"></translation>
+        <translation>de naam</translation>
     </message>
     <message>
         <source>an object reference</source>
-        <translation type="unfinished"></translation>
+        <translation>een objectverwijzing</translation>
     </message>
     <message>
         <source>it refers to block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>er wordt verwezen naar blok %1 van %2</translation>
     </message>
     <message>
         <source>it refers to file link %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>er wordt verwezen naar bestandskoppeling %1 van %2</translation>
     </message>
     <message>
         <source>an object reference is of kind %1</source>
-        <translation type="unfinished"></translation>
+        <translation>een objectverwijzing is van soort %1</translation>
     </message>
     <message>
         <source>it announces %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>er worden %1 %2 aangekondigd</translation>
     </message>
     <message>
         <source>extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>extensies</translation>
     </message>
     <message>
         <source>an object graph node</source>
-        <translation type="unfinished"></translation>
+        <translation>een objectgraafknoop</translation>
     </message>
     <message>
         <source>children</source>
-        <translation type="unfinished"></translation>
+        <translation>kindknopen</translation>
     </message>
     <message>
         <source>a transform node</source>
-        <translation type="unfinished"></translation>
+        <translation>een transformatieknoop</translation>
     </message>
     <message>
         <source>a renderable node</source>
-        <translation type="unfinished"></translation>
+        <translation>een renderbare knoop</translation>
     </message>
     <message>
         <source>it announces %1 render groups</source>
-        <translation type="unfinished"></translation>
+        <translation>er worden %1 rendergroepen aangekondigd</translation>
     </message>
     <message>
         <source>an extension item</source>
-        <translation type="unfinished"></translation>
+        <translation>een extensie-item</translation>
     </message>
     <message>
         <source>an extension list</source>
-        <translation type="unfinished"></translation>
+        <translation>een extensielijst</translation>
     </message>
     <message>
         <source>an extension list is too deep or too long</source>
-        <translation type="unfinished"></translation>
+        <translation>een extensielijst is te diep of te lang</translation>
     </message>
     <message>
         <source>an extension item is of unknown kind %1</source>
-        <translation type="unfinished"></translation>
+        <translation>een extensie-item is van onbekende soort %1</translation>
     </message>
     <message>
         <source>a block header</source>
-        <translation type="unfinished"></translation>
+        <translation>een blokheader</translation>
     </message>
     <message>
         <source>block %1 (%2) has the id %3, but the block list says %4</source>
-        <translation type="unfinished"></translation>
+        <translation>blok %1 (%2) heeft de id %3, maar volgens de blokkenlijst is het %4</translation>
     </message>
     <message>
         <source>it holds a block &quot;%1&quot; that a poster does not use</source>
-        <translation type="unfinished"></translation>
+        <translation>er zit een blok &quot;%1&quot; in dat een poster niet gebruikt</translation>
     </message>
     <message>
         <source>the resource node</source>
-        <translation type="unfinished"></translation>
+        <translation>de resourceknoop</translation>
     </message>
     <message>
         <source>its resource node is of the short form %1, used only inside lots</source>
-        <translation type="unfinished"></translation>
+        <translation>de resourceknoop heeft de korte vorm %1, die alleen binnen kavels wordt gebruikt</translation>
     </message>
     <message>
         <source>the shape reference node</source>
-        <translation type="unfinished"></translation>
+        <translation>de vormverwijzingsknoop</translation>
     </message>
     <message>
         <source>its shape reference node names no shape</source>
-        <translation type="unfinished"></translation>
+        <translation>de vormverwijzingsknoop noemt geen vorm</translation>
     </message>
     <message>
         <source>the shape</source>
-        <translation type="unfinished"></translation>
+        <translation>de vorm</translation>
     </message>
     <message>
         <source>its level-of-detail list is broken</source>
-        <translation type="unfinished"></translation>
+        <translation>de lijst met detailniveaus is beschadigd</translation>
     </message>
     <message>
         <source>its mesh list is broken</source>
-        <translation type="unfinished"></translation>
+        <translation>de meshlijst is beschadigd</translation>
     </message>
     <message>
         <source>the shape&apos;s meshes</source>
-        <translation type="unfinished"></translation>
+        <translation>de meshes van de vorm</translation>
     </message>
     <message>
         <source>mesh %1 is not given by name</source>
-        <translation type="unfinished"></translation>
+        <translation>mesh %1 is niet bij naam opgegeven</translation>
     </message>
     <message>
         <source>its part list is broken</source>
-        <translation type="unfinished"></translation>
+        <translation>de onderdelenlijst is beschadigd</translation>
     </message>
     <message>
         <source>the shape&apos;s parts</source>
-        <translation type="unfinished"></translation>
+        <translation>de onderdelen van de vorm</translation>
     </message>
     <message>
         <source>its geometry node does not point at a mesh through a file link</source>
-        <translation type="unfinished"></translation>
+        <translation>de geometrieknoop wijst niet via een bestandskoppeling naar een mesh</translation>
     </message>
     <message>
         <source>it announces %1 entries in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>er worden %1 items aangekondigd in %2</translation>
     </message>
     <message>
         <source>its %1 is broken</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is beschadigd</translation>
     </message>
     <message>
         <source>the mesh&apos;s elements</source>
-        <translation type="unfinished"></translation>
+        <translation>de elementen van de mesh</translation>
     </message>
     <message>
         <source>its element list is broken</source>
-        <translation type="unfinished"></translation>
+        <translation>de elementenlijst is beschadigd</translation>
     </message>
     <message>
         <source>the mesh&apos;s linkages</source>
-        <translation type="unfinished"></translation>
+        <translation>de verbindingen van de mesh</translation>
     </message>
     <message>
         <source>its linkage list is broken</source>
-        <translation type="unfinished"></translation>
+        <translation>de verbindingenlijst is beschadigd</translation>
     </message>
     <message>
         <source>the mesh&apos;s subsets</source>
-        <translation type="unfinished"></translation>
+        <translation>de subsets van de mesh</translation>
     </message>
     <message>
         <source>its subset list is broken</source>
-        <translation type="unfinished"></translation>
+        <translation>de subsetlijst is beschadigd</translation>
     </message>
     <message>
         <source>subset &quot;%1&quot; uses linkage %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>subset &quot;%1&quot; gebruikt verbinding %2 van %3</translation>
     </message>
     <message>
         <source>the mesh&apos;s model</source>
-        <translation type="unfinished"></translation>
+        <translation>het model van de mesh</translation>
     </message>
     <message>
         <source>its model is broken</source>
-        <translation type="unfinished"></translation>
+        <translation>het model is beschadigd</translation>
     </message>
     <message>
         <source>bounding mesh</source>
-        <translation type="unfinished"></translation>
+        <translation>de begrenzingsmesh</translation>
     </message>
     <message>
         <source>the mesh&apos;s joints</source>
-        <translation type="unfinished"></translation>
+        <translation>de joints van de mesh</translation>
     </message>
     <message>
         <source>its joints are broken</source>
-        <translation type="unfinished"></translation>
+        <translation>de joints zijn beschadigd</translation>
     </message>
     <message>
         <source>joint bounding mesh</source>
-        <translation type="unfinished"></translation>
+        <translation>de begrenzingsmesh van een joint</translation>
     </message>
     <message>
         <source>the material</source>
-        <translation type="unfinished"></translation>
+        <translation>de materiaaldefinitie</translation>
     </message>
     <message>
         <source>its property list is broken</source>
-        <translation type="unfinished"></translation>
+        <translation>de eigenschappenlijst is beschadigd</translation>
     </message>
     <message>
         <source>the material&apos;s properties</source>
-        <translation type="unfinished"></translation>
+        <translation>de eigenschappen van de materiaaldefinitie</translation>
     </message>
     <message>
         <source>the material&apos;s texture list</source>
-        <translation type="unfinished"></translation>
+        <translation>de textuurlijst van de materiaaldefinitie</translation>
     </message>
     <message>
         <source>its texture list is broken</source>
-        <translation type="unfinished"></translation>
+        <translation>de textuurlijst is beschadigd</translation>
     </message>
     <message>
         <source>the texture&apos;s header</source>
-        <translation type="unfinished"></translation>
+        <translation>de header van de textuur</translation>
     </message>
     <message>
         <source>its texture header is broken</source>
-        <translation type="unfinished"></translation>
+        <translation>de textuurheader is beschadigd</translation>
     </message>
     <message>
         <source>the texture&apos;s levels</source>
-        <translation type="unfinished"></translation>
+        <translation>de niveaus van de textuur</translation>
     </message>
     <message>
         <source>its level list is broken</source>
-        <translation type="unfinished"></translation>
+        <translation>de niveaulijst is beschadigd</translation>
     </message>
     <message>
         <source>level %1 is of unknown kind %2</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau %1 is van onbekende soort %2</translation>
     </message>
     <message>
         <source>it is stored compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>de resource is gecomprimeerd opgeslagen</translation>
     </message>
     <message>
         <source>The package holds no object definition (OBJD) in its own group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pakket bevat geen objectdefinitie (OBJD) in zijn eigen groep.</translation>
     </message>
     <message>
         <source>The package has no model-name list (STR# 0x85): the game finds no model for the object, so it has nothing to draw and no catalogue picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pakket heeft geen lijst met modelnamen (STR# 0x85): het spel vindt geen model voor het object, dus het heeft niets om te tekenen en geen catalogusafbeelding.</translation>
     </message>
     <message>
         <source>The %1 is not reached from the object: the game never uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 is vanuit het object niet bereikbaar: het spel gebruikt die nooit.</translation>
     </message>
     <message>
         <source>The %1 cannot be read to its last byte: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 kan niet tot de laatste byte worden gelezen: %2.</translation>
     </message>
     <message>
         <source>The index keys the %1 under instance %2 and resource id %3, but its name hashes to %4 and %5: the game looks for it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>De index slaat de %1 op onder instantie %2 en resource-id %3, maar de naam ervan hasht naar %4 en %5: daar zoekt het spel ernaar.</translation>
     </message>
     <message>
         <source>%1 names %2 %3, but the package holds no %4 %5 (group %6, instance %7, resource id %8).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noemt %2 %3, maar het pakket bevat geen %4 %5 (groep %6, instantie %7, resource-id %8).</translation>
     </message>
     <message>
         <source>The %1 links a %2 where its %3 belongs.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 koppelt een %2 waar de %3 hoort.</translation>
     </message>
     <message>
         <source>The %1 links its %2 (%3, group %4, instance %5, resource id %6), which the package does not hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 koppelt de %2 (%3, groep %4, instantie %5, resource-id %6), maar die zit niet in het pakket.</translation>
     </message>
     <message>
         <source>The %1 links no %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 koppelt geen %2.</translation>
     </message>
     <message>
         <source>The object definition (%1) is too short or compressed to be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De objectdefinitie (%1) is te kort of gecomprimeerd en kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The object definition names its catalogue text by instance %1, but the package holds no CTSS with that instance.</source>
-        <translation type="unfinished"></translation>
+        <translation>De objectdefinitie noemt haar catalogustekst via instantie %1, maar het pakket bevat geen CTSS met die instantie.</translation>
     </message>
     <message>
         <source>catalogue strings id</source>
-        <translation type="unfinished"></translation>
+        <translation>id van de catalogusteksten</translation>
     </message>
     <message>
         <source>The package holds no function table (OBJf) with the object definition&apos;s instance %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pakket bevat geen functietabel (OBJf) met instantie %1 van de objectdefinitie.</translation>
     </message>
     <message>
         <source>same instance</source>
-        <translation type="unfinished"></translation>
+        <translation>zelfde instantie</translation>
     </message>
     <message>
         <source>model names</source>
-        <translation type="unfinished"></translation>
+        <translation>modelnamen</translation>
     </message>
     <message>
         <source>The model-name list (STR# 0x85)</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met modelnamen (STR# 0x85)</translation>
     </message>
     <message>
         <source>The function table (%1) is not a function table.</source>
-        <translation type="unfinished"></translation>
+        <translation>De functietabel (%1) is geen functietabel.</translation>
     </message>
     <message>
         <source>entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>item %1</translation>
     </message>
     <message>
         <source>The function table&apos;s entry %1 runs behaviour %2, which the package does not hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Item %1 van de functietabel voert gedrag %2 uit, dat niet in het pakket zit.</translation>
     </message>
     <message>
         <source>The function table (%1) does not end after its %2 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>De functietabel (%1) houdt niet op na haar %2 items.</translation>
     </message>
     <message>
         <source>The model-name list (%1) cannot be read to its last byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met modelnamen (%1) kan niet tot de laatste byte worden gelezen.</translation>
     </message>
     <message>
         <source>The model-name list (%1) has no entry %2 in US English, the object&apos;s default graphic.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met modelnamen (%1) heeft geen item %2 in Amerikaans-Engels, de standaardweergave van het object.</translation>
     </message>
     <message>
         <source>by name</source>
-        <translation type="unfinished"></translation>
+        <translation>op naam</translation>
     </message>
     <message>
         <source>by file link</source>
-        <translation type="unfinished"></translation>
+        <translation>via bestandskoppeling</translation>
     </message>
     <message>
         <source>The %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1</translation>
     </message>
     <message>
         <source>the geometry node</source>
-        <translation type="unfinished"></translation>
+        <translation>de geometrieknoop</translation>
     </message>
     <message>
         <source>The %1 names no mesh.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 noemt geen mesh.</translation>
     </message>
     <message>
         <source>The %1 has no part to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 heeft geen onderdeel om te tekenen.</translation>
     </message>
     <message>
         <source>The %1 draws the subset &quot;%2&quot;, which its mesh %3 does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 tekent de subset &quot;%2&quot;, die de mesh %3 niet heeft.</translation>
     </message>
     <message>
         <source>for its part &quot;%1&quot; the material</source>
-        <translation type="unfinished"></translation>
+        <translation>voor haar onderdeel &quot;%1&quot; de materiaaldefinitie</translation>
     </message>
     <message>
         <source>by name, part &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>op naam, onderdeel &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The %1 names no texture (stdMatBaseTextureName).</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 noemt geen textuur (stdMatBaseTextureName).</translation>
     </message>
     <message>
         <source>the texture</source>
-        <translation type="unfinished"></translation>
+        <translation>de textuur</translation>
     </message>
     <message>
         <source>The %1 names the %2, but the poster&apos;s picture is written into another resource (byte %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 noemt de %2, maar de afbeelding van de poster wordt in een andere resource geschreven (byte %3).</translation>
     </message>
     <message>
         <source>The scenegraph names carry no slot digits: every poster made from this template has the same names and keys, so posters installed side by side will share one picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>De scenegraph-namen bevatten geen slotcijfers: elke poster die van dit sjabloon wordt gemaakt, heeft dezelfde namen en sleutels, dus posters die naast elkaar geïnstalleerd zijn, delen één afbeelding.</translation>
     </message>
     <message>
         <source>The name %1 in the %2 does not begin with the model name %3: every poster made from this template shares it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam %1 in de %2 begint niet met de modelnaam %3: elke poster die van dit sjabloon wordt gemaakt, deelt die.</translation>
     </message>
     <message>
         <source></source>
@@ -1510,265 +1516,265 @@ Room %4</source>
     <name>SettingsStore</name>
     <message>
         <source>Cannot store the setting %1 in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de instelling %1 niet opslaan in %2.</translation>
     </message>
 </context>
 <context>
     <name>StartUp</name>
     <message>
         <source>Created %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gemaakt.</translation>
     </message>
     <message>
         <source>Could not create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon %1 niet maken.</translation>
     </message>
     <message>
         <source>The posters switch was stored for %1; the posters here are left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>De posterschakelaar is opgeslagen voor %1; de posters hier blijven zoals ze zijn.</translation>
     </message>
 </context>
 <context>
     <name>TemplateCheck</name>
     <message>
         <source>it is too short to hold a text list</source>
-        <translation type="unfinished"></translation>
+        <translation>de resource is te kort voor een tekstlijst</translation>
     </message>
     <message>
         <source>its format code is %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de formaatcode is %1, niet %2</translation>
     </message>
     <message>
         <source>it announces %1 strings but ends inside string %2</source>
-        <translation type="unfinished"></translation>
+        <translation>er worden %1 strings aangekondigd, maar de gegevens houden op midden in string %2</translation>
     </message>
     <message>
         <source>it holds no image block</source>
-        <translation type="unfinished"></translation>
+        <translation>er zit geen afbeeldingsblok in</translation>
     </message>
     <message>
         <source>its first block is &quot;%1&quot;, not an image</source>
-        <translation type="unfinished"></translation>
+        <translation>het eerste blok is &quot;%1&quot;, geen afbeelding</translation>
     </message>
     <message>
         <source>its image block is of version %1, not 7, 8 or 9</source>
-        <translation type="unfinished"></translation>
+        <translation>het afbeeldingsblok heeft versie %1, niet 7, 8 of 9</translation>
     </message>
     <message>
         <source>it ends inside the image header</source>
-        <translation type="unfinished"></translation>
+        <translation>de gegevens houden op midden in de afbeeldingsheader</translation>
     </message>
     <message>
         <source>level %1 is of unknown kind %2</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau %1 is van onbekende soort %2</translation>
     </message>
     <message>
         <source>it ends inside its levels</source>
-        <translation type="unfinished"></translation>
+        <translation>de gegevens houden op midden in de niveaus</translation>
     </message>
     <message>
         <source>The texture area</source>
-        <translation type="unfinished"></translation>
+        <translation>Het textuurgebied</translation>
     </message>
     <message>
         <source>The slot identity</source>
-        <translation type="unfinished"></translation>
+        <translation>De slotidentiteit</translation>
     </message>
     <message>
         <source>the GUID (fields 14 and 15)</source>
-        <translation type="unfinished"></translation>
+        <translation>de GUID (velden 14 en 15)</translation>
     </message>
     <message>
         <source>The poster name field</source>
-        <translation type="unfinished"></translation>
+        <translation>Het veld voor de posternaam</translation>
     </message>
     <message>
         <source>The author name field</source>
-        <translation type="unfinished"></translation>
+        <translation>Het veld voor de auteursnaam</translation>
     </message>
     <message>
         <source>The price field</source>
-        <translation type="unfinished"></translation>
+        <translation>Het prijsveld</translation>
     </message>
     <message>
         <source>the price (field 18)</source>
-        <translation type="unfinished"></translation>
+        <translation>de prijs (veld 18)</translation>
     </message>
     <message>
         <source>The fun rating field</source>
-        <translation type="unfinished"></translation>
+        <translation>Het veld voor plezier</translation>
     </message>
     <message>
         <source>the fun rating (field 87)</source>
-        <translation type="unfinished"></translation>
+        <translation>de waarde voor plezier (veld 87)</translation>
     </message>
     <message>
         <source>The room rating field</source>
-        <translation type="unfinished"></translation>
+        <translation>Het veld voor omgeving</translation>
     </message>
     <message>
         <source>the room rating (field 88)</source>
-        <translation type="unfinished"></translation>
+        <translation>de waarde voor omgeving (veld 88)</translation>
     </message>
     <message>
         <source>string %1</source>
-        <translation type="unfinished"></translation>
+        <translation>string %1</translation>
     </message>
     <message>
         <source>the description of string %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de beschrijving van string %1</translation>
     </message>
     <message>
         <source>%1 of language %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van taal %2</translation>
     </message>
     <message>
         <source>compressed data of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gecomprimeerde gegevens van %1</translation>
     </message>
     <message>
         <source>%1 lies in %2, which is stored compressed: its bytes there are not the resource&apos;s fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ligt in %2, die gecomprimeerd is opgeslagen: de bytes daar zijn niet de velden van de resource.</translation>
     </message>
     <message>
         <source>across a boundary of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>over een grens van %1</translation>
     </message>
     <message>
         <source>%1 crosses the %2 of %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gaat over het %2 van %3 (%4).</translation>
     </message>
     <message>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>einde</translation>
     </message>
     <message>
         <source>start</source>
-        <translation type="unfinished"></translation>
+        <translation>begin</translation>
     </message>
     <message>
         <source>outside every resource</source>
-        <translation type="unfinished"></translation>
+        <translation>buiten elke resource</translation>
     </message>
     <message>
         <source>%1 lies outside every resource of the package.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ligt buiten elke resource van het pakket.</translation>
     </message>
     <message>
         <source>%1 lands in %2, not in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 komt terecht in %2, niet in %3.</translation>
     </message>
     <message>
         <source>the object definition (OBJD)</source>
-        <translation type="unfinished"></translation>
+        <translation>de objectdefinitie (OBJD)</translation>
     </message>
     <message>
         <source>%1 lands on byte %2 of the object definition, not on %3 at byte %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 komt terecht op byte %2 van de objectdefinitie, niet op %3 op byte %4.</translation>
     </message>
     <message>
         <source>%1 sets only the low byte of %2; its high byte, byte %3, is %4, not 0, so the rating would read as %5 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zet alleen de lage byte van %2; de hoge byte, byte %3, is %4 en geen 0, dus de waarde zou gelezen worden als %5 of meer.</translation>
     </message>
     <message>
         <source>the catalogue text (CTSS)</source>
-        <translation type="unfinished"></translation>
+        <translation>de catalogustekst (CTSS)</translation>
     </message>
     <message>
         <source>%1 holds a NUL at byte %2: the game would end the text there and misread the rest of the catalogue text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat een NUL op byte %2: het spel zou de tekst daar laten eindigen en de rest van de catalogustekst verkeerd lezen.</translation>
     </message>
     <message>
         <source>The catalogue text (%1) cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De catalogustekst (%1) kan niet worden gelezen: %2.</translation>
     </message>
     <message>
         <source>%1 lands in the name or header of the catalogue text, not in one of its strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 komt terecht in de naam of header van de catalogustekst, niet in een van de strings.</translation>
     </message>
     <message>
         <source>, characters %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, tekens %1 tot en met %2</translation>
     </message>
     <message>
         <source>%1 lands in %2 of the catalogue text, not in its title (string 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 komt terecht in %2 van de catalogustekst, niet in de titel (string 0).</translation>
     </message>
     <message>
         <source>%1 is not the whole title: the title takes %2, its NUL at byte %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet de hele titel: de titel beslaat %2, met de NUL op byte %3.</translation>
     </message>
     <message>
         <source>, the title</source>
-        <translation type="unfinished"></translation>
+        <translation>, de titel</translation>
     </message>
     <message>
         <source>a texture (TXTR)</source>
-        <translation type="unfinished"></translation>
+        <translation>een textuur (TXTR)</translation>
     </message>
     <message>
         <source>The texture (%1) cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De textuur (%1) kan niet worden gelezen: %2.</translation>
     </message>
     <message>
         <source>it is %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>de afmetingen zijn %1 x %2 pixels</translation>
     </message>
     <message>
         <source>its format is %1, not DXT5 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>het formaat is %1, niet DXT5 (%2)</translation>
     </message>
     <message>
         <source>it holds %1 textures</source>
-        <translation type="unfinished"></translation>
+        <translation>er zitten %1 texturen in</translation>
     </message>
     <message>
         <source>it has %1 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>er zijn %1 niveaus</translation>
     </message>
     <message>
         <source>its level lies in a separate resource</source>
-        <translation type="unfinished"></translation>
+        <translation>het niveau staat in een aparte resource</translation>
     </message>
     <message>
         <source>its level holds %1 bytes, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>het niveau bevat %1 bytes, niet %2</translation>
     </message>
     <message>
         <source>The texture (%1) is not a single 256 x 512 DXT5 level: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De textuur (%1) is niet één enkel DXT5-niveau van 256 x 512: %2.</translation>
     </message>
     <message>
         <source>The texture&apos;s picture data starts at byte %1, not at byte %2 where the poster&apos;s picture is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeeldingsgegevens van de textuur beginnen op byte %1, niet op byte %2, waar de afbeelding van de poster wordt geschreven.</translation>
     </message>
     <message>
         <source>: the data of its single 256 x 512 DXT5 level</source>
-        <translation type="unfinished"></translation>
+        <translation>: de gegevens van het enige DXT5-niveau van 256 x 512</translation>
     </message>
     <message>
         <source>The template is too short: %1 bytes, at least %2 are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het sjabloon is te kort: %1 bytes, er zijn er minstens %2 nodig.</translation>
     </message>
     <message>
         <source>not known: the index cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekend: de index kan niet worden gelezen</translation>
     </message>
     <message>
         <source>The texture file is too short: %1 bytes, at least %2 are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het textuurbestand is te kort: %1 bytes, er zijn er minstens %2 nodig.</translation>
     </message>
     <message>
         <source>The texture file is not a DDS file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het textuurbestand is geen DDS-bestand.</translation>
     </message>
     <message>
         <source>The texture is %1 x %2 pixels, not 256 x 512.</source>
-        <translation type="unfinished"></translation>
+        <translation>De textuur is %1 x %2 pixels, niet 256 x 512.</translation>
     </message>
     <message>
         <source>The texture is not compressed as DXT5.</source>
-        <translation type="unfinished"></translation>
+        <translation>De textuur is niet als DXT5 gecomprimeerd.</translation>
     </message>
     <message>
         <source></source>
@@ -1780,572 +1786,572 @@ Room %4</source>
     <name>WebAddress</name>
     <message>
         <source>No program could be started to show the help page. Open it in your web browser: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen programma worden gestart om de helppagina te tonen. Open die in je webbrowser: %1</translation>
     </message>
     <message>
         <source>No web browser could be started. The web site is at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen webbrowser worden gestart. De website staat op %1</translation>
     </message>
 </context>
 <context>
     <name>WinePrefix</name>
     <message>
         <source>%1 is a network path, which has no folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een netwerkpad, dat hier geen map heeft.</translation>
     </message>
     <message>
         <source>The prefix %1 has no drive %2: (no folder dosdevices/%3: leads anywhere).</source>
-        <translation type="unfinished"></translation>
+        <translation>De prefix %1 heeft geen station %2: (dosdevices/%3: leidt naar geen enkele map).</translation>
     </message>
 </context>
 <context>
     <name>WorkingFolder</name>
     <message>
         <source>The application folder, which can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De programmamap, waarin geschreven kan worden.</translation>
     </message>
     <message>
         <source>The application folder %1 cannot be written, so the working files are kept in your own data folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kan niet in de programmamap %1 worden geschreven, dus de werkbestanden worden in je eigen gegevensmap bewaard.</translation>
     </message>
     <message>
         <source>Cannot write the working files in %1 or in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de werkbestanden niet schrijven in %1 of in %2.</translation>
     </message>
 </context>
 <context>
     <name>posterctl</name>
     <message>
         <source>Answers every question Yes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beantwoordt elke vraag met Ja.</translation>
     </message>
     <message>
         <source>The picture: 256 x 512, or any size with --fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding: 256 x 512, of elk formaat met --fit.</translation>
     </message>
     <message>
         <source>Another size: cover (fill) crops it, contain (whole) adds bars.</source>
         <extracomment>&quot;cover&quot; and &quot;contain&quot; are the option&apos;s values, typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ander formaat: cover (vullen) snijdt bij, contain (geheel) voegt balken toe.</translation>
     </message>
     <message>
         <source>The bars&apos; colour (#RRGGBB or a name).</source>
-        <translation type="unfinished"></translation>
+        <translation>De kleur van de balken (#RRGGBB of een naam).</translation>
     </message>
     <message>
         <source>With --fit cover: the part kept, its centre as fractions of the picture (0.5,0.5 the middle) or top, bottom, left, right.</source>
         <extracomment>&quot;top, bottom, left, right&quot; are the option&apos;s values, typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Met --fit cover: het deel dat blijft, het midden als fracties van de afbeelding (0.5,0.5 is het midden) of top, bottom, left, right.</translation>
     </message>
     <message>
         <source>--crop-at goes with --fit cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>--crop-at hoort bij --fit cover.</translation>
     </message>
     <message>
         <source>--fit is cover or contain, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--fit is cover of contain, niet &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a colour (#RRGGBB or a name such as black).</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen kleur (#RRGGBB of een naam zoals black).</translation>
     </message>
     <message>
         <source>--crop-at is X,Y (each 0 to 1) or top, bottom, left, right, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--crop-at is X,Y (elk 0 tot 1) of top, bottom, left, right, niet &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>The poster&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van de poster.</translation>
     </message>
     <message>
         <source>The author&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van de auteur.</translation>
     </message>
     <message>
         <source>The price, 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>De prijs, 0 tot en met 65535.</translation>
     </message>
     <message>
         <source>The fun rating, 1 to 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plezier, 1 tot en met 10.</translation>
     </message>
     <message>
         <source>The room rating, 1 to 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgeving, 1 tot en met 10.</translation>
     </message>
     <message>
         <source>The slot, 01 to 10 (or 1 to 10).</source>
         <extracomment>&quot;slot&quot;: one of the ten poster slots; a poster imported into a slot replaces the one there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het slot, 01 tot en met 10 (of 1 tot en met 10).</translation>
     </message>
     <message>
         <source>give the picture with --image FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>geef de afbeelding op met --image FILE.</translation>
     </message>
     <message>
         <source>the slot is one of 01 to 10, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>het slot is een van 01 tot en met 10, niet &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &apos;%4&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwacht een geheel getal van %2 tot en met %3, niet &apos;%4&apos;.</translation>
     </message>
     <message>
         <source>a picture of another size is fitted with --fit cover (it fills the poster; what overhangs is cut off) or --fit contain (the whole picture, on bars of --bars COLOUR).</source>
-        <translation type="unfinished"></translation>
+        <translation>een afbeelding van een ander formaat wordt passend gemaakt met --fit cover (die vult de poster; wat uitsteekt, wordt afgesneden) of --fit contain (de hele afbeelding, op balken van --bars COLOUR).</translation>
     </message>
     <message>
         <source>Prints the posters as JSON, for scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de posters als JSON, voor scripts.</translation>
     </message>
     <message>
         <source>The poster&apos;s slot, 01 to 10 (or 1 to 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het slot van de poster, 01 tot en met 10 (of 1 tot en met 10).</translation>
     </message>
     <message>
         <source>No posters in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen posters in %1</translation>
     </message>
     <message>
         <source>SLOT</source>
         <extracomment>A column heading of &apos;posterctl list&apos;: the poster&apos;s slot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SLOT</translation>
     </message>
     <message>
         <source>NAME</source>
         <extracomment>A column heading of &apos;posterctl list&apos;: the poster&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NAAM</translation>
     </message>
     <message>
         <source>STATE</source>
         <extracomment>A column heading of &apos;posterctl list&apos;: whether the poster is switched on or off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>STATUS</translation>
     </message>
     <message>
         <source>PRICE</source>
         <extracomment>A column heading of &apos;posterctl list&apos;: the poster&apos;s price in the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PRIJS</translation>
     </message>
     <message>
         <source>FUN</source>
         <extracomment>A column heading of &apos;posterctl list&apos;: the poster&apos;s fun rating.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PLEZIER</translation>
     </message>
     <message>
         <source>ROOM</source>
         <extracomment>A column heading of &apos;posterctl list&apos;: the poster&apos;s room rating.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OMGEVING</translation>
     </message>
     <message>
         <source>on</source>
         <extracomment>A poster&apos;s state in &apos;posterctl list&apos;: switched on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aan</translation>
     </message>
     <message>
         <source>off</source>
         <extracomment>A poster&apos;s state in &apos;posterctl list&apos;: switched off (the game does not load it).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uit</translation>
     </message>
     <message>
         <source>TITLE</source>
         <extracomment>A column heading of &apos;posterctl list&apos;: the poster&apos;s title in the game&apos;s catalogue.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TITEL</translation>
     </message>
     <message>
         <source>there is no poster in slot %1 in %2.</source>
         <extracomment>%1 is a slot (01 to 10), %2 the posters folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>er staat geen poster in slot %1 in %2.</translation>
     </message>
     <message>
         <source>%1 there is switched off (&apos;posterctl enable&apos; switches posters on).</source>
         <extracomment>%1 is the file of a poster in the slot, which is switched off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 daar is uitgeschakeld (&apos;posterctl enable&apos; schakelt posters in).</translation>
     </message>
     <message numerus="yes">
         <source>slot %1 holds %n posters (%2); give the entry of the one you mean, as &apos;posterctl delete ENTRY&apos; takes it, or remove the others from %3.</source>
         <extracomment>%1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their files, %3 the posters folder.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>slot %1 bevat %n poster (%2); geef het item op van de poster die je bedoelt, zoals &apos;posterctl delete ENTRY&apos; het verwacht, of haal de andere uit %3.</numerusform>
+            <numerusform>slot %1 bevat %n posters (%2); geef het item op van de poster die je bedoelt, zoals &apos;posterctl delete ENTRY&apos; het verwacht, of haal de andere uit %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>give one entry as &apos;posterctl list&apos; shows it (&apos;Slot-03  Sunset&apos;, in quotes), or --slot NN.</source>
         <extracomment>&apos;Slot-03 Sunset&apos; is an entry as the list shows it: keep &quot;Slot-&quot; untranslated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geef één item op zoals &apos;posterctl list&apos; het toont (&apos;Slot-03  Sunset&apos;, tussen aanhalingstekens), of --slot NN.</translation>
     </message>
     <message>
         <source>Slot %1: %2 (%3)</source>
         <extracomment>%1 is a slot (01 to 10), %2 the name of the poster in it, %3 its file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1: %2 (%3)</translation>
     </message>
     <message>
         <source>there is no poster &apos;%1&apos; in %2.</source>
         <extracomment>%1 is a list entry (&quot;Slot-03 Sunset&quot;), %2 the posters folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>er staat geen poster &apos;%1&apos; in %2.</translation>
     </message>
     <message>
         <source>give the slot and a PNG file: export --slot NN FILE.png</source>
-        <translation type="unfinished"></translation>
+        <translation>geef het slot en een PNG-bestand op: export --slot NN FILE.png</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet worden geschreven: %2</translation>
     </message>
     <message>
         <source>Imports a picture as a poster (256 x 512, or any size with --fit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeert een afbeelding als poster (256 x 512, of elk formaat met --fit).</translation>
     </message>
     <message>
         <source>Lists the posters (switched-off ones too) with what their packages hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de posters (ook uitgeschakelde) met wat hun pakketten bevatten.</translation>
     </message>
     <message>
         <source>Deletes the poster of one list entry, or the one in slot NN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijdert de poster van één lijstitem, of die in slot NN.</translation>
     </message>
     <message>
         <source>The entry as the manager shows it: &apos;Slot-03  Sunset&apos;.</source>
         <extracomment>&apos;Slot-03 Sunset&apos; is an entry as the manager&apos;s list shows it: keep &quot;Slot-&quot; untranslated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het item zoals het posterbeheer het toont: &apos;Slot-03  Sunset&apos;.</translation>
     </message>
     <message>
         <source>Writes the picture of the poster in slot NN, as the game shows it, to FILE.png.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijft de afbeelding van de poster in slot NN, zoals het spel die toont, naar FILE.png.</translation>
     </message>
     <message>
         <source>The picture to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand waarnaar de afbeelding wordt geschreven.</translation>
     </message>
     <message>
         <source>Usage: %1</source>
         <extracomment>%1 is how the command line is written (&quot;posterctl [--downloads DIR] COMMAND [options]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: %1</translation>
     </message>
     <message>
         <source>Makes and manages the posters in the game&apos;s Downloads folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt en beheert de posters in de Downloads-map van het spel.</translation>
     </message>
     <message>
         <source>Options of every command (before or after it):</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties van elke opdracht (ervoor of erna):</translation>
     </message>
     <message>
         <source>The game&apos;s Downloads folder, in place of the one found or chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Downloads-map van het spel, in plaats van de gevonden of gekozen map.</translation>
     </message>
     <message>
         <source>Shows this help, or a command&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont deze hulp, of die van een opdracht.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de versie.</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdrachten:</translation>
     </message>
     <message>
         <source>Exit codes: 0 done, 1 failed, 2 usage error, 3 declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluitcodes: 0 klaar, 1 mislukt, 2 gebruiksfout, 3 geweigerd.</translation>
     </message>
     <message>
         <source>warning: %1</source>
         <extracomment>%1 is why the folder given may not be the game&apos;s Downloads folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>waarschuwing: %1</translation>
     </message>
     <message>
         <source>the game had not made its Downloads folder yet, so it was made now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het spel had zijn Downloads-map nog niet gemaakt, dus die is nu gemaakt: %1</translation>
     </message>
     <message>
         <source>the game&apos;s Downloads folder %1 is not there (see &apos;posterctl where&apos;). Start the game once so that it makes the folder, choose the folder with &apos;posterctl set-downloads DIR&apos;, or give it with --downloads DIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>de Downloads-map van het spel, %1, bestaat niet (zie &apos;posterctl where&apos;). Start het spel één keer zodat het de map maakt, kies de map met &apos;posterctl set-downloads DIR&apos;, of geef die op met --downloads DIR.</translation>
     </message>
     <message>
         <source>Makes and manages the game&apos;s posters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt en beheert de posters van het spel.</translation>
     </message>
     <message>
         <source>The game&apos;s Downloads folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Downloads-map van het spel.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont deze hulp.</translation>
     </message>
     <message>
         <source>What to do.</source>
         <extracomment>The description of posterctl&apos;s first argument, the command (import, list, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wat er moet gebeuren.</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende opdracht &apos;%1&apos;</translation>
     </message>
     <message numerus="yes">
         <source>Switched off %n poster file(s) in %1</source>
         <extracomment>%n is how many poster files were renamed, %1 the posters folder.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n posterbestand in %1 uitgeschakeld</numerusform>
+            <numerusform>%n posterbestanden in %1 uitgeschakeld</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Switched on %n poster file(s) in %1</source>
         <extracomment>%n is how many poster files were renamed, %1 the posters folder.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n posterbestand in %1 ingeschakeld</numerusform>
+            <numerusform>%n posterbestanden in %1 ingeschakeld</numerusform>
         </translation>
     </message>
     <message>
         <source>disabled</source>
         <extracomment>The stored switch state &apos;posterctl status&apos; shows: posters switched off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uitgeschakeld</translation>
     </message>
     <message>
         <source>enabled</source>
         <extracomment>The stored switch state &apos;posterctl status&apos; shows: posters switched on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ingeschakeld</translation>
     </message>
     <message>
         <source>grayed</source>
         <extracomment>The stored switch state &apos;posterctl status&apos; shows: neither on nor off (the window&apos;s check box shows it grayed); the posters are left as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>grijs</translation>
     </message>
     <message>
         <source>Nothing stored yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niets opgeslagen.</translation>
     </message>
     <message>
         <source>Stored for %1 (stored without its folder: the folder the game&apos;s settings name).</source>
         <extracomment>%1 is the Downloads folder the stored switch state is for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen voor %1 (zonder map opgeslagen: de map die de instellingen van het spel noemen).</translation>
     </message>
     <message>
         <source>Stored for %1 (stored without its folder: the folder the game&apos;s settings name), not for this folder: its posters are left as they are at start.</source>
         <extracomment>%1 is the Downloads folder the stored switch state is for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen voor %1 (zonder map opgeslagen: de map die de instellingen van het spel noemen), niet voor deze map: de posters daarin blijven bij het starten zoals ze zijn.</translation>
     </message>
     <message>
         <source>Stored for %1.</source>
         <extracomment>%1 is the Downloads folder the stored switch state is for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen voor %1.</translation>
     </message>
     <message>
         <source>Stored for %1, not for this folder: its posters are left as they are at start.</source>
         <extracomment>%1 is the Downloads folder the stored switch state is for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen voor %1, niet voor deze map: de posters daarin blijven bij het starten zoals ze zijn.</translation>
     </message>
     <message numerus="yes">
         <source>%n enabled poster file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ingeschakeld posterbestand</numerusform>
+            <numerusform>%n ingeschakelde posterbestanden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n switched-off poster file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uitgeschakeld posterbestand</numerusform>
+            <numerusform>%n uitgeschakelde posterbestanden</numerusform>
         </translation>
     </message>
     <message>
         <source>Given with --downloads. Without it: %1</source>
         <extracomment>%1 is the Downloads folder used when --downloads is not given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opgegeven met --downloads. Zonder die optie: %1</translation>
     </message>
     <message numerus="yes">
         <source>It is the first of the %n games found; &apos;posterctl use N&apos; picks another.</source>
         <extracomment>%n is how many copies of the game were found (two or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het is het eerste van %n gevonden spel; &apos;posterctl use N&apos; kiest een ander.</numerusform>
+            <numerusform>Het is het eerste van de %n gevonden spellen; &apos;posterctl use N&apos; kiest een ander.</numerusform>
         </translation>
     </message>
     <message>
         <source>Working folder: %1</source>
         <extracomment>%1 is the folder that holds the working files, or why there is none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Werkmap: %1</translation>
     </message>
     <message>
         <source>No copy of the game found (it makes its keys and folders when it first starts).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen exemplaar van het spel gevonden (het spel maakt zijn sleutels en mappen als het voor het eerst start).</translation>
     </message>
     <message>
         <source>Games found, the one in use first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden spellen, het gebruikte eerst:</translation>
     </message>
     <message>
         <source>[in use]</source>
         <extracomment>Said after the game whose Downloads folder is in use, in the list of games found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[in gebruik]</translation>
     </message>
     <message>
         <source>&apos;posterctl use %1 --create&apos; makes its Downloads folder and picks it.</source>
         <extracomment>%1 is the game&apos;s number in the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;posterctl use %1 --create&apos; maakt de Downloads-map en kiest dit spel.</translation>
     </message>
     <message>
         <source>How the game&apos;s settings name the Downloads folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe de instellingen van het spel de Downloads-map noemen:</translation>
     </message>
     <message>
         <source>Where the games were looked for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar naar de spellen is gezocht:</translation>
     </message>
     <message>
         <source>Makes the game&apos;s Downloads folder when it is not there yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt de Downloads-map van het spel als die nog niet bestaat.</translation>
     </message>
     <message>
         <source>give the number of a game as &apos;posterctl where&apos; lists them (no game is found on this computer).</source>
-        <translation type="unfinished"></translation>
+        <translation>geef het nummer van een spel zoals &apos;posterctl where&apos; ze toont (er is geen spel gevonden op deze computer).</translation>
     </message>
     <message>
         <source>give the number of a game as &apos;posterctl where&apos; lists them (1 to %1).</source>
         <extracomment>%1 is how many games &apos;posterctl where&apos; lists.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geef het nummer van een spel zoals &apos;posterctl where&apos; ze toont (1 tot en met %1).</translation>
     </message>
     <message>
         <source>&apos;posterctl use %1 --create&apos; makes it.</source>
         <extracomment>%1 is the game&apos;s number in the list of &apos;posterctl where&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;posterctl use %1 --create&apos; maakt die.</translation>
     </message>
     <message>
         <source>The posters are now for %1</source>
         <extracomment>%1 describes the copy of the game picked (its edition and its Downloads folder).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De posters zijn nu voor %1</translation>
     </message>
     <message>
         <source>Forgets the chosen folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeet de gekozen map.</translation>
     </message>
     <message>
         <source>give one folder, or --clear.</source>
-        <translation type="unfinished"></translation>
+        <translation>geef één map op, of --clear.</translation>
     </message>
     <message>
         <source>Forgot the chosen Downloads folder; the one the game&apos;s settings name is used again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gekozen Downloads-map is vergeten; de map die de instellingen van het spel noemen, wordt weer gebruikt.</translation>
     </message>
     <message>
         <source>The Downloads folder is now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De Downloads-map is nu %1</translation>
     </message>
     <message>
         <source>Switches every poster off, so the game ignores them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakelt alle posters uit, zodat het spel ze negeert.</translation>
     </message>
     <message>
         <source>Switches the posters on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakelt de posters weer in.</translation>
     </message>
     <message>
         <source>Shows the stored switch state and how many posters are on and off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de opgeslagen schakelstand en hoeveel posters aan en uit staan.</translation>
     </message>
     <message>
         <source>Shows the Downloads folder and the working folder in use, and why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de Downloads-map en de werkmap die gebruikt worden, en waarom.</translation>
     </message>
     <message>
         <source>Makes game N (as &apos;where&apos; lists them) the one the posters are for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt spel N (zoals &apos;where&apos; ze toont) het spel waarvoor de posters zijn.</translation>
     </message>
     <message>
         <source>The game&apos;s number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het nummer van het spel.</translation>
     </message>
     <message>
         <source>Remembers DIR as the game&apos;s Downloads folder (--clear forgets it).</source>
-        <translation type="unfinished"></translation>
+        <translation>Onthoudt DIR als Downloads-map van het spel (--clear vergeet die).</translation>
     </message>
     <message>
         <source>The Downloads folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Downloads-map.</translation>
     </message>
     <message>
         <source>Template: %1 (%2 bytes)</source>
         <extracomment>%1 is the template package&apos;s file, %2 its size in bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon: %1 (%2 bytes)</translation>
     </message>
     <message>
         <source>DBPF %1.%2, index %3.%4 (%5-byte entries) at byte %6, %7 resources:</source>
         <extracomment>The package&apos;s header: %1 and %2 its format&apos;s version, %3 and %4 its index&apos;s version, %5 the size of an index entry in bytes, %6 where the index starts, %7 how many resources the package holds. &quot;DBPF&quot; is the name of the format.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DBPF %1.%2, index %3.%4 (items van %5 bytes) op byte %6, %7 resources:</translation>
     </message>
     <message>
         <source>compressed</source>
         <extracomment>Said of a resource that is stored compressed in the package.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gecomprimeerd</translation>
     </message>
     <message>
         <source>Fields of the patch layout:</source>
         <extracomment>The fields the import writes into the template (its name, price, picture...), with where each lands.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velden van de patchindeling:</translation>
     </message>
     <message>
         <source>The object&apos;s look, as the game finds it:</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uiterlijk van het object, zoals het spel het vindt:</translation>
     </message>
     <message>
         <source>give at most one template file.</source>
-        <translation type="unfinished"></translation>
+        <translation>geef hoogstens één sjabloonbestand op.</translation>
     </message>
     <message>
         <source>Warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing: %1</translation>
     </message>
     <message>
         <source>Every field lands where it should, and the object&apos;s look resolves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk veld komt terecht waar het hoort, en het uiterlijk van het object is te herleiden.</translation>
     </message>
     <message>
         <source>Every field lands where it should; the template takes the patch, with the warnings above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk veld komt terecht waar het hoort; het sjabloon neemt de patch aan, met de waarschuwingen hierboven.</translation>
     </message>
     <message>
         <source>%1: %2 enabled poster(s), %3 switched off; nothing wrong.</source>
         <extracomment>%1 is the posters folder, %2 and %3 numbers of poster files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ingeschakelde poster(s), %3 uitgeschakeld; niets mis.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 enabled poster(s), %3 switched off; %n thing(s) wrong.</source>
         <extracomment>%1 is the posters folder, %2 and %3 numbers of poster files, %n the number of things wrong with them (the lines above).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %2 ingeschakelde poster(s), %3 uitgeschakeld; %n probleem.</numerusform>
+            <numerusform>%1: %2 ingeschakelde poster(s), %3 uitgeschakeld; %n problemen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Checks that a template package takes the patch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleert of een sjabloonpakket de patch aanneemt.</translation>
     </message>
     <message>
         <source>The template (default: the one beside posterctl).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het sjabloon (standaard: dat naast posterctl).</translation>
     </message>
     <message>
         <source>Looks over the posters folder as the game will load it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijkt de postermap zoals het spel die zal laden.</translation>
     </message>
     <message>
         <source>(no terminal to answer on; --yes answers yes)</source>
         <extracomment>Why a question was answered No without asking (&quot;--yes&quot; is an option&apos;s name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(geen terminal om op te antwoorden; --yes antwoordt ja)</translation>
     </message>
     <message>
         <source>Filling the poster (--fit cover).</source>
-        <translation type="unfinished"></translation>
+        <translation>De poster wordt gevuld (--fit cover).</translation>
     </message>
     <message>
         <source>Showing the whole picture on bars of #%1 (--fit contain).</source>
         <extracomment>%1 is the bars&apos; colour as six hexadecimal digits (RRGGBB).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De hele afbeelding wordt getoond op balken van #%1 (--fit contain).</translation>
     </message>
     <message>
         <source></source>
