@@ -29,7 +29,6 @@ import json
 import math
 import os
 import re
-import shutil
 import sys
 import xml.etree.ElementTree as ElementTree
 
