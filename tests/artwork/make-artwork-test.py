@@ -17,6 +17,7 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCRIPT = os.path.join(ROOT, "scripts", "make-artwork.py")
+sys.dont_write_bytecode = True  # no __pycache__ in scripts/
 spec = importlib.util.spec_from_file_location("make_artwork", SCRIPT)
 artwork = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(artwork)
