@@ -193,10 +193,9 @@ QStringList Misfits(QWidget& window, const QString& language) {
 }
 
 // The resource path of an artwork picture: ":/art/import-button.jpg" for "import-button".
-QString PicturePath(const char* picture) {
-  const QStringList names = QDir(QStringLiteral(":/art"))
-                                .entryList({QString::fromLatin1(picture) + QStringLiteral(".*")});
-  return names.size() == 1 ? QStringLiteral(":/art/") + names.first() : QString();
+QString PicturePath(const QString& folder, const QString& picture) {
+  const QStringList names = QDir(folder).entryList({picture + QStringLiteral(".*")});
+  return names.size() == 1 ? folder + QLatin1Char('/') + names.first() : QString();
 }
 
 QByteArray EnglishPicture(const QString& path) {
@@ -234,8 +233,10 @@ void LanguageFitTest::Languages() {
   QTest::addColumn<QString>("language");
   QTest::addColumn<QString>("translation");  // empty: English, none installed
   QTest::addColumn<QString>("artFolder");    // where make-artwork.py drew the language's pictures
+  QTest::addColumn<QString>("artResource");  // where the program finds them
 
-  QTest::newRow("en") << QStringLiteral("en") << QString() << QString();
+  const QString art = QStringLiteral(":/art");
+  QTest::newRow("en") << QStringLiteral("en") << QString() << QString() << art;
   const QDir translations(QStringLiteral(":/translations"));
   const QStringList files = translations.entryList({QStringLiteral("velvane_*.qm")}, QDir::Files);
   if (files.isEmpty()) {
@@ -246,12 +247,12 @@ void LanguageFitTest::Languages() {
   for (const QString& file : files) {
     const QString code = file.mid(8, file.size() - 8 - 3);
     QTest::newRow(qPrintable(code))
-        << code << translations.filePath(file) << kAssets + QStringLiteral("/l10n/") + code;
+        << code << translations.filePath(file) << kAssets + QStringLiteral("/l10n/") + code << art;
   }
 #ifdef FIXTURE_TRANSLATION
   QTest::newRow("eo (the test's own)")
       << QStringLiteral("eo") << QStringLiteral(":/fixture/velvane_eo.qm")
-      << kFixture + QStringLiteral("/l10n/eo");
+      << kFixture + QStringLiteral("/l10n/eo") << QStringLiteral(":/fixture-art");
 #else
   qInfo(
       "Qt's lrelease was not found when this test was built: the test's own language is left "
@@ -309,6 +310,7 @@ void LanguageFitTest::artworkIsTheLanguages_data() { Languages(); }
 void LanguageFitTest::artworkIsTheLanguages() {
   QFETCH(QString, language);
   QFETCH(QString, artFolder);
+  QFETCH(QString, artResource);
   Install();
 
   QJsonObject drawn;
@@ -333,7 +335,7 @@ void LanguageFitTest::artworkIsTheLanguages() {
   }
   for (auto picture = translatedPictures.cbegin(); picture != translatedPictures.cend();
        ++picture) {
-    const QString path = PicturePath(qPrintable(picture.key()));
+    const QString path = PicturePath(artResource, picture.key());
     QVERIFY2(!path.isEmpty(), qPrintable(picture.key()));
     const QByteArray english = EnglishPicture(path);
     const QByteArray shown = PictureAsTheProgramReadsIt(path);
