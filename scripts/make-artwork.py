@@ -8,7 +8,7 @@ names; the program picks them by its language). After the translations change:
 
     scripts/make-artwork.py --all && cmake --build build && (cd build && ctest -R LanguageFit)
 
---all does every translations/velvane_*.ts. A text that does not fit its place stops the
+and commit assets/l10n/. --all does every translations/velvane_*.ts. A text that does not fit its place stops the
 script (exit 1) with the text, its width and the room it has; an unfinished or missing
 translation is drawn in English, and the script says so. The English pictures in assets/ are
 made by running the script without options.
@@ -529,7 +529,10 @@ def draw_language(code, ts_path, out_root):
         image, options = pictures[name]
         with open(os.path.join(folder, name), "wb") as file:
             file.write(encoded(image, name, options))
-        print(f"{os.path.join(folder, name)}: {image.size[0]} x {image.size[1]}")
+        shown = os.path.relpath(os.path.join(folder, name), ROOT)
+        if shown.startswith(".."):
+            shown = os.path.join(folder, name)
+        print(f"{shown}: {image.size[0]} x {image.size[1]}")
     with open(os.path.join(folder, TEXTS_FILE), "w", encoding="utf-8") as file:
         json.dump({"language": code, "texts": words.drawn}, file, ensure_ascii=False, indent=1,
                   sort_keys=True)
