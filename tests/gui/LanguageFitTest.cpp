@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -22,6 +23,7 @@
 
 #include "GuiTestSupport.h"
 #include "app/ArtworkTexts.h"
+#include "app/Controls.h"
 #include "app/FitDialog.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
@@ -287,6 +289,15 @@ void LanguageFitTest::captionsFit_data() { Languages(); }
 
 void LanguageFitTest::captionsFit() {
   QFETCH(QString, language);
+  // Widths mean something only in the layout's font or its metric twins (Controls.cpp's
+  // LayoutFont); a machine with neither would measure another design.
+  const QString family = QFontInfo(LayoutFont(QStringLiteral("Arial"), 8.25, true)).family();
+  if (!QStringList{"Arial", "Liberation Sans", "Arimo"}.contains(family)) {
+    QSKIP(qPrintable(QStringLiteral("the layout's font, Arial, and its metric twins are missing "
+                                    "here (%1 stands in): the room of the captions is not "
+                                    "measured")
+                         .arg(family)));
+  }
   Install();
   Workbench bench;
   Form1 form1(bench.Context());
