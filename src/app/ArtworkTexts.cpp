@@ -10,15 +10,17 @@ namespace velvane::artwork {
 // translations of these texts, and refuses a text that does not fit its place.
 const std::vector<ArtworkText>& ArtworkTexts() {
   static const std::vector<ArtworkText> texts = {
-      //: Drawn on the import button, 117 x 37 pixels beside an arrow: about 9 letters at most.
+      //: Drawn on the import button, 117 x 37 pixels beside an arrow: about 9 letters at most
+      //: (79 pixels).
       {"import-button", QT_TRANSLATE_NOOP("Artwork", "Import")},
-      //: Drawn on the button that opens the poster manager, 133 x 21 pixels.
+      //: Drawn on the button that opens the poster manager, 133 x 21 pixels (125 for the words).
       {"manager-button", QT_TRANSLATE_NOOP("Artwork", "Poster Manager")},
-      //: Drawn on the small gold button that chooses the picture, 56 x 16 pixels: one short word.
+      //: Drawn on the small gold button that chooses the picture, 56 x 16 pixels: one short word
+      //: (50 pixels).
       {"browse-button", QT_TRANSLATE_NOOP("Artwork", "Browse")},
-      //: First line of the web-site banner, under 130 pixels.
+      //: First line of the web-site banner, 128 pixels.
       {"banner", QT_TRANSLATE_NOOP("Artwork", "Visit our web site")},
-      //: Second line of the web-site banner, small letters, under 130 pixels.
+      //: Second line of the web-site banner, small letters, 128 pixels.
       {"banner", QT_TRANSLATE_NOOP("Artwork", "posters, tips, news")},
       //: The posters switch in the title band when posters are on, beside its toggle: 78 pixels.
       {"switch-on", QT_TRANSLATE_NOOP("Artwork", "Posters on")},
