@@ -1,22 +1,46 @@
 #!/usr/bin/python3
 """Draws the windows' artwork into assets/ (run it again after changing a colour or a text).
 
+Languages: the buttons, the banner, the switch and the background carry words. With
+--language CODE the script reads that language's "Artwork" texts from
+translations/velvane_CODE.ts and draws its own pictures into assets/l10n/CODE/ (the same file
+names; the program picks them by its language). After the translations change:
+
+    scripts/make-artwork.py --all && cmake --build build && (cd build && ctest -R LanguageFit)
+
+and commit assets/l10n/. --all does every translations/velvane_*.ts. A text that does not fit its place stops the
+script (exit 1) with the text, its width and the room it has; an unfinished or missing
+translation is drawn in English, and the script says so. The English pictures in assets/ are
+made by running the script without options.
+
 Every picture comes from the palette and fonts below, so the window background, the button
 faces, the glyphs, the banner and the icon read as one design: a plum velvet header and
 footer, a cream card for the fields on the left, and a papered wall on the right where the
 poster preview hangs. The formats and sizes are fixed by the main window's layout.
 
-Needs Debian's python3-pil and fonts-dejavu-core.
+Needs Debian's python3-pil and fonts-dejavu-core (run it with /usr/bin/python3 where another
+python3 comes first on PATH).
 """
 
+import argparse
+import glob
+import io
+import json
 import math
 import os
+import re
 import sys
+import xml.etree.ElementTree as ElementTree
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
+TRANSLATIONS = os.path.join(ROOT, "translations")
+L10N = os.path.join(ASSETS, "l10n")
+# Beside each language's pictures: the texts they were drawn with, so a test can tell
+# pictures that are older than their translations.
+TEXTS_FILE = "artwork-texts.json"
 
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 SANS_BOLD = os.path.join(FONT_DIR, "DejaVuSans-Bold.ttf")
@@ -44,6 +68,76 @@ BACKGROUND_SIZE = (427, 481)
 
 def font(path, size):
     return ImageFont.truetype(path, size)
+
+
+class Room:
+    """The place of a text in a picture, in pixels of the picture as saved: its width, the
+    height of one line (None: not bounded), and how many lines it takes."""
+
+    def __init__(self, width, height=None, lines=1):
+        self.width, self.height, self.lines = width, height, lines
+
+
+class Words:
+    """The artwork's texts in one language, and what fitting them into their places found.
+
+    English draws the texts as the drawing code has them; another language maps each English
+    text to its translation. Every text is measured against its place, English too."""
+
+    def __init__(self, translations=None):
+        self.translations = translations or {}
+        self.picture = ""   # the picture being drawn
+        self.places = {}    # picture -> the English texts drawn into it
+        self.drawn = {}     # English text -> the text drawn for it
+        self.problems = []  # the texts that do not fit, one sentence each
+        self.notes = []
+
+    def __call__(self, source):
+        text = self.translations.get(source, source)
+        self.places.setdefault(self.picture, []).append(source)
+        self.drawn[source] = text
+        return text
+
+
+_measure = ImageDraw.Draw(Image.new("L", (1, 1)))
+
+
+def quoted(text):
+    """A text in a message, its line break shown as \\n."""
+    return '"' + text.replace("\n", "\\n") + '"'
+
+
+def fitting_font(words, source, text, path, size, room, scale=1, smaller=False, centred=True):
+    """The font to draw `text` (the words' text for `source`) with in `room`: at `size`, the
+    English design's, or with `smaller` one pixel less when the text is too wide at `size`.
+
+    Measured with the ink's box at the drawing's `scale`: a centred text needs the box's width,
+    a text set from the left edge of its place the box's right edge. A text that fits at
+    neither size is recorded in the words' problems (its picture is drawn all the same)."""
+    what = f"{quoted(text)} (for {quoted(source)}, {words.picture})"
+    lines = text.split("\n")
+    if len(lines) > room.lines:
+        words.problems.append(f"{what} has {len(lines)} lines; its place has room for {room.lines}")
+        return font(path, size * scale)
+    widths = []
+    for points in ([size, size - 1] if smaller else [size]):
+        text_font = font(path, points * scale)
+        boxes = [_measure.textbbox((0, 0), line, font=text_font) for line in lines]
+        width = max((b[2] - (b[0] if centred else 0)) / scale for b in boxes)
+        height = max((b[3] - b[1]) / scale for b in boxes)
+        widths.append(f"{math.ceil(width)} px wide at {points} px")
+        if room.height is not None and height > room.height:
+            words.problems.append(f"{what} is {math.ceil(height)} px high at {points} px; "
+                                  f"its place has {math.floor(room.height)} px")
+            return text_font
+        if width <= room.width:
+            if points != size:
+                words.notes.append(f"{what} is drawn at {points} px, one less than the "
+                                   f"English {size} px")
+            return text_font
+    words.problems.append(f"{what} is {', '.join(widths)}; its place has "
+                          f"{math.floor(room.width)} px")
+    return font(path, size * scale)
 
 
 def vertical_gradient(size, top, bottom):
@@ -90,7 +184,7 @@ def frame_emblem(draw, box, line=GOLD, fill=PLUM, letter_fill=CREAM, letter_size
     centred_text(draw, inner, "V", font(SERIF_BOLD, size), letter_fill)
 
 
-def background():
+def background(words):
     width, height = BACKGROUND_SIZE
     image = Image.new("RGB", BACKGROUND_SIZE, CREAM)
     draw = ImageDraw.Draw(image)
@@ -101,8 +195,11 @@ def background():
         draw.line([(x, HEADER_BOTTOM), (x, height)], fill=WALL_STRIPE if stripe else WALL)
     hint = font(SANS_BOLD, 13)
     centred_text(draw, (168, 230, 426, 250), "256 x 512", hint, (196, 178, 192))
-    centred_text(draw, (168, 252, 426, 270), "your poster hangs here", font(SANS, 11),
-                 (186, 166, 182))
+    # Inside the preview frame's border (169..424), 4 pixels clear of it on each side.
+    source = "your poster hangs here"
+    text = words(source)
+    centred_text(draw, (168, 252, 426, 270), text,
+                 fitting_font(words, source, text, SANS, 11, Room(250, 18)), (186, 166, 182))
 
     # The cream card of the fields, with a gilt edge towards the wall.
     draw.rectangle((0, HEADER_BOTTOM, CARD_RIGHT, height), fill=CARD)
@@ -120,9 +217,17 @@ def background():
     draw.line([(80, 58), (60, 67)], fill=GOLD_DARK, width=1)
     draw.line([(80, 58), (100, 67)], fill=GOLD_DARK, width=1)
     draw.ellipse((77, 55, 83, 61), fill=GOLD_DARK)
-    tagline = font(SANS, 10)
-    centred_text(draw, (4, 140, CARD_RIGHT - 4, 154), "Your own picture,", tagline, INK)
-    centred_text(draw, (4, 154, CARD_RIGHT - 4, 168), "framed for the game.", tagline, INK)
+    # Two lines between the emblem and the ornament below it; a translation may move the
+    # break, or take one line, which then stands in the middle of the two lines' place.
+    source = "Your own picture,\nframed for the game."
+    text = words(source)
+    tagline = fitting_font(words, source, text, SANS, 10, Room(CARD_RIGHT - 8, 14, lines=2))
+    lines = text.split("\n")
+    if len(lines) == 2:
+        centred_text(draw, (4, 140, CARD_RIGHT - 4, 154), lines[0], tagline, INK)
+        centred_text(draw, (4, 154, CARD_RIGHT - 4, 168), lines[1], tagline, INK)
+    else:
+        centred_text(draw, (4, 140, CARD_RIGHT - 4, 168), lines[0], tagline, INK)
     draw.line([(30, 184), (130, 184)], fill=GOLD, width=1)
     draw.ellipse((77, 181, 83, 187), fill=GOLD)
 
@@ -137,7 +242,7 @@ def background():
     return image
 
 
-def button_face(size, text, text_size, arrow=False, top=PLUM_LIGHT, bottom=PLUM_DARK):
+def button_face(size, source, text_size, words, arrow=False, top=PLUM_LIGHT, bottom=PLUM_DARK):
     width, height = size
     scale = 4  # drawn large and reduced, for smooth rounded edges
     big = Image.new("RGB", (width * scale, height * scale), (255, 255, 255))
@@ -149,8 +254,8 @@ def button_face(size, text, text_size, arrow=False, top=PLUM_LIGHT, bottom=PLUM_
     draw = ImageDraw.Draw(big)
     draw.rounded_rectangle((scale, scale, big.size[0] - scale - 1, big.size[1] - scale - 1),
                            radius=5 * scale, outline=GOLD, width=scale)
-    text_font = font(SANS_BOLD, text_size * scale)
     box = (0, 0, big.size[0], big.size[1])
+    room_box = (4 * scale, 0, big.size[0] - 4 * scale, 0)  # clear of the gold edge
     if arrow:
         # A frame with an arrow into it: the picture goes into the game.
         icon_w = height * scale * 0.55
@@ -162,19 +267,30 @@ def button_face(size, text, text_size, arrow=False, top=PLUM_LIGHT, bottom=PLUM_
         draw.polygon([(cx - s, cy - s * 1.3), (cx + s * 1.2, cy), (cx - s, cy + s * 1.3)],
                      fill=CREAM)
         box = (ix + icon_w + 4 * scale, 0, big.size[0] - 4 * scale, big.size[1])
+        room_box = box
+    text = words(source)
+    # A word too long for the face may be set one pixel smaller: the faces are high enough
+    # for the smaller letters to read as the same design.
+    text_font = fitting_font(words, source, text, SANS_BOLD, text_size,
+                             Room((room_box[2] - room_box[0]) / scale, height - 4), scale,
+                             smaller=True)
     centred_text(draw, box, text, text_font, CREAM)
     return big.resize(size, Image.LANCZOS)
 
 
-def gold_face(size, text):
+def gold_face(size, source, words):
     """The small bitmap button in the header: gold on plum, the header's accent colour."""
     width, height = size
     scale = 4
     big = velvet((width * scale, height * scale), GOLD, GOLD_DARK)
     draw = ImageDraw.Draw(big)
     draw.rectangle((0, 0, big.size[0] - 1, big.size[1] - 1), outline=PLUM_DARK, width=scale)
-    centred_text(draw, (0, 0, big.size[0], big.size[1]), text, font(SANS_BOLD, 9 * scale),
-                 PLUM_DARK)
+    # Inside the dark edge, a pixel of air left and right; one pixel smaller where needed, as
+    # on the other faces.
+    text = words(source)
+    text_font = fitting_font(words, source, text, SANS_BOLD, 9, Room(width - 6, height - 2),
+                             scale, smaller=True)
+    centred_text(draw, (0, 0, big.size[0], big.size[1]), text, text_font, PLUM_DARK)
     return big.resize(size, Image.LANCZOS)
 
 
@@ -199,20 +315,24 @@ def glyph(kind):
 SWITCH_SIZE = (112, 18)
 
 
-def switch_face(state):
+def switch_face(state, words):
     """The switch's face for one state of Check1: "on", "off" or "grayed" (neither)."""
     width, height = SWITCH_SIZE
     scale = 4
     big = Image.new("RGBA", (width * scale, height * scale), (0, 0, 0, 0))
     draw = ImageDraw.Draw(big)
-    text = {"on": "Posters on", "off": "Posters off", "grayed": "Posters"}[state]
-    text_font = font(SANS_BOLD, 10 * scale)
+    source = {"on": "Posters on", "off": "Posters off", "grayed": "Posters"}[state]
+    text = words(source)
+    track_w, track_h = 30 * scale, 14 * scale
+    left = big.size[0] - track_w - scale
+    # From the left edge to 3 pixels before the track; one pixel smaller where needed, as on
+    # the buttons' faces.
+    text_font = fitting_font(words, source, text, SANS_BOLD, 10, Room(left / scale - 3, height),
+                             scale, smaller=True, centred=False)
     x0, y0, x1, y1 = draw.textbbox((0, 0), text, font=text_font)
     colour = CREAM if state == "on" else (206, 190, 214)
     draw.text((0, (big.size[1] - (y1 - y0)) / 2 - y0), text, font=text_font, fill=colour)
     # The track on the right, its knob at the end that says the state.
-    track_w, track_h = 30 * scale, 14 * scale
-    left = big.size[0] - track_w - scale
     top = (big.size[1] - track_h) // 2
     track = (left, top, left + track_w, top + track_h)
     fill = {"on": GOLD, "off": PLUM_DARK, "grayed": PLUM}[state]
@@ -225,14 +345,18 @@ def switch_face(state):
     return big.resize(SWITCH_SIZE, Image.LANCZOS)
 
 
-def banner():
+def banner(words):
     size = (426, 57)
     image = velvet(size, PLUM, PLUM_DARK)
     draw = ImageDraw.Draw(image)
     draw.line([(0, 0), (size[0], 0)], fill=GOLD, width=2)
     # The link lies in the left 160 pixels: the preview frame may hang over the rest.
-    draw.text((10, 10), "Visit our web site", font=font(SANS_BOLD, 11), fill=CREAM)
-    draw.text((10, 27), "posters, tips, news", font=font(SANS, 10), fill=GOLD)
+    # Each line from x 10 to 2 pixels before the arrow.
+    for y, source, path, points, fill in ((10, "Visit our web site", SANS_BOLD, 11, CREAM),
+                                          (27, "posters, tips, news", SANS, 10, GOLD)):
+        text = words(source)
+        text_font = fitting_font(words, source, text, path, points, Room(128), centred=False)
+        draw.text((10, y), text, font=text_font, fill=fill)
     draw.polygon([(140, 17), (148, 22), (140, 27)], fill=GOLD)
     # Ornament for when the wall above is bare: a row of small gilt frames.
     for i, x in enumerate(range(186, 420, 40)):
@@ -288,16 +412,46 @@ def save(image, name, **options):
     print(f"{name}: {image.size[0]} x {image.size[1]}")
 
 
+# The pictures that carry words, each drawn from one language's words: file name, drawing, and
+# how it is saved.
+PICTURES = [
+    ("background.jpg", background, dict(quality=92)),
+    ("import-button.jpg", lambda words: button_face((117, 37), "Import", 13, words, arrow=True),
+     dict(quality=92)),
+    ("manager-button.jpg",
+     lambda words: button_face((133, 21), "Poster Manager", 10, words, top=ROSE, bottom=PLUM),
+     dict(quality=92)),
+    ("browse-button.gif",
+     lambda words: gold_face((56, 16), "Browse", words).convert("P", palette=Image.ADAPTIVE,
+                                                                 colors=32), {}),
+    ("banner.gif", banner, {}),
+    ("switch-on.png", lambda words: switch_face("on", words), dict(optimize=True)),
+    ("switch-off.png", lambda words: switch_face("off", words), dict(optimize=True)),
+    ("switch-grayed.png", lambda words: switch_face("grayed", words), dict(optimize=True)),
+]
+
+
+def draw_pictures(words):
+    """Every picture with words, drawn from `words`: {file name: (image, save options)}."""
+    pictures = {}
+    for name, draw, options in PICTURES:
+        words.picture = name
+        pictures[name] = (draw(words), options)
+    return pictures
+
+
+def encoded(image, name, options):
+    data = io.BytesIO()
+    image.save(data, format=Image.registered_extensions()[os.path.splitext(name)[1]], **options)
+    return data.getvalue()
+
+
 def main():
-    save(background(), "background.jpg", quality=92)
-    save(button_face((117, 37), "Import", 13, arrow=True), "import-button.jpg", quality=92)
-    save(button_face((133, 21), "Poster Manager", 10, top=ROSE, bottom=PLUM), "manager-button.jpg",
-         quality=92)
-    save(gold_face((56, 16), "Browse").convert("P", palette=Image.ADAPTIVE, colors=32),
-         "browse-button.gif")
-    save(banner(), "banner.gif")
-    for state in ("on", "off", "grayed"):
-        save(switch_face(state), f"switch-{state}.png", optimize=True)
+    english = Words()
+    for name, (image, options) in draw_pictures(english).items():
+        save(image, name, **options)
+    for problem in english.problems:
+        print(f"warning: {problem}", file=sys.stderr)
     save(glyph("minimize"), "minimize.gif", transparency=0)
     save(glyph("close"), "close.gif", transparency=0)
     save(icon(), "velvane.ico", sizes=[(32, 32)], bitmap_format="bmp")
@@ -306,8 +460,140 @@ def main():
     return 0
 
 
-if __name__ == "__main__":
-    if sys.argv[1:] == ["--icons"]:
+# ---------------------------------------------------------------------------------------------
+# Languages
+
+LANGUAGE_CODE = re.compile(r"^[a-z]{2,3}(_[A-Z]{2})?$")
+
+
+def read_translations(path):
+    """The "Artwork" context of a Qt Linguist file (.ts): ({English: translation} of the
+    finished entries, {English: why not} of the unfinished ones). Entries that are no longer
+    in the source (vanished, obsolete) count as missing."""
+    finished, unfinished = {}, {}
+    for context in ElementTree.parse(path).getroot().iter("context"):
+        if context.findtext("name") != "Artwork":
+            continue
+        for message in context.iter("message"):
+            source = message.findtext("source") or ""
+            translation = message.find("translation")
+            kind = translation.get("type", "") if translation is not None else "missing"
+            if kind in ("vanished", "obsolete"):
+                continue
+            text = (translation.text or "") if translation is not None else ""
+            if kind == "unfinished":
+                unfinished[source] = "unfinished"
+            elif not text.strip():
+                unfinished[source] = "empty"
+            else:
+                finished[source] = text.replace("\r\n", "\n")
+    return finished, unfinished
+
+
+def draw_language(code, ts_path, out_root):
+    """Draws the pictures of language `code` from its .ts into out_root/code/: only those whose
+    words differ from English (Qt takes the English one for any other), with the texts file.
+    Returns False, writing nothing, when a text does not fit its place."""
+    label = os.path.relpath(ts_path, ROOT)
+    if label.startswith(".."):
+        label = ts_path
+    finished, unfinished = read_translations(ts_path)
+    words = Words(finished)
+    pictures = draw_pictures(words)
+    for source in words.drawn:
+        if source not in finished:
+            why = unfinished.get(source, "missing")
+            print(f"{label}: {quoted(source)} is {why}: drawn in English")
+    for note in words.notes:
+        print(f"{label}: {note}")
+    if words.problems:
+        sys.stdout.flush()
+        for problem in words.problems:
+            print(f"{label}: does not fit: {problem}", file=sys.stderr)
+        return False
+
+    folder = os.path.join(out_root, code)
+    changed = {name for name, sources in words.places.items()
+               if any(words.drawn[source] != source for source in sources)}
+    if os.path.isdir(folder):
+        for name in [name for name, _, _ in PICTURES] + [TEXTS_FILE]:
+            if name not in changed and os.path.exists(os.path.join(folder, name)):
+                os.remove(os.path.join(folder, name))
+    if not changed:
+        if os.path.isdir(folder) and not os.listdir(folder):
+            os.rmdir(folder)
+        print(f"{label}: no artwork text translated: the English pictures serve")
+        return True
+    os.makedirs(folder, exist_ok=True)
+    for name in sorted(changed):
+        image, options = pictures[name]
+        with open(os.path.join(folder, name), "wb") as file:
+            file.write(encoded(image, name, options))
+        shown = os.path.relpath(os.path.join(folder, name), ROOT)
+        if shown.startswith(".."):
+            shown = os.path.join(folder, name)
+        print(f"{shown}: {image.size[0]} x {image.size[1]}")
+    with open(os.path.join(folder, TEXTS_FILE), "w", encoding="utf-8") as file:
+        json.dump({"language": code, "texts": words.drawn}, file, ensure_ascii=False, indent=1,
+                  sort_keys=True)
+        file.write("\n")
+    return True
+
+
+def language_of(ts_path):
+    match = re.match(r"^velvane_(.+)\.ts$", os.path.basename(ts_path))
+    return match.group(1) if match else None
+
+
+def parse_arguments(argv):
+    parser = argparse.ArgumentParser(
+        description="Draws the windows' artwork: the English pictures into assets/ (no "
+                    "options), or a language's pictures into assets/l10n/CODE/.")
+    which = parser.add_mutually_exclusive_group()
+    which.add_argument("--language", metavar="CODE", help="a language of translations/ (de, pt_BR)")
+    which.add_argument("--all", action="store_true", help="every translations/velvane_*.ts")
+    which.add_argument("--icons", action="store_true", help="only the icon theme's sizes")
+    parser.add_argument("--ts", metavar="FILE",
+                        help="the language's translations (default: translations/velvane_CODE.ts)")
+    parser.add_argument("--out", metavar="FOLDER", default=L10N,
+                        help="where each language's folder goes (default: assets/l10n)")
+    arguments = parser.parse_args(argv)
+    if arguments.ts and not arguments.language:
+        parser.error("--ts goes with --language")
+    return arguments
+
+
+def run(argv):
+    arguments = parse_arguments(argv)
+    if arguments.icons:
         save_icons()
-        sys.exit(0)
-    sys.exit(main())
+        return 0
+    if not arguments.language and not arguments.all:
+        return main()
+    if arguments.all:
+        jobs = [(language_of(path), path)
+                for path in sorted(glob.glob(os.path.join(TRANSLATIONS, "velvane_*.ts")))]
+        if not jobs:
+            print("no translations/velvane_*.ts: nothing to draw")
+    else:
+        jobs = [(arguments.language, arguments.ts or
+                 os.path.join(TRANSLATIONS, f"velvane_{arguments.language}.ts"))]
+    failed = []
+    for code, path in jobs:
+        if not code or not LANGUAGE_CODE.match(code):
+            print(f"{path}: not a language code: {code!r} (like de or pt_BR)", file=sys.stderr)
+            failed.append(str(code))
+        elif not os.path.isfile(path):
+            print(f"{path}: no such file", file=sys.stderr)
+            failed.append(code)
+        elif not draw_language(code, path, arguments.out):
+            failed.append(code)
+    if failed:
+        sys.stdout.flush()
+        print(f"not drawn: {', '.join(failed)}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(run(sys.argv[1:]))
