@@ -66,5 +66,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries (Qt and libsquish) come from dpkg-shlibdeps; Qt's image and platform
 # plugins that the programs need (GIF, JPEG, icon; xcb and offscreen) are in libqt6gui6.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation2, xdg-utils")
+# Qt's own texts in the player's language (the buttons of a question) come with
+# qt6-translations-l10n; without it they stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, qt6-translations-l10n, fonts-liberation2, xdg-utils")
 include(CPack)
