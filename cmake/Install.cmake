@@ -20,6 +20,9 @@ install(TARGETS ${installed_programs} RUNTIME DESTINATION ${VELVANE_INSTALL_APPD
 install(FILES ${VELVANE_APP_DIR}/templateposter.package ${PROJECT_SOURCE_DIR}/assets/sample-poster.bmp
         DESTINATION ${VELVANE_INSTALL_APPDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/tutorial DESTINATION ${VELVANE_INSTALL_APPDIR})
+if(TARGET velvane_qt_translations)
+  install(DIRECTORY ${VELVANE_APP_DIR}/translations DESTINATION ${VELVANE_INSTALL_APPDIR})
+endif()
 
 if(NOT WIN32)
   # Launchers rather than links: each program finds its application folder from its own
