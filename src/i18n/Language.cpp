@@ -18,8 +18,9 @@ const QString kSuffix = QStringLiteral(".qm");
 // "de-ch", "de_CH.UTF-8", "de_CH@euro" -> the codes to try, most exact first: {"de_CH", "de"}.
 // A script ("zh-Hans-CN") is left out: no translation is told apart by its script.
 QStringList Candidates(const QString& code) {
-  const QString plain = code.trimmed().section(QRegularExpression(QStringLiteral("[.@]")), 0, 0);
-  const QStringList parts = plain.split(QRegularExpression(QStringLiteral("[-_]")));
+  static const QRegularExpression kCodesetOrModifier(QStringLiteral("[.@]"));
+  static const QRegularExpression kSeparator(QStringLiteral("[-_]"));
+  const QStringList parts = code.trimmed().section(kCodesetOrModifier, 0, 0).split(kSeparator);
   const QString lang = parts.first().toLower();
   if (lang.isEmpty()) return {};
   QStringList candidates;
