@@ -20,6 +20,9 @@ install(TARGETS ${installed_programs} RUNTIME DESTINATION ${VELVANE_INSTALL_APPD
 install(FILES ${VELVANE_APP_DIR}/templateposter.package ${PROJECT_SOURCE_DIR}/assets/sample-poster.bmp
         DESTINATION ${VELVANE_INSTALL_APPDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/tutorial DESTINATION ${VELVANE_INSTALL_APPDIR})
+if(TARGET velvane_qt_translations)
+  install(DIRECTORY ${VELVANE_APP_DIR}/translations DESTINATION ${VELVANE_INSTALL_APPDIR})
+endif()
 
 if(NOT WIN32)
   # Launchers rather than links: each program finds its application folder from its own
@@ -66,5 +69,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries (Qt and libsquish) come from dpkg-shlibdeps; Qt's image and platform
 # plugins that the programs need (GIF, JPEG, icon; xcb and offscreen) are in libqt6gui6.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation2, xdg-utils")
+# Qt's own texts in the player's language (the buttons of a question) come with
+# qt6-translations-l10n; without it they stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, qt6-translations-l10n, fonts-liberation2, xdg-utils")
 include(CPack)

@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-image-formats-plugins libgl-dev
+  qt6-l10n-tools qt6-translations-l10n
   libgtest-dev
   libsquish-dev libstb-dev
   xvfb xauth

@@ -34,7 +34,8 @@ die() {
 # ---------------------------------------------------------------------------------------------
 step "Packages"
 packages=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis xvfb xauth zip unzip cmake ninja-build
-  qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils xdotool python3 python3-pil libstb-dev)
+  qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n dpkg-dev xz-utils xdotool
+  python3 python3-pil libstb-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -207,6 +208,9 @@ fi
 
 # ---------------------------------------------------------------------------------------------
 step "Wine prefix (throwaway)"
+# Wine takes the prefix's and its programs' language from the locale: English, whatever this
+# machine's, so the tests read English (the tests of the languages pick theirs with --language).
+export LC_ALL=C.UTF-8 LANGUAGE=en
 wine_home=$(mktemp -d /tmp/velvane-wine.XXXXXX)
 export WINEPREFIX=$wine_home/prefix
 export WINEDEBUG=-all
@@ -352,6 +356,22 @@ mkdir -p "$dist" "$stage/platforms" "$stage/imageformats" "$stage/styles" "$stag
 cp "$build/bin/velvane-posters.exe" "$build/bin/posterctl.exe" "$build/bin/patcher4.exe" \
   "$build/bin/templateposter.package" "$repo/assets/sample-poster.bmp" "$stage/"
 cp -r "$build/bin/tutorial" "$stage/"
+# Qt's own texts in the programs' languages: the build puts the build machine's qtbase_*.qm
+# beside the programs (the programs' own translations are inside them).
+languages=()
+for ts in "$repo"/translations/velvane_*.ts; do
+  [[ -f $ts ]] || continue
+  language=${ts##*/velvane_}
+  languages+=("${language%.ts}")
+done
+if ((${#languages[@]})); then
+  mkdir -p "$stage/translations"
+  for language in "${languages[@]}"; do
+    qm=$build/bin/translations/qtbase_$language.qm
+    [[ -f $qm ]] || die "no $qm: install qt6-translations-l10n"
+    cp "$qm" "$stage/translations/"
+  done
+fi
 cp "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Gui.dll" "$qt/bin/Qt6Widgets.dll" "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt/plugins/imageformats/qgif.dll" "$qt/plugins/imageformats/qjpeg.dll" \
@@ -375,6 +395,15 @@ GCC $mingw_gcc_major and these CMake options:
 $(printf '  %s\n' "${qt_options[@]}")
 You may replace these DLLs with your own build of the same Qt version.
 EOF
+if ((${#languages[@]})); then
+  cat >>"$stage/licences/Qt-SOURCE.txt" <<EOF
+
+The translations of Qt's own texts in translations/ (qtbase_*.qm) come unchanged from
+Debian's qt6-translations-l10n $(dpkg-query -W -f='${Version}' qt6-translations-l10n) (source package qt6-translations);
+Qt-translations-copyright.txt lists their copyright holders and licences.
+EOF
+  cp /usr/share/doc/qt6-translations-l10n/copyright "$stage/licences/Qt-translations-copyright.txt"
+fi
 cp /usr/share/doc/mingw-w64-common/copyright "$stage/licences/MinGW-w64-runtime-copyright.txt" 2>/dev/null || true
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/GCC-runtime-copyright.txt" 2>/dev/null || true
 zip_name="velvane-posters-$version-windows-x64.zip"
@@ -408,6 +437,15 @@ VELVANE_SETTINGS_ROOT='Software\Velvane Posters build check' wine "$(to_windows 
 }
 [[ -f "$try/Downloads/Velvane Posters/Installed.slot02.package" ]] || die "the installed posterctl.exe wrote no poster"
 echo "  the installed posterctl.exe imported a poster"
+# Qt's own texts in German from the installed translations/, when there is a German translation.
+if [[ " ${languages[*]} " == *" de "* ]]; then
+  wine "$(to_windows "$installed/posterctl.exe")" --language de --bogus >"$try/out.txt" 2>&1 || true
+  grep -qF "Unbekannte Option 'bogus'" "$try/out.txt" || {
+    cat "$try/out.txt"
+    die "the installed posterctl.exe did not speak German"
+  }
+  echo "  the installed posterctl.exe speaks German"
+fi
 
 # The window, with Qt's windows platform plugin, on a virtual screen, in a Windows where the
 # game is installed as its 32-bit installer registers it, so start-up finds its folder.

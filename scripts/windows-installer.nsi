@@ -1,5 +1,6 @@
 ; Per-user installer of the Windows build: no administrator rights, installs into the
-; player's own programs folder, adds a Start-menu entry and an uninstaller.
+; player's own programs folder, adds a Start-menu entry and an uninstaller. Its pages speak
+; the programs' languages where NSIS has them, starting from the system's.
 ; makensis -DVERSION=x.y.z -DSTAGE=<application folder> -DOUTFILE=<setup.exe> -DICON=<.ico>
 Unicode true
 ; Debian's Wine has no 32-bit side to run the default x86 stub; Windows x64 runs either.
@@ -7,21 +8,49 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
+!include "MUI2.nsh"
+
 !define APPNAME "Velvane Posters"
 !define UNINSTKEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APPNAME}"
 
 Name "${APPNAME} ${VERSION}"
 OutFile "${OUTFILE}"
-Icon "${ICON}"
-UninstallIcon "${ICON}"
 InstallDir "$LOCALAPPDATA\Programs\${APPNAME}"
 InstallDirRegKey HKCU "${UNINSTKEY}" "InstallLocation"
 ShowInstDetails show
 
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+; The language chosen is kept for the uninstaller, and for an installer run again.
+!define MUI_LANGDLL_REGISTRY_ROOT HKCU
+!define MUI_LANGDLL_REGISTRY_KEY "${UNINSTKEY}"
+!define MUI_LANGDLL_REGISTRY_VALUENAME "InstallerLanguage"
+
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+; The languages of translations/ that NSIS has, English first: the one for any other system.
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Dutch"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_RESERVEFILE_LANGDLL
+
+; The language question opens on the system's display language (NSIS starts from it); a
+; silent install takes that language without asking.
+Function .onInit
+  !insertmacro MUI_LANGDLL_DISPLAY
+FunctionEnd
+
+Function un.onInit
+  !insertmacro MUI_UNGETLANGUAGE
+FunctionEnd
 
 Section "Install"
   SetShellVarContext current

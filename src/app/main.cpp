@@ -9,25 +9,42 @@
 #include "app/MessageBoxPrompter.h"
 #include "app/OpenFileDialog.h"
 #include "app/ShellOpener.h"
+#include "i18n/Language.h"
 #include "picture/PictureFitting.h"
 #include "picture/PictureReader.h"
 #include "settings/PlayersGames.h"
 #include "settings/SettingsStore.h"
 #include "settings/WorkingFolder.h"
 
+namespace {
+
+// The player's language, installed before any text is made. A --language this build does not
+// speak leaves the window in English.
+void SpeakPlayersLanguage(const velvane::SettingsStore& settings) {
+  velvane::LanguagePick language =
+      velvane::PickPlayersLanguage(QCoreApplication::arguments(), settings);
+  if (!language.unknownOverride.isEmpty()) language.language = velvane::language::kEnglish;
+  velvane::InstallTranslators(language.language, QCoreApplication::applicationDirPath());
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  // Answered before the application starts, so they work without a display.
+  // Answered before the window's application starts, so they work without a display.
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--version") == 0) {
       std::printf("velvane-posters %s\n", VELVANE_VERSION);
       return 0;
     }
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      const QCoreApplication core(argc, argv);
+      SpeakPlayersLanguage(velvane::SettingsStore());
       std::printf(
-          "Usage: velvane-posters [--version] [--help]\n"
+          "Usage: velvane-posters [--language CODE] [--version] [--help]\n"
           "Opens the window that turns a 256 x 512 picture into a poster for the game.\n"
-          "  --version  Shows the version.\n"
-          "  --help     Shows this help.\n");
+          "  --language CODE  Speaks this language (en, de, fr, ...) in place of the system's.\n"
+          "  --version        Shows the version.\n"
+          "  --help           Shows this help.\n");
       return 0;
     }
   }
@@ -39,6 +56,7 @@ int main(int argc, char* argv[]) {
 
   const QString appFolder = QCoreApplication::applicationDirPath();
   velvane::SettingsStore settings;
+  SpeakPlayersLanguage(settings);
   const velvane::GameSearch games = velvane::SearchPlayersGames();
   velvane::MessageBoxPrompter prompter;
   velvane::CommonDialog fileDialog;

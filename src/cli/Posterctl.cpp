@@ -29,6 +29,20 @@ QString Summary(const Command& command) {
   return QCoreApplication::translate("posterctl", command.summary);
 }
 
+// QCommandLineParser's own words in its help text, in the language Qt's translator speaks.
+// The context is named through a constant, so lupdate leaves Qt's texts out of ours.
+const char kQtParser[] = "QCommandLineParser";
+QString QtParserText(const char* text) { return QCoreApplication::translate(kQtParser, text); }
+
+// What the parser's usage line says after the program ("[options] entry [FILE]"). The line
+// names the program by its path as started, which may hold spaces.
+QString UsageTail(const QCommandLineParser& parser) {
+  const QString line = parser.helpText().section(QLatin1Char('\n'), 0, 0);
+  const QString program = QCoreApplication::arguments().value(0);
+  const qsizetype at = line.indexOf(program);
+  return at < 0 ? QString() : line.mid(at + program.size()).trimmed();
+}
+
 std::vector<Command> AllCommands() {
   std::vector<Command> commands;
   for (auto group : {ImportCommands, SwitchCommands, TemplateCommands}) {
@@ -43,10 +57,11 @@ QStringList OptionLines(const Command& command) {
   QCommandLineParser parser;
   command.declare(parser);
   const QString help = parser.helpText();
-  const qsizetype start = help.indexOf(QLatin1String("Options:\n"));
+  const QString heading = QtParserText("Options:") + QLatin1Char('\n');
+  const qsizetype start = help.indexOf(heading);
   if (start < 0) return {};
   QStringList lines;
-  for (const QString& line : help.mid(start + 9).split(QLatin1Char('\n'))) {
+  for (const QString& line : help.mid(start + heading.size()).split(QLatin1Char('\n'))) {
     const QString trimmed = line.trimmed();
     if (line.isEmpty() || !line.startsWith(QLatin1Char(' '))) break;
     if (trimmed.startsWith(QLatin1Char('-'))) {
@@ -67,8 +82,7 @@ QStringList OptionLines(const Command& command) {
 QString ArgumentNames(const Command& command) {
   QCommandLineParser parser;
   command.declare(parser);
-  const QString usage = parser.helpText().section(QLatin1Char('\n'), 0, 0);
-  return usage.section(QLatin1Char(' '), 2).remove(QLatin1String("[options]")).trimmed();
+  return UsageTail(parser).remove(QtParserText("[options]")).trimmed();
 }
 
 // One line of the help's option list: the option, then its description.
@@ -92,6 +106,9 @@ QString Usage(const std::vector<Command>& commands) {
           "--downloads DIR",
           QCoreApplication::translate(
               "posterctl", "The game's Downloads folder, in place of the one found or chosen.")) +
+      OptionLine("--language CODE",
+                 QCoreApplication::translate(
+                     "posterctl", "Speaks this language (en, de, fr, ...) in place of the system's.")) +
       OptionLine("--help",
                  QCoreApplication::translate("posterctl", "Shows this help, or a command's own.")) +
       OptionLine("--version", QCoreApplication::translate("posterctl", "Shows the version.")) +
@@ -180,7 +197,14 @@ int Run(const QStringList& arguments) {
                                 QCoreApplication::translate("posterctl", "Shows this help."));
   const QCommandLineOption version(QStringLiteral("version"),
                                    QCoreApplication::translate("posterctl", "Shows the version."));
+  // Read before this, when the translators are installed (Language.h); declared so that
+  // the parser takes it.
+  const QCommandLineOption language(
+      QStringLiteral("language"),
+      QCoreApplication::translate("posterctl", "Speaks this language in place of the system's."),
+      QStringLiteral("CODE"));
   parser.addOption(downloads);
+  parser.addOption(language);
   parser.addOption(help);
   parser.addOption(version);
   //: The description of posterctl's first argument, the command (import, list, ...).
@@ -212,6 +236,7 @@ int Run(const QStringList& arguments) {
     commandParser.addOption(help);
     // The global option is taken after the command as well.
     commandParser.addOption(downloads);
+    commandParser.addOption(language);
     command.declare(commandParser);
     if (!commandParser.parse(positional)) {
       err << "posterctl " << name << ": " << commandParser.errorText() << '\n';
@@ -220,9 +245,8 @@ int Run(const QStringList& arguments) {
     if (commandParser.isSet(help) || parser.isSet(help)) {
       // QCommandLineParser names the program by its path; show the command instead.
       const QString text = commandParser.helpText();
-      const QString firstLine = text.section(QLatin1Char('\n'), 0, 0);
-      out << "Usage: posterctl [--downloads DIR] " << name << ' '
-          << firstLine.mid(firstLine.indexOf(QLatin1String("[options]"))) << '\n'
+      out << "Usage: posterctl [--downloads DIR] " << name << ' ' << UsageTail(commandParser)
+          << '\n'
           << text.section(QLatin1Char('\n'), 1);
       return kDone;
     }

@@ -25,3 +25,5 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6core6 libqt6gui6 libqt6widgets6 libsquish0; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+grep -q qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+  fail "Recommends lacks Qt's own translations"

@@ -34,13 +34,14 @@ posterctl() {
 }
 
 # Every installed program tells its version without a display; --help lists every command
-# and option, the global one included.
+# and option, the global ones included.
 for program in "$prefix/bin/velvane-posters" "$prefix/bin/posterctl" "$app/patcher4"; do
   "$program" --version | grep -qx "$(basename "$program") [0-9][0-9.]*" ||
     fail "$program --version"
 done
-help=$("$prefix/bin/posterctl" --help)
-for expected in "--downloads DIR" "set-downloads DIR" "--clear" "--image FILE" "--slot NN" "--yes"; do
+help=$(posterctl --help)
+for expected in "--downloads DIR" "--language CODE" "set-downloads DIR" "--clear" "--image FILE" \
+  "--slot NN" "--yes"; do
   grep -qF -- "$expected" <<<"$help" || fail "posterctl --help does not list $expected"
 done
 "$app/patcher4" --help | grep -q -- "--version" || fail "patcher4 --help does not list --version"

@@ -14,9 +14,11 @@ struct Outcome {
   QString err;
 };
 
+// In English, also for a player whose own settings name another language.
 Outcome Posterctl(const QStringList& arguments) {
   QProcess process;
-  process.start(QStringLiteral(POSTERCTL_PATH), arguments);
+  process.start(QStringLiteral(POSTERCTL_PATH),
+                QStringList{QStringLiteral("--language"), QStringLiteral("en")} + arguments);
   Outcome run;
   if (!process.waitForFinished(30000)) return run;
   run.exitCode = process.exitCode();

@@ -22,10 +22,12 @@ struct Outcome {
   QString err;
 };
 
+// In English, also for a player whose own settings name another language.
 Outcome Check(const QString& downloads) {
   QProcess process;
   process.start(QStringLiteral(POSTERCTL_PATH),
-                {QStringLiteral("--downloads"), downloads, QStringLiteral("check")});
+                {QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--downloads"),
+                 downloads, QStringLiteral("check")});
   Outcome run;
   if (!process.waitForFinished(60000)) return run;
   run.exitCode = process.exitCode();
