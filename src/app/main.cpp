@@ -20,11 +20,12 @@ namespace {
 
 // The player's language, installed before any text is made. A --language this build does not
 // speak leaves the window in English.
-void SpeakPlayersLanguage(const velvane::SettingsStore& settings) {
+QString SpeakPlayersLanguage(const velvane::SettingsStore& settings) {
   velvane::LanguagePick language =
       velvane::PickPlayersLanguage(QCoreApplication::arguments(), settings);
   if (!language.unknownOverride.isEmpty()) language.language = velvane::language::kEnglish;
   velvane::InstallTranslators(language.language, QCoreApplication::applicationDirPath());
+  return language.language;
 }
 
 }  // namespace
@@ -39,12 +40,15 @@ int main(int argc, char* argv[]) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       const QCoreApplication core(argc, argv);
       SpeakPlayersLanguage(velvane::SettingsStore());
-      std::printf(
+      //: The window program's --help. Keep the program's name and the options as they are.
+      const QString help = QCoreApplication::translate(
+          "velvane-posters",
           "Usage: velvane-posters [--language CODE] [--version] [--help]\n"
           "Opens the window that turns a 256 x 512 picture into a poster for the game.\n"
           "  --language CODE  Speaks this language (en, de, fr, ...) in place of the system's.\n"
           "  --version        Shows the version.\n"
           "  --help           Shows this help.\n");
+      std::fputs(help.toLocal8Bit().constData(), stdout);
       return 0;
     }
   }
@@ -56,7 +60,7 @@ int main(int argc, char* argv[]) {
 
   const QString appFolder = QCoreApplication::applicationDirPath();
   velvane::SettingsStore settings;
-  SpeakPlayersLanguage(settings);
+  const QString language = SpeakPlayersLanguage(settings);
   const velvane::GameSearch games = velvane::SearchPlayersGames();
   velvane::MessageBoxPrompter prompter;
   velvane::CommonDialog fileDialog;
@@ -77,6 +81,7 @@ int main(int argc, char* argv[]) {
   context.measure = velvane::MeasurePicture;
   context.fit = velvane::FitPictureFile;
   context.webSite = QStringLiteral(VELVANE_WEB_SITE);
+  context.language = language;
   context.downloadQuestion = &downloadQuestion;
   context.games = &games.games;
   context.gameQuestion = &gameQuestion;

@@ -97,6 +97,16 @@ LanguagePick PickPlayersLanguage(const QStringList& arguments, const SettingsSto
 }
 
 void InstallTranslators(const QString& language, const QString& appFolder) {
+  // The window's pictures with words in them come in each language, and Qt's resources give
+  // the one of the default locale; a typed price is read in it too. English spoken on a system
+  // whose own language the program speaks gets English pictures; on any other system the
+  // system's locale stays the default, so its way of writing numbers still reads.
+  if (language != language::kEnglish) {
+    QLocale::setDefault(QLocale(language));
+  } else if (PickLanguage({}, {}, {QLocale::system().name()}, AvailableLanguages()).language !=
+             language::kEnglish) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::system().territory()));
+  }
   if (language == language::kEnglish) return;
   QCoreApplication* app = QCoreApplication::instance();
   // Installed first, so that ours is asked first: the last installed translator is asked first.

@@ -44,8 +44,10 @@ LanguagePick PickPlayersLanguage(const QStringList& arguments, const SettingsSto
 // Makes the running application speak `language`: our translation from the resources, and
 // Qt's own texts (the buttons of a question, the command line's errors) from qtbase_<code>.qm,
 // looked for in the application folder's translations/ first (where the Windows version
-// carries them), then in Qt's translations folder. English installs nothing. Call it before
-// any text is made: a text made earlier stays English.
+// carries them), then in Qt's translations folder. English installs nothing. It also makes
+// the language's locale the default, which picks the window's pictures in that language and
+// reads typed numbers its way (English on a system of another language the program speaks:
+// English). Call it before any text is made: a text made earlier stays English.
 void InstallTranslators(const QString& language, const QString& appFolder);
 
 }  // namespace velvane
