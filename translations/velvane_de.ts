@@ -5,27 +5,27 @@
     <name>Artwork</name>
     <message>
         <source>Import</source>
-        <extracomment>Drawn on the import button, 117 x 37 pixels beside an arrow: about 9 letters at most.</extracomment>
+        <extracomment>Drawn on the import button, 117 x 37 pixels beside an arrow: about 9 letters at most (79 pixels).</extracomment>
         <translation>Import</translation>
     </message>
     <message>
         <source>Poster Manager</source>
-        <extracomment>Drawn on the button that opens the poster manager, 133 x 21 pixels.</extracomment>
+        <extracomment>Drawn on the button that opens the poster manager, 133 x 21 pixels (125 for the words).</extracomment>
         <translation>Posterverwaltung</translation>
     </message>
     <message>
         <source>Browse</source>
-        <extracomment>Drawn on the small gold button that chooses the picture, 56 x 16 pixels: one short word.</extracomment>
+        <extracomment>Drawn on the small gold button that chooses the picture, 56 x 16 pixels: one short word (50 pixels).</extracomment>
         <translation>Öffnen</translation>
     </message>
     <message>
         <source>Visit our web site</source>
-        <extracomment>First line of the web-site banner, under 130 pixels.</extracomment>
+        <extracomment>First line of the web-site banner, 128 pixels.</extracomment>
         <translation>Zu unserer Website</translation>
     </message>
     <message>
         <source>posters, tips, news</source>
-        <extracomment>Second line of the web-site banner, small letters, under 130 pixels.</extracomment>
+        <extracomment>Second line of the web-site banner, small letters, 128 pixels.</extracomment>
         <translation>Poster, Tipps, News</translation>
     </message>
     <message>
@@ -46,8 +46,7 @@
     <message>
         <source>Your own picture,
 framed for the game.</source>
-        <extracomment>Under the emblem of the main window, two centred lines of about 150 pixels; the line break (
-) may move.</extracomment>
+        <extracomment>Under the emblem of the main window, two centred lines of about 150 pixels; the line break may move.</extracomment>
         <translation>Ihr eigenes Bild,
 gerahmt fürs Spiel.</translation>
     </message>
@@ -92,7 +91,7 @@ gerahmt fürs Spiel.</translation>
     </message>
     <message>
         <source>Chosen by you; &apos;posterctl set-downloads --clear&apos; goes back to the folder the game&apos;s settings name.</source>
-        <translation>Von Ihnen gewählt; 'posterctl set-downloads --clear' kehrt zu dem Ordner zurück, den die Einstellungen des Spiels nennen.</translation>
+        <translation>Von Ihnen gewählt; &apos;posterctl set-downloads --clear&apos; kehrt zu dem Ordner zurück, den die Einstellungen des Spiels nennen.</translation>
     </message>
     <message>
         <source>The folder you chose, %1, is not there; using the one the game&apos;s settings name.</source>
@@ -100,7 +99,7 @@ gerahmt fürs Spiel.</translation>
     </message>
     <message>
         <source>Found from the game&apos;s settings, but not there: start the game once, or choose the folder with &apos;posterctl set-downloads DIR&apos;.</source>
-        <translation>Aus den Einstellungen des Spiels ermittelt, aber nicht vorhanden: Starten Sie das Spiel einmal oder wählen Sie den Ordner mit 'posterctl set-downloads DIR'.</translation>
+        <translation>Aus den Einstellungen des Spiels ermittelt, aber nicht vorhanden: Starten Sie das Spiel einmal oder wählen Sie den Ordner mit &apos;posterctl set-downloads DIR&apos;.</translation>
     </message>
     <message>
         <source>Found from the game&apos;s settings.</source>
@@ -390,7 +389,7 @@ um den Bildausschnitt für das Poster zu wählen.</translation>
     <name>GameChoice</name>
     <message>
         <source>More than one copy of the game is on this computer. Which one are the posters for? You can change this later with &apos;posterctl use&apos;.</source>
-        <translation>Auf diesem Computer ist mehr als eine Kopie des Spiels vorhanden. Für welche sind die Poster gedacht? Sie können das später mit 'posterctl use' ändern.</translation>
+        <translation>Auf diesem Computer ist mehr als eine Kopie des Spiels vorhanden. Für welche sind die Poster gedacht? Sie können das später mit &apos;posterctl use&apos; ändern.</translation>
     </message>
     <message>
         <source>its Downloads folder is made when you pick it</source>
@@ -1849,15 +1848,15 @@ Umgebung %4</translation>
     </message>
     <message>
         <source>--fit is cover or contain, not &apos;%1&apos;.</source>
-        <translation>--fit ist cover oder contain, nicht '%1'.</translation>
+        <translation>--fit ist cover oder contain, nicht &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a colour (#RRGGBB or a name such as black).</source>
-        <translation>'%1' ist keine Farbe (#RRGGBB oder ein Name wie black).</translation>
+        <translation>&apos;%1&apos; ist keine Farbe (#RRGGBB oder ein Name wie black).</translation>
     </message>
     <message>
         <source>--crop-at is X,Y (each 0 to 1) or top, bottom, left, right, not &apos;%1&apos;.</source>
-        <translation>--crop-at ist X,Y (jeweils 0 bis 1) oder top, bottom, left, right, nicht '%1'.</translation>
+        <translation>--crop-at ist X,Y (jeweils 0 bis 1) oder top, bottom, left, right, nicht &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>The poster&apos;s name.</source>
@@ -1890,11 +1889,11 @@ Umgebung %4</translation>
     </message>
     <message>
         <source>the slot is one of 01 to 10, not &apos;%1&apos;.</source>
-        <translation>der Slot ist einer von 01 bis 10, nicht '%1'.</translation>
+        <translation>der Slot ist einer von 01 bis 10, nicht &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &apos;%4&apos;.</source>
-        <translation>%1 nimmt eine ganze Zahl von %2 bis %3 an, nicht '%4'.</translation>
+        <translation>%1 nimmt eine ganze Zahl von %2 bis %3 an, nicht &apos;%4&apos;.</translation>
     </message>
     <message>
         <source>a picture of another size is fitted with --fit cover (it fills the poster; what overhangs is cut off) or --fit contain (the whole picture, on bars of --bars COLOUR).</source>
@@ -1965,20 +1964,20 @@ Umgebung %4</translation>
     <message>
         <source>%1 there is switched off (&apos;posterctl enable&apos; switches posters on).</source>
         <extracomment>%1 is the file of a poster in the slot, which is switched off.</extracomment>
-        <translation>%1 dort ist ausgeschaltet ('posterctl enable' schaltet Poster ein).</translation>
+        <translation>%1 dort ist ausgeschaltet (&apos;posterctl enable&apos; schaltet Poster ein).</translation>
     </message>
     <message numerus="yes">
         <source>slot %1 holds %n posters (%2); give the entry of the one you mean, as &apos;posterctl delete ENTRY&apos; takes it, or remove the others from %3.</source>
         <extracomment>%1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their files, %3 the posters folder.</extracomment>
         <translation>
-            <numerusform>in Slot %1 liegen %n Poster (%2); geben Sie den Eintrag des gemeinten an, so wie 'posterctl delete ENTRY' ihn erwartet, oder entfernen Sie die anderen aus %3.</numerusform>
-            <numerusform>in Slot %1 liegen %n Poster (%2); geben Sie den Eintrag des gemeinten an, so wie 'posterctl delete ENTRY' ihn erwartet, oder entfernen Sie die anderen aus %3.</numerusform>
+            <numerusform>in Slot %1 liegen %n Poster (%2); geben Sie den Eintrag des gemeinten an, so wie &apos;posterctl delete ENTRY&apos; ihn erwartet, oder entfernen Sie die anderen aus %3.</numerusform>
+            <numerusform>in Slot %1 liegen %n Poster (%2); geben Sie den Eintrag des gemeinten an, so wie &apos;posterctl delete ENTRY&apos; ihn erwartet, oder entfernen Sie die anderen aus %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>give one entry as &apos;posterctl list&apos; shows it (&apos;Slot-03  Sunset&apos;, in quotes), or --slot NN.</source>
         <extracomment>&apos;Slot-03 Sunset&apos; is an entry as the list shows it: keep &quot;Slot-&quot; untranslated.</extracomment>
-        <translation>geben Sie einen Eintrag an, wie 'posterctl list' ihn zeigt ('Slot-03  Sunset', in Anführungszeichen), oder --slot NN.</translation>
+        <translation>geben Sie einen Eintrag an, wie &apos;posterctl list&apos; ihn zeigt (&apos;Slot-03  Sunset&apos;, in Anführungszeichen), oder --slot NN.</translation>
     </message>
     <message>
         <source>Slot %1: %2 (%3)</source>
@@ -1988,7 +1987,7 @@ Umgebung %4</translation>
     <message>
         <source>there is no poster &apos;%1&apos; in %2.</source>
         <extracomment>%1 is a list entry (&quot;Slot-03 Sunset&quot;), %2 the posters folder.</extracomment>
-        <translation>in %2 gibt es kein Poster '%1'.</translation>
+        <translation>in %2 gibt es kein Poster &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>give the slot and a PNG file: export --slot NN FILE.png</source>
@@ -2013,7 +2012,7 @@ Umgebung %4</translation>
     <message>
         <source>The entry as the manager shows it: &apos;Slot-03  Sunset&apos;.</source>
         <extracomment>&apos;Slot-03 Sunset&apos; is an entry as the manager&apos;s list shows it: keep &quot;Slot-&quot; untranslated.</extracomment>
-        <translation>Der Eintrag, wie die Verwaltung ihn zeigt: 'Slot-03  Sunset'.</translation>
+        <translation>Der Eintrag, wie die Verwaltung ihn zeigt: &apos;Slot-03  Sunset&apos;.</translation>
     </message>
     <message>
         <source>Writes the picture of the poster in slot NN, as the game shows it, to FILE.png.</source>
@@ -2067,7 +2066,7 @@ Umgebung %4</translation>
     </message>
     <message>
         <source>the game&apos;s Downloads folder %1 is not there (see &apos;posterctl where&apos;). Start the game once so that it makes the folder, choose the folder with &apos;posterctl set-downloads DIR&apos;, or give it with --downloads DIR.</source>
-        <translation>der Downloads-Ordner des Spiels %1 ist nicht vorhanden (siehe 'posterctl where'). Starten Sie das Spiel einmal, damit es den Ordner anlegt, wählen Sie den Ordner mit 'posterctl set-downloads DIR' oder geben Sie ihn mit --downloads DIR an.</translation>
+        <translation>der Downloads-Ordner des Spiels %1 ist nicht vorhanden (siehe &apos;posterctl where&apos;). Starten Sie das Spiel einmal, damit es den Ordner anlegt, wählen Sie den Ordner mit &apos;posterctl set-downloads DIR&apos; oder geben Sie ihn mit --downloads DIR an.</translation>
     </message>
     <message>
         <source>Makes and manages the game&apos;s posters.</source>
@@ -2088,7 +2087,7 @@ Umgebung %4</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation>unbekannter Befehl '%1'</translation>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
     </message>
     <message numerus="yes">
         <source>Switched off %n poster file(s) in %1</source>
@@ -2168,8 +2167,8 @@ Umgebung %4</translation>
         <source>It is the first of the %n games found; &apos;posterctl use N&apos; picks another.</source>
         <extracomment>%n is how many copies of the game were found (two or more).</extracomment>
         <translation>
-            <numerusform>Es ist das erste der %n gefundenen Spiele; 'posterctl use N' wählt ein anderes.</numerusform>
-            <numerusform>Es ist das erste der %n gefundenen Spiele; 'posterctl use N' wählt ein anderes.</numerusform>
+            <numerusform>Es ist das erste der %n gefundenen Spiele; &apos;posterctl use N&apos; wählt ein anderes.</numerusform>
+            <numerusform>Es ist das erste der %n gefundenen Spiele; &apos;posterctl use N&apos; wählt ein anderes.</numerusform>
         </translation>
     </message>
     <message>
@@ -2193,7 +2192,7 @@ Umgebung %4</translation>
     <message>
         <source>&apos;posterctl use %1 --create&apos; makes its Downloads folder and picks it.</source>
         <extracomment>%1 is the game&apos;s number in the list.</extracomment>
-        <translation>'posterctl use %1 --create' legt seinen Downloads-Ordner an und wählt es aus.</translation>
+        <translation>&apos;posterctl use %1 --create&apos; legt seinen Downloads-Ordner an und wählt es aus.</translation>
     </message>
     <message>
         <source>How the game&apos;s settings name the Downloads folder:</source>
@@ -2209,17 +2208,17 @@ Umgebung %4</translation>
     </message>
     <message>
         <source>give the number of a game as &apos;posterctl where&apos; lists them (no game is found on this computer).</source>
-        <translation>geben Sie die Nummer eines Spiels an, wie 'posterctl where' die Spiele auflistet (auf diesem Computer wurde kein Spiel gefunden).</translation>
+        <translation>geben Sie die Nummer eines Spiels an, wie &apos;posterctl where&apos; die Spiele auflistet (auf diesem Computer wurde kein Spiel gefunden).</translation>
     </message>
     <message>
         <source>give the number of a game as &apos;posterctl where&apos; lists them (1 to %1).</source>
         <extracomment>%1 is how many games &apos;posterctl where&apos; lists.</extracomment>
-        <translation>geben Sie die Nummer eines Spiels an, wie 'posterctl where' die Spiele auflistet (1 bis %1).</translation>
+        <translation>geben Sie die Nummer eines Spiels an, wie &apos;posterctl where&apos; die Spiele auflistet (1 bis %1).</translation>
     </message>
     <message>
         <source>&apos;posterctl use %1 --create&apos; makes it.</source>
         <extracomment>%1 is the game&apos;s number in the list of &apos;posterctl where&apos;.</extracomment>
-        <translation>'posterctl use %1 --create' legt ihn an.</translation>
+        <translation>&apos;posterctl use %1 --create&apos; legt ihn an.</translation>
     </message>
     <message>
         <source>The posters are now for %1</source>
@@ -2260,7 +2259,7 @@ Umgebung %4</translation>
     </message>
     <message>
         <source>Makes game N (as &apos;where&apos; lists them) the one the posters are for.</source>
-        <translation>Macht Spiel N (wie 'where' es auflistet) zu dem, für das die Poster sind.</translation>
+        <translation>Macht Spiel N (wie &apos;where&apos; es auflistet) zu dem, für das die Poster sind.</translation>
     </message>
     <message>
         <source>The game&apos;s number.</source>
@@ -2357,6 +2356,36 @@ Umgebung %4</translation>
         <source></source>
         <comment>The command-line program posterctl: its help and what it prints. Messages in lower case follow &quot;posterctl COMMAND: &quot;, which is added in front of them. Keep as they are: the program&apos;s and the commands&apos; names (posterctl, import, where, set-downloads...), option names (--fit, --slot, --downloads...), the values options take (cover, contain, top, bottom, left, right), and the placeholders of the syntax (FILE, DIR, N, NN, COLOUR, X,Y, ENTRY). &apos;Slot-03 Sunset&apos; is a list entry as the manager shows it: &quot;Slot-&quot; stays as it is.</comment>
         <translation></translation>
+    </message>
+    <message>
+        <source>posterctl: unknown language &apos;%1&apos;; the languages are: %2</source>
+        <translation>posterctl: unbekannte Sprache &apos;%1&apos;; verfügbare Sprachen: %2</translation>
+    </message>
+    <message>
+        <source>Speaks this language (en, de, fr, ...) in place of the system&apos;s.</source>
+        <translation>Verwendet diese Sprache (en, de, fr, ...) statt der des Systems.</translation>
+    </message>
+    <message>
+        <source>Speaks this language in place of the system&apos;s.</source>
+        <translation>Verwendet diese Sprache statt der des Systems.</translation>
+    </message>
+</context>
+<context>
+    <name>velvane-posters</name>
+    <message>
+        <source>Usage: velvane-posters [--language CODE] [--version] [--help]
+Opens the window that turns a 256 x 512 picture into a poster for the game.
+  --language CODE  Speaks this language (en, de, fr, ...) in place of the system&apos;s.
+  --version        Shows the version.
+  --help           Shows this help.
+</source>
+        <extracomment>The window program&apos;s --help. Keep the program&apos;s name and the options as they are.</extracomment>
+        <translation>Aufruf: velvane-posters [--language CODE] [--version] [--help]
+Öffnet das Fenster, das ein Bild von 256 x 512 zu einem Poster für das Spiel macht.
+  --language CODE  Verwendet diese Sprache (en, de, fr, ...) statt der des Systems.
+  --version        Zeigt die Version.
+  --help           Zeigt diese Hilfe.
+</translation>
     </message>
 </context>
 </TS>

@@ -5,27 +5,27 @@
     <name>Artwork</name>
     <message>
         <source>Import</source>
-        <extracomment>Drawn on the import button, 117 x 37 pixels beside an arrow: about 9 letters at most.</extracomment>
+        <extracomment>Drawn on the import button, 117 x 37 pixels beside an arrow: about 9 letters at most (79 pixels).</extracomment>
         <translation>Importar</translation>
     </message>
     <message>
         <source>Poster Manager</source>
-        <extracomment>Drawn on the button that opens the poster manager, 133 x 21 pixels.</extracomment>
+        <extracomment>Drawn on the button that opens the poster manager, 133 x 21 pixels (125 for the words).</extracomment>
         <translation>Gestor de pósteres</translation>
     </message>
     <message>
         <source>Browse</source>
-        <extracomment>Drawn on the small gold button that chooses the picture, 56 x 16 pixels: one short word.</extracomment>
+        <extracomment>Drawn on the small gold button that chooses the picture, 56 x 16 pixels: one short word (50 pixels).</extracomment>
         <translation>Examinar</translation>
     </message>
     <message>
         <source>Visit our web site</source>
-        <extracomment>First line of the web-site banner, under 130 pixels.</extracomment>
+        <extracomment>First line of the web-site banner, 128 pixels.</extracomment>
         <translation>Visita nuestra web</translation>
     </message>
     <message>
         <source>posters, tips, news</source>
-        <extracomment>Second line of the web-site banner, small letters, under 130 pixels.</extracomment>
+        <extracomment>Second line of the web-site banner, small letters, 128 pixels.</extracomment>
         <translation>pósteres y noticias</translation>
     </message>
     <message>
@@ -46,8 +46,7 @@
     <message>
         <source>Your own picture,
 framed for the game.</source>
-        <extracomment>Under the emblem of the main window, two centred lines of about 150 pixels; the line break (
-) may move.</extracomment>
+        <extracomment>Under the emblem of the main window, two centred lines of about 150 pixels; the line break may move.</extracomment>
         <translation>Tu imagen, enmarcada
 para el juego.</translation>
     </message>
@@ -2357,6 +2356,36 @@ Entorno %4</translation>
         <source></source>
         <comment>The command-line program posterctl: its help and what it prints. Messages in lower case follow &quot;posterctl COMMAND: &quot;, which is added in front of them. Keep as they are: the program&apos;s and the commands&apos; names (posterctl, import, where, set-downloads...), option names (--fit, --slot, --downloads...), the values options take (cover, contain, top, bottom, left, right), and the placeholders of the syntax (FILE, DIR, N, NN, COLOUR, X,Y, ENTRY). &apos;Slot-03 Sunset&apos; is a list entry as the manager shows it: &quot;Slot-&quot; stays as it is.</comment>
         <translation></translation>
+    </message>
+    <message>
+        <source>posterctl: unknown language &apos;%1&apos;; the languages are: %2</source>
+        <translation>posterctl: idioma desconocido &apos;%1&apos;; los idiomas disponibles son: %2</translation>
+    </message>
+    <message>
+        <source>Speaks this language (en, de, fr, ...) in place of the system&apos;s.</source>
+        <translation>Usa este idioma (en, de, fr, ...) en lugar del idioma del sistema.</translation>
+    </message>
+    <message>
+        <source>Speaks this language in place of the system&apos;s.</source>
+        <translation>Usa este idioma en lugar del idioma del sistema.</translation>
+    </message>
+</context>
+<context>
+    <name>velvane-posters</name>
+    <message>
+        <source>Usage: velvane-posters [--language CODE] [--version] [--help]
+Opens the window that turns a 256 x 512 picture into a poster for the game.
+  --language CODE  Speaks this language (en, de, fr, ...) in place of the system&apos;s.
+  --version        Shows the version.
+  --help           Shows this help.
+</source>
+        <extracomment>The window program&apos;s --help. Keep the program&apos;s name and the options as they are.</extracomment>
+        <translation>Uso: velvane-posters [--language CODE] [--version] [--help]
+Abre la ventana que convierte una imagen de 256 x 512 en un póster para el juego.
+  --language CODE  Usa este idioma (en, de, fr, ...) en lugar del idioma del sistema.
+  --version        Muestra la versión.
+  --help           Muestra esta ayuda.
+</translation>
     </message>
 </context>
 </TS>

@@ -5,38 +5,38 @@
     <name>Artwork</name>
     <message>
         <source>Import</source>
-        <extracomment>Drawn on the import button, 117 x 37 pixels beside an arrow: about 9 letters at most.</extracomment>
+        <extracomment>Drawn on the import button, 117 x 37 pixels beside an arrow: about 9 letters at most (79 pixels).</extracomment>
         <translation>Importer</translation>
     </message>
     <message>
         <source>Poster Manager</source>
-        <extracomment>Drawn on the button that opens the poster manager, 133 x 21 pixels.</extracomment>
+        <extracomment>Drawn on the button that opens the poster manager, 133 x 21 pixels (125 for the words).</extracomment>
         <translation>Gérer les posters</translation>
     </message>
     <message>
         <source>Browse</source>
-        <extracomment>Drawn on the small gold button that chooses the picture, 56 x 16 pixels: one short word.</extracomment>
+        <extracomment>Drawn on the small gold button that chooses the picture, 56 x 16 pixels: one short word (50 pixels).</extracomment>
         <translation>Choisir</translation>
     </message>
     <message>
         <source>Visit our web site</source>
-        <extracomment>First line of the web-site banner, under 130 pixels.</extracomment>
+        <extracomment>First line of the web-site banner, 128 pixels.</extracomment>
         <translation>Visitez notre site</translation>
     </message>
     <message>
         <source>posters, tips, news</source>
-        <extracomment>Second line of the web-site banner, small letters, under 130 pixels.</extracomment>
+        <extracomment>Second line of the web-site banner, small letters, 128 pixels.</extracomment>
         <translation>posters, astuces, infos</translation>
     </message>
     <message>
         <source>Posters on</source>
         <extracomment>The posters switch in the title band when posters are on, beside its toggle: 78 pixels.</extracomment>
-        <translation>Posters : oui</translation>
+        <translation>Posters&#xa0;: oui</translation>
     </message>
     <message>
         <source>Posters off</source>
         <extracomment>The posters switch when posters are switched off: 78 pixels.</extracomment>
-        <translation>Posters : non</translation>
+        <translation>Posters&#xa0;: non</translation>
     </message>
     <message>
         <source>Posters</source>
@@ -46,8 +46,7 @@
     <message>
         <source>Your own picture,
 framed for the game.</source>
-        <extracomment>Under the emblem of the main window, two centred lines of about 150 pixels; the line break (
-) may move.</extracomment>
+        <extracomment>Under the emblem of the main window, two centred lines of about 150 pixels; the line break may move.</extracomment>
         <translation>Votre propre image,
 encadrée pour le jeu.</translation>
     </message>
@@ -65,7 +64,7 @@ encadrée pour le jeu.</translation>
     </message>
     <message>
         <source>The picture %1 is too large: %2.</source>
-        <translation>L&apos;image %1 est trop grande : %2.</translation>
+        <translation>L&apos;image %1 est trop grande&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The file %1 is not a picture that can be read.</source>
@@ -80,27 +79,27 @@ encadrée pour le jeu.</translation>
     </message>
     <message>
         <source>%1 is the posters folder itself; the Downloads folder is the one above it: %2</source>
-        <translation>%1 est le dossier des posters lui-même ; le dossier Downloads est celui qui le contient : %2</translation>
+        <translation>%1 est le dossier des posters lui-même&#xa0;; le dossier Downloads est celui qui le contient&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 holds the game&apos;s Downloads folder; the posters go there: %2</source>
-        <translation>%1 contient le dossier Downloads du jeu ; c&apos;est là que vont les posters : %2</translation>
+        <translation>%1 contient le dossier Downloads du jeu&#xa0;; c&apos;est là que vont les posters&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is not a Downloads folder, nor inside one. The game loads posters only from &quot;Downloads&quot; in its folder under &quot;EA Games&quot; in your documents: posters put here may not show in the game.</source>
-        <translation>%1 n&apos;est pas un dossier Downloads et ne se trouve pas dans un tel dossier. Le jeu ne charge les posters que depuis « Downloads », dans son dossier sous « EA Games » de vos documents : des posters placés ici risquent de ne pas apparaître dans le jeu.</translation>
+        <translation>%1 n&apos;est pas un dossier Downloads et ne se trouve pas dans un tel dossier. Le jeu ne charge les posters que depuis «&#xa0;Downloads&#xa0;», dans son dossier sous «&#xa0;EA Games&#xa0;» de vos documents&#xa0;: des posters placés ici risquent de ne pas apparaître dans le jeu.</translation>
     </message>
     <message>
         <source>Chosen by you; &apos;posterctl set-downloads --clear&apos; goes back to the folder the game&apos;s settings name.</source>
-        <translation>Choisi par vous ; &apos;posterctl set-downloads --clear&apos; revient au dossier que nomment les paramètres du jeu.</translation>
+        <translation>Choisi par vous&#xa0;; &apos;posterctl set-downloads --clear&apos; revient au dossier que nomment les paramètres du jeu.</translation>
     </message>
     <message>
         <source>The folder you chose, %1, is not there; using the one the game&apos;s settings name.</source>
-        <translation>Le dossier que vous avez choisi, %1, n&apos;existe pas ; utilisation de celui que nomment les paramètres du jeu.</translation>
+        <translation>Le dossier que vous avez choisi, %1, n&apos;existe pas&#xa0;; utilisation de celui que nomment les paramètres du jeu.</translation>
     </message>
     <message>
         <source>Found from the game&apos;s settings, but not there: start the game once, or choose the folder with &apos;posterctl set-downloads DIR&apos;.</source>
-        <translation>Trouvé d&apos;après les paramètres du jeu, mais absent : lancez le jeu une fois, ou choisissez le dossier avec &apos;posterctl set-downloads DIR&apos;.</translation>
+        <translation>Trouvé d&apos;après les paramètres du jeu, mais absent&#xa0;: lancez le jeu une fois, ou choisissez le dossier avec &apos;posterctl set-downloads DIR&apos;.</translation>
     </message>
     <message>
         <source>Found from the game&apos;s settings.</source>
@@ -116,7 +115,7 @@ encadrée pour le jeu.</translation>
     </message>
     <message>
         <source>Choose the folder where the game keeps its downloads (&quot;Downloads&quot; in the game&apos;s folder under &quot;EA Games&quot; in your documents), or go on without it: posters cannot be imported until a Downloads folder is there.</source>
-        <translation>Choisissez le dossier où le jeu range ses téléchargements (« Downloads », dans le dossier du jeu sous « EA Games » de vos documents), ou continuez sans : aucun poster ne pourra être importé tant qu&apos;il n&apos;y aura pas de dossier Downloads.</translation>
+        <translation>Choisissez le dossier où le jeu range ses téléchargements («&#xa0;Downloads&#xa0;», dans le dossier du jeu sous «&#xa0;EA Games&#xa0;» de vos documents), ou continuez sans&#xa0;: aucun poster ne pourra être importé tant qu&apos;il n&apos;y aura pas de dossier Downloads.</translation>
     </message>
     <message>
         <source>The Downloads folder you chose, %1, is not there any more.</source>
@@ -124,11 +123,11 @@ encadrée pour le jeu.</translation>
     </message>
     <message>
         <source>Until it is back, posters go to the folder the game&apos;s settings name: %1</source>
-        <translation>Jusqu&apos;à son retour, les posters vont dans le dossier que nomment les paramètres du jeu : %1</translation>
+        <translation>Jusqu&apos;à son retour, les posters vont dans le dossier que nomment les paramètres du jeu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Use this folder all the same?</source>
-        <translation>Utiliser quand même ce dossier ?</translation>
+        <translation>Utiliser quand même ce dossier&#xa0;?</translation>
     </message>
     <message>
         <source>Cannot create the posters folder %1.</source>
@@ -143,11 +142,11 @@ encadrée pour le jeu.</translation>
     </message>
     <message>
         <source>Documents folder (HKEY_CURRENT_USER\%1, %2): %3</source>
-        <translation>Dossier Documents (HKEY_CURRENT_USER\%1, %2) : %3</translation>
+        <translation>Dossier Documents (HKEY_CURRENT_USER\%1, %2)&#xa0;: %3</translation>
     </message>
     <message>
         <source>Download folder as the game names it: %1</source>
-        <translation>Dossier de téléchargement tel que le jeu le nomme : %1</translation>
+        <translation>Dossier de téléchargement tel que le jeu le nomme&#xa0;: %1</translation>
     </message>
     <message>
         <source>That folder has no place on this machine.</source>
@@ -155,11 +154,11 @@ encadrée pour le jeu.</translation>
     </message>
     <message>
         <source>On this machine: %1 (exists)</source>
-        <translation>Sur cette machine : %1 (existe)</translation>
+        <translation>Sur cette machine&#xa0;: %1 (existe)</translation>
     </message>
     <message>
         <source>On this machine: %1 (does not exist yet)</source>
-        <translation>Sur cette machine : %1 (n&apos;existe pas encore)</translation>
+        <translation>Sur cette machine&#xa0;: %1 (n&apos;existe pas encore)</translation>
     </message>
     <message>
         <source>Game&apos;s folder name (HKEY_LOCAL_MACHINE\%1, %2)</source>
@@ -186,23 +185,23 @@ encadrée pour le jeu.</translation>
     <name>EnableSwitch</name>
     <message>
         <source>%1 stays switched on: %2 is already there.</source>
-        <translation>%1 reste activé : %2 existe déjà.</translation>
+        <translation>%1 reste activé&#xa0;: %2 existe déjà.</translation>
     </message>
     <message>
         <source>%1 stays switched off: %2 is already there.</source>
-        <translation>%1 reste désactivé : %2 existe déjà.</translation>
+        <translation>%1 reste désactivé&#xa0;: %2 existe déjà.</translation>
     </message>
     <message>
         <source>%1 stays switched on: %2</source>
-        <translation>%1 reste activé : %2</translation>
+        <translation>%1 reste activé&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 stays switched off: %2</source>
-        <translation>%1 reste désactivé : %2</translation>
+        <translation>%1 reste désactivé&#xa0;: %2</translation>
     </message>
     <message>
         <source>The game&apos;s Downloads folder is not known, so no poster was switched.</source>
-        <translation>Le dossier Downloads du jeu est inconnu : aucun poster n&apos;a été activé ni désactivé.</translation>
+        <translation>Le dossier Downloads du jeu est inconnu&#xa0;: aucun poster n&apos;a été activé ni désactivé.</translation>
     </message>
     <message>
         <source>%1 could not be given its name %2 back.</source>
@@ -221,19 +220,19 @@ encadrée pour le jeu.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: the disk that holds %2 is full (%3 KB needed, %4 KB free).</source>
-        <translation>Impossible d&apos;écrire %1 : le disque qui contient %2 est plein (%3 Ko nécessaires, %4 Ko libres).</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: le disque qui contient %2 est plein (%3 Ko nécessaires, %4 Ko libres).</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot delete %1: %2</source>
-        <translation>Impossible de supprimer %1 : %2</translation>
+        <translation>Impossible de supprimer %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -258,7 +257,7 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     <name>FolderMatch</name>
     <message>
         <source>%1 holds several folders named %2 (%3); using %4.</source>
-        <translation>%1 contient plusieurs dossiers nommés %2 (%3) ; utilisation de %4.</translation>
+        <translation>%1 contient plusieurs dossiers nommés %2 (%3)&#xa0;; utilisation de %4.</translation>
     </message>
 </context>
 <context>
@@ -355,7 +354,7 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     <name>FoundGames</name>
     <message>
         <source>No registry key names this game; its folder holds &quot;%1&quot;, so it has run. Folder name</source>
-        <translation>Aucune clé du registre ne nomme ce jeu ; son dossier contient « %1 », il a donc déjà été lancé. Nom du dossier</translation>
+        <translation>Aucune clé du registre ne nomme ce jeu&#xa0;; son dossier contient «&#xa0;%1&#xa0;», il a donc déjà été lancé. Nom du dossier</translation>
     </message>
     <message>
         <source>Legacy Collection&apos;s folder name (HKEY_CURRENT_USER\%1, %2)</source>
@@ -375,22 +374,22 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, %2</source>
-        <translation>« %1 », %2</translation>
+        <translation>«&#xa0;%1&#xa0;», %2</translation>
     </message>
     <message>
         <source>Downloads: %1 (%2)</source>
-        <translation>Downloads : %1 (%2)</translation>
+        <translation>Downloads&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>The Legacy Collection starts with custom content switched off: turn it on in the game&apos;s options, or the game ignores the posters.</source>
-        <translation>La Legacy Collection démarre avec le contenu personnalisé désactivé : activez-le dans les options du jeu, sinon le jeu ignore les posters.</translation>
+        <translation>La Legacy Collection démarre avec le contenu personnalisé désactivé&#xa0;: activez-le dans les options du jeu, sinon le jeu ignore les posters.</translation>
     </message>
 </context>
 <context>
     <name>GameChoice</name>
     <message>
         <source>More than one copy of the game is on this computer. Which one are the posters for? You can change this later with &apos;posterctl use&apos;.</source>
-        <translation>Plusieurs copies du jeu se trouvent sur cet ordinateur. À laquelle les posters sont-ils destinés ? Vous pourrez modifier ce choix plus tard avec &apos;posterctl use&apos;.</translation>
+        <translation>Plusieurs copies du jeu se trouvent sur cet ordinateur. À laquelle les posters sont-ils destinés&#xa0;? Vous pourrez modifier ce choix plus tard avec &apos;posterctl use&apos;.</translation>
     </message>
     <message>
         <source>its Downloads folder is made when you pick it</source>
@@ -398,19 +397,19 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     </message>
     <message>
         <source>The Downloads folder of &quot;%1&quot; has no place on this computer (%2).</source>
-        <translation>Le dossier Downloads de « %1 » ne correspond à aucun chemin sur cet ordinateur (%2).</translation>
+        <translation>Le dossier Downloads de «&#xa0;%1&#xa0;» ne correspond à aucun chemin sur cet ordinateur (%2).</translation>
     </message>
     <message>
         <source>The Downloads folder of &quot;%1&quot; is not there yet: %2.</source>
-        <translation>Le dossier Downloads de « %1 » n&apos;existe pas encore : %2.</translation>
+        <translation>Le dossier Downloads de «&#xa0;%1&#xa0;» n&apos;existe pas encore&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Cannot create %1: the game&apos;s own folder must be there (start the game once).</source>
-        <translation>Impossible de créer %1 : le dossier du jeu lui-même doit exister (lancez le jeu une fois).</translation>
+        <translation>Impossible de créer %1&#xa0;: le dossier du jeu lui-même doit exister (lancez le jeu une fois).</translation>
     </message>
     <message>
         <source>The game had not made its Downloads folder yet, so it was made now: %1</source>
-        <translation>Le jeu n&apos;avait pas encore créé son dossier Downloads ; il vient donc d&apos;être créé : %1</translation>
+        <translation>Le jeu n&apos;avait pas encore créé son dossier Downloads&#xa0;; il vient donc d&apos;être créé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -434,16 +433,16 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     <message>
         <source>Name : %1</source>
         <extracomment>%1 is the name of the poster now in the slot.</extracomment>
-        <translation>Nom : %1</translation>
+        <translation>Nom&#xa0;: %1</translation>
     </message>
     <message>
         <source>Name : %1 (switched off)</source>
         <extracomment>%1 is the name of the poster now in the slot, which is switched off (not loaded by the game).</extracomment>
-        <translation>Nom : %1 (désactivé)</translation>
+        <translation>Nom&#xa0;: %1 (désactivé)</translation>
     </message>
     <message>
         <source>Do you want to replace it?</source>
-        <translation>Voulez-vous le remplacer ?</translation>
+        <translation>Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Load a Poster First</source>
@@ -451,27 +450,27 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     </message>
     <message>
         <source>Poster Imported! Enjoy</source>
-        <translation>Poster importé ! Amusez-vous bien</translation>
+        <translation>Poster importé&#xa0;! Amusez-vous bien</translation>
     </message>
     <message>
         <source>Type the poster&apos;s name first: it is the poster&apos;s title in the game&apos;s catalogue, and the name of its file.</source>
-        <translation>Saisissez d&apos;abord le nom du poster : c&apos;est son titre dans le catalogue du jeu, et le nom de son fichier.</translation>
+        <translation>Saisissez d&apos;abord le nom du poster&#xa0;: c&apos;est son titre dans le catalogue du jeu, et le nom de son fichier.</translation>
     </message>
     <message>
         <source>The game&apos;s catalogue cannot show these characters of the poster&apos;s name: %1. They are left out of its title there; the poster&apos;s file name keeps them.</source>
-        <translation>Le catalogue du jeu ne peut pas afficher ces caractères du nom du poster : %1. Ils sont omis de son titre dans le catalogue ; le nom de fichier du poster les conserve.</translation>
+        <translation>Le catalogue du jeu ne peut pas afficher ces caractères du nom du poster&#xa0;: %1. Ils sont omis de son titre dans le catalogue&#xa0;; le nom de fichier du poster les conserve.</translation>
     </message>
     <message>
         <source>The game&apos;s catalogue cannot show these characters of the author&apos;s name: %1. They are left out there.</source>
-        <translation>Le catalogue du jeu ne peut pas afficher ces caractères du nom de l&apos;auteur : %1. Ils y sont omis.</translation>
+        <translation>Le catalogue du jeu ne peut pas afficher ces caractères du nom de l&apos;auteur&#xa0;: %1. Ils y sont omis.</translation>
     </message>
     <message>
         <source>The picture %1 is gone: it was moved, renamed or deleted since you chose it. Choose the picture again (Browse).</source>
-        <translation>L&apos;image %1 a disparu : elle a été déplacée, renommée ou supprimée depuis que vous l&apos;avez choisie. Choisissez-la de nouveau (Choisir).</translation>
+        <translation>L&apos;image %1 a disparu&#xa0;: elle a été déplacée, renommée ou supprimée depuis que vous l&apos;avez choisie. Choisissez-la de nouveau (Choisir).</translation>
     </message>
     <message>
         <source>The slot must be a number from 1 to 10, not &quot;%1&quot;.</source>
-        <translation>L&apos;emplacement doit être un nombre de 1 à 10, et non « %1 ».</translation>
+        <translation>L&apos;emplacement doit être un nombre de 1 à 10, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>An import is already under way.</source>
@@ -491,7 +490,7 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     </message>
     <message>
         <source>The converter %1 could not be started: %2</source>
-        <translation>Le convertisseur %1 n&apos;a pas pu être lancé : %2</translation>
+        <translation>Le convertisseur %1 n&apos;a pas pu être lancé&#xa0;: %2</translation>
     </message>
     <message>
         <source>The conversion of the picture was interrupted.</source>
@@ -511,7 +510,7 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     </message>
     <message>
         <source>The converter&apos;s texture %1 cannot be used: %2</source>
-        <translation>La texture %1 écrite par le convertisseur est inutilisable : %2</translation>
+        <translation>La texture %1 écrite par le convertisseur est inutilisable&#xa0;: %2</translation>
     </message>
     <message>
         <source>The template package cannot be read.</source>
@@ -519,7 +518,7 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     </message>
     <message>
         <source>The template package %1 is damaged: %2</source>
-        <translation>Le package gabarit %1 est endommagé : %2</translation>
+        <translation>Le package gabarit %1 est endommagé&#xa0;: %2</translation>
     </message>
     <message>
         <source>The poster was not imported.</source>
@@ -528,7 +527,7 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     <message>
         <source>The new poster is in place, but the poster it replaces is still there:
 %1</source>
-        <translation>Le nouveau poster est en place, mais celui qu&apos;il remplace est toujours là :
+        <translation>Le nouveau poster est en place, mais celui qu&apos;il remplace est toujours là&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -548,7 +547,7 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     </message>
     <message>
         <source>Cannot lock %1 for the import: the folder cannot be written to.</source>
-        <translation>Impossible de verrouiller %1 pour l&apos;importation : le dossier n&apos;est pas accessible en écriture.</translation>
+        <translation>Impossible de verrouiller %1 pour l&apos;importation&#xa0;: le dossier n&apos;est pas accessible en écriture.</translation>
     </message>
     <message>
         <source>Waiting for it to finish...</source>
@@ -575,15 +574,15 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     </message>
     <message>
         <source>The file is not a game package: it does not begin with a DBPF header.</source>
-        <translation>Le fichier n&apos;est pas un package du jeu : il ne commence pas par un en-tête DBPF.</translation>
+        <translation>Le fichier n&apos;est pas un package du jeu&#xa0;: il ne commence pas par un en-tête DBPF.</translation>
     </message>
     <message>
         <source>The package is of version %1.%2; the game reads version 1 packages.</source>
-        <translation>Le package est en version %1.%2 ; le jeu lit les packages en version 1.</translation>
+        <translation>Le package est en version %1.%2&#xa0;; le jeu lit les packages en version 1.</translation>
     </message>
     <message>
         <source>The package&apos;s index is of version %1; the game reads version 7.</source>
-        <translation>L&apos;index du package est en version %1 ; le jeu lit la version 7.</translation>
+        <translation>L&apos;index du package est en version %1&#xa0;; le jeu lit la version 7.</translation>
     </message>
     <message>
         <source>The package&apos;s index of %1 entries (%2) overlaps the package header.</source>
@@ -623,7 +622,7 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     <name>PictureFit</name>
     <message>
         <source>The picture %1 cannot be read: %2</source>
-        <translation>L&apos;image %1 est illisible : %2</translation>
+        <translation>L&apos;image %1 est illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>There is not enough memory to fit the picture %1.</source>
@@ -631,15 +630,15 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     </message>
     <message>
         <source>The picture is %1 x %2 pixels; a poster is %3 x %4.</source>
-        <translation>L&apos;image fait %1 x %2 pixels ; un poster fait %3 x %4.</translation>
+        <translation>L&apos;image fait %1 x %2 pixels&#xa0;; un poster fait %3 x %4.</translation>
     </message>
     <message>
         <source>It is smaller than the poster on both sides: it will be enlarged and look soft.</source>
-        <translation>Elle est plus petite que le poster dans les deux dimensions : elle sera agrandie et paraîtra floue.</translation>
+        <translation>Elle est plus petite que le poster dans les deux dimensions&#xa0;: elle sera agrandie et paraîtra floue.</translation>
     </message>
     <message>
         <source>Fit it to the poster?</source>
-        <translation>L&apos;ajuster au poster ?</translation>
+        <translation>L&apos;ajuster au poster&#xa0;?</translation>
     </message>
     <message>
         <source>Fill the poster (the edges that overhang are cut off)</source>
@@ -675,7 +674,7 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     </message>
     <message>
         <source>the picture is %1 x %2 pixels; the largest side is %3</source>
-        <translation>l&apos;image fait %1 x %2 pixels ; le plus grand côté admis est de %3</translation>
+        <translation>l&apos;image fait %1 x %2 pixels&#xa0;; le plus grand côté admis est de %3</translation>
     </message>
     <message>
         <source>this kind of BMP (%1 bits per pixel, compression %2) is not supported</source>
@@ -688,7 +687,7 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     </message>
     <message>
         <source>the picture is %1 x %2 pixels; the most is %3 pixels in all</source>
-        <translation>l&apos;image fait %1 x %2 pixels ; le maximum est de %3 pixels au total</translation>
+        <translation>l&apos;image fait %1 x %2 pixels&#xa0;; le maximum est de %3 pixels au total</translation>
     </message>
     <message>
         <source>it is %1 x %2 pixels, and the largest %3 accepted is %4 megapixels</source>
@@ -726,7 +725,7 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     </message>
     <message>
         <source>the picture cannot be read: %1</source>
-        <translation>l&apos;image est illisible : %1</translation>
+        <translation>l&apos;image est illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>the JPEG data is damaged (%1)</source>
@@ -777,7 +776,7 @@ Environ. %4</translation>
     <message>
         <source>Are you sure you want to delete this poster?</source>
         <extracomment>Followed on the next line by the list entry it is about (&quot;Slot-03 Sunset&quot;).</extracomment>
-        <translation>Voulez-vous vraiment supprimer ce poster ?</translation>
+        <translation>Voulez-vous vraiment supprimer ce poster&#xa0;?</translation>
     </message>
     <message>
         <source>Poster Deleted</source>
@@ -790,20 +789,20 @@ Environ. %4</translation>
     </message>
     <message>
         <source>There is no poster &quot;%1&quot; in %2 any more.</source>
-        <translation>Il n&apos;y a plus de poster « %1 » dans %2.</translation>
+        <translation>Il n&apos;y a plus de poster «&#xa0;%1&#xa0;» dans %2.</translation>
     </message>
     <message>
         <source>Several files in %1 are listed as &quot;%2&quot; (%3); nothing was deleted. Delete the one you mean from the folder.</source>
-        <translation>Plusieurs fichiers de %1 apparaissent sous « %2 » (%3) ; rien n&apos;a été supprimé. Supprimez vous-même du dossier celui que vous visez.</translation>
+        <translation>Plusieurs fichiers de %1 apparaissent sous «&#xa0;%2&#xa0;» (%3)&#xa0;; rien n&apos;a été supprimé. Supprimez vous-même du dossier celui que vous visez.</translation>
     </message>
     <message>
         <source>The game&apos;s Downloads folder was not found, so there are no posters to list. Start the game once so that it makes the folder, or choose the folder at your next import.</source>
-        <translation>Le dossier Downloads du jeu est introuvable : il n&apos;y a donc aucun poster à afficher. Lancez le jeu une fois pour qu&apos;il crée le dossier, ou choisissez le dossier lors de votre prochaine importation.</translation>
+        <translation>Le dossier Downloads du jeu est introuvable&#xa0;: il n&apos;y a donc aucun poster à afficher. Lancez le jeu une fois pour qu&apos;il crée le dossier, ou choisissez le dossier lors de votre prochaine importation.</translation>
     </message>
     <message>
         <source>The game&apos;s Downloads folder %1 is not there, so there are no posters to list. Start the game once so that it makes the folder, or choose the folder at your next import.</source>
         <extracomment>%1 is the Downloads folder the game&apos;s settings name.</extracomment>
-        <translation>Le dossier Downloads du jeu %1 n&apos;existe pas : il n&apos;y a donc aucun poster à afficher. Lancez le jeu une fois pour qu&apos;il crée le dossier, ou choisissez le dossier lors de votre prochaine importation.</translation>
+        <translation>Le dossier Downloads du jeu %1 n&apos;existe pas&#xa0;: il n&apos;y a donc aucun poster à afficher. Lancez le jeu une fois pour qu&apos;il crée le dossier, ou choisissez le dossier lors de votre prochaine importation.</translation>
     </message>
 </context>
 <context>
@@ -835,12 +834,12 @@ Environ. %4</translation>
     <message>
         <source>%1; it is empty.</source>
         <extracomment>%1 is the sentence above (&quot;The Price box takes a whole number from 0 to 65535&quot;).</extracomment>
-        <translation>%1 ; il est vide.</translation>
+        <translation>%1&#xa0;; il est vide.</translation>
     </message>
     <message>
         <source>%1, not &quot;%2&quot;.</source>
         <extracomment>%1 is the sentence above, %2 what the player typed.</extracomment>
-        <translation>%1, et non « %2 ».</translation>
+        <translation>%1, et non «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -851,7 +850,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>its texture cannot be read: %1</source>
-        <translation>sa texture est illisible : %1</translation>
+        <translation>sa texture est illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>its texture holds no picture of its own</source>
@@ -887,11 +886,11 @@ Environ. %4</translation>
     </message>
     <message>
         <source>Its picture cannot be shown: the object names no texture the package holds.</source>
-        <translation>Son image ne peut pas être affichée : l&apos;objet ne nomme aucune texture que le package contient.</translation>
+        <translation>Son image ne peut pas être affichée&#xa0;: l&apos;objet ne nomme aucune texture que le package contient.</translation>
     </message>
     <message>
         <source>Its picture cannot be shown: %1.</source>
-        <translation>Son image ne peut pas être affichée : %1.</translation>
+        <translation>Son image ne peut pas être affichée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>It is far too large to be a poster.</source>
@@ -906,11 +905,11 @@ Environ. %4</translation>
     </message>
     <message>
         <source>%1 is a folder: the game loads the packages inside it too, and the manager does not see them.</source>
-        <translation>%1 est un dossier : le jeu charge aussi les packages qu&apos;il contient, et le gestionnaire ne les voit pas.</translation>
+        <translation>%1 est un dossier&#xa0;: le jeu charge aussi les packages qu&apos;il contient, et le gestionnaire ne les voit pas.</translation>
     </message>
     <message>
         <source>%1 does not follow the naming scheme &lt;name&gt;.slotNN.package (NN from 01 to 10): the game loads it, but the import and the manager cannot tell its slot.</source>
-        <translation>%1 ne suit pas le schéma de nommage &lt;nom&gt;.slotNN.package (NN de 01 à 10) : le jeu le charge, mais l&apos;importation et le gestionnaire ne peuvent pas savoir à quel emplacement il appartient.</translation>
+        <translation>%1 ne suit pas le schéma de nommage &lt;nom&gt;.slotNN.package (NN de 01 à 10)&#xa0;: le jeu le charge, mais l&apos;importation et le gestionnaire ne peuvent pas savoir à quel emplacement il appartient.</translation>
     </message>
     <message>
         <source>%1 does not follow the naming scheme &lt;name&gt;.slotNN.disabled (NN from 01 to 10).</source>
@@ -922,15 +921,15 @@ Environ. %4</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation>%1 est illisible : %2</translation>
+        <translation>%1 est illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 fails the check: %2</source>
-        <translation>%1 ne passe pas la vérification : %2</translation>
+        <translation>%1 ne passe pas la vérification&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 has no model (no STR# 0x85): the game has nothing to draw for it.</source>
-        <translation>%1 n&apos;a pas de modèle (pas de STR# 0x85) : le jeu n&apos;a rien à dessiner pour lui.</translation>
+        <translation>%1 n&apos;a pas de modèle (pas de STR# 0x85)&#xa0;: le jeu n&apos;a rien à dessiner pour lui.</translation>
     </message>
     <message>
         <source>%1 is named for slot %2 but carries the GUID of slot %3 (%4).</source>
@@ -938,18 +937,18 @@ Environ. %4</translation>
     </message>
     <message>
         <source>Slot %1 holds %2 enabled posters: %3; the game loads them all, so one GUID is there twice.</source>
-        <translation>L&apos;emplacement %1 contient %2 posters activés : %3 ; le jeu les charge tous, donc un même GUID y figure deux fois.</translation>
+        <translation>L&apos;emplacement %1 contient %2 posters activés&#xa0;: %3&#xa0;; le jeu les charge tous, donc un même GUID y figure deux fois.</translation>
     </message>
     <message>
         <source>%1 and %2 carry one GUID (%3): the game keeps only one of the two objects.</source>
-        <translation>%1 et %2 portent le même GUID (%3) : le jeu ne garde qu&apos;un des deux objets.</translation>
+        <translation>%1 et %2 portent le même GUID (%3)&#xa0;: le jeu ne garde qu&apos;un des deux objets.</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %2 share %n scenegraph key(s) (%3): the game keeps one resource per key, so both show one picture.</source>
         <extracomment>%1 and %2 are two poster files, %n how many keys of their 3D model data they share, %3 those keys.</extracomment>
         <translation>
-            <numerusform>%1 et %2 partagent %n clé de scenegraph (%3) : le jeu garde une seule ressource par clé, donc les deux affichent la même image.</numerusform>
-            <numerusform>%1 et %2 partagent %n clés de scenegraph (%3) : le jeu garde une seule ressource par clé, donc les deux affichent la même image.</numerusform>
+            <numerusform>%1 et %2 partagent %n clé de scenegraph (%3)&#xa0;: le jeu garde une seule ressource par clé, donc les deux affichent la même image.</numerusform>
+            <numerusform>%1 et %2 partagent %n clés de scenegraph (%3)&#xa0;: le jeu garde une seule ressource par clé, donc les deux affichent la même image.</numerusform>
         </translation>
     </message>
 </context>
@@ -961,15 +960,15 @@ Environ. %4</translation>
     </message>
     <message>
         <source>  %1: cannot be read; passed over.</source>
-        <translation>  %1 : illisible ; ignoré.</translation>
+        <translation>  %1&#xa0;: illisible&#xa0;; ignoré.</translation>
     </message>
     <message>
         <source>  %1: not a launcher&apos;s file; passed over.</source>
-        <translation>  %1 : pas un fichier de lanceur ; ignoré.</translation>
+        <translation>  %1&#xa0;: pas un fichier de lanceur&#xa0;; ignoré.</translation>
     </message>
     <message>
         <source>  %1: damaged (%2); passed over.</source>
-        <translation>  %1 : endommagé (%2) ; ignoré.</translation>
+        <translation>  %1&#xa0;: endommagé (%2)&#xa0;; ignoré.</translation>
     </message>
     <message>
         <source>it lists no library</source>
@@ -1017,7 +1016,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>found %1</source>
-        <translation>trouvé : %1</translation>
+        <translation>trouvé&#xa0;: %1</translation>
     </message>
     <message>
         <source>WINEPREFIX</source>
@@ -1029,11 +1028,11 @@ Environ. %4</translation>
     </message>
     <message>
         <source>WINEPREFIX is not set; prefixes looked at:</source>
-        <translation>WINEPREFIX n&apos;est pas défini ; préfixes examinés :</translation>
+        <translation>WINEPREFIX n&apos;est pas défini&#xa0;; préfixes examinés&#xa0;:</translation>
     </message>
     <message>
         <source>Prefixes looked at, WINEPREFIX&apos;s first:</source>
-        <translation>Préfixes examinés, celui de WINEPREFIX en premier :</translation>
+        <translation>Préfixes examinés, celui de WINEPREFIX en premier&#xa0;:</translation>
     </message>
     <message>
         <source>no Wine prefix</source>
@@ -1045,7 +1044,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>  %1 (%2): %3.</source>
-        <translation>  %1 (%2) : %3.</translation>
+        <translation>  %1 (%2)&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Using the prefix %1.</source>
@@ -1053,15 +1052,15 @@ Environ. %4</translation>
     </message>
     <message>
         <source>No prefix holds the game; using the prefix WINEPREFIX names, %1.</source>
-        <translation>Aucun préfixe ne contient le jeu ; utilisation du préfixe que nomme WINEPREFIX, %1.</translation>
+        <translation>Aucun préfixe ne contient le jeu&#xa0;; utilisation du préfixe que nomme WINEPREFIX, %1.</translation>
     </message>
     <message>
         <source>No prefix holds the game; using Wine&apos;s default prefix %1.</source>
-        <translation>Aucun préfixe ne contient le jeu ; utilisation du préfixe par défaut de Wine, %1.</translation>
+        <translation>Aucun préfixe ne contient le jeu&#xa0;; utilisation du préfixe par défaut de Wine, %1.</translation>
     </message>
     <message>
         <source>No Wine prefix found; using the documents folder %1 and no game name.</source>
-        <translation>Aucun préfixe Wine trouvé ; utilisation du dossier de documents %1, sans nom de jeu.</translation>
+        <translation>Aucun préfixe Wine trouvé&#xa0;; utilisation du dossier de documents %1, sans nom de jeu.</translation>
     </message>
 </context>
 <context>
@@ -1120,7 +1119,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>it holds &quot;%1&quot; where %2 belongs</source>
-        <translation>elle contient « %1 » là où doit se trouver %2</translation>
+        <translation>elle contient «&#xa0;%1&#xa0;» là où doit se trouver %2</translation>
     </message>
     <message>
         <source>its %1 has the id %2, not %3</source>
@@ -1208,7 +1207,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>it holds a block &quot;%1&quot; that a poster does not use</source>
-        <translation>elle contient un bloc « %1 » dont un poster ne se sert pas</translation>
+        <translation>elle contient un bloc «&#xa0;%1&#xa0;» dont un poster ne se sert pas</translation>
     </message>
     <message>
         <source>the resource node</source>
@@ -1292,7 +1291,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>subset &quot;%1&quot; uses linkage %2 of %3</source>
-        <translation>le sous-ensemble « %1 » utilise la liaison %2 sur %3</translation>
+        <translation>le sous-ensemble «&#xa0;%1&#xa0;» utilise la liaison %2 sur %3</translation>
     </message>
     <message>
         <source>the mesh&apos;s model</source>
@@ -1368,19 +1367,19 @@ Environ. %4</translation>
     </message>
     <message>
         <source>The package has no model-name list (STR# 0x85): the game finds no model for the object, so it has nothing to draw and no catalogue picture.</source>
-        <translation>Le package n&apos;a pas de liste de noms de modèle (STR# 0x85) : le jeu ne trouve aucun modèle pour l&apos;objet ; il n&apos;a donc rien à dessiner, et pas d&apos;image dans le catalogue.</translation>
+        <translation>Le package n&apos;a pas de liste de noms de modèle (STR# 0x85)&#xa0;: le jeu ne trouve aucun modèle pour l&apos;objet&#xa0;; il n&apos;a donc rien à dessiner, et pas d&apos;image dans le catalogue.</translation>
     </message>
     <message>
         <source>The %1 is not reached from the object: the game never uses it.</source>
-        <translation>Rien ne mène de l&apos;objet à la ressource %1 : le jeu ne s&apos;en sert jamais.</translation>
+        <translation>Rien ne mène de l&apos;objet à la ressource %1&#xa0;: le jeu ne s&apos;en sert jamais.</translation>
     </message>
     <message>
         <source>The %1 cannot be read to its last byte: %2.</source>
-        <translation>La ressource %1 ne peut pas être lue jusqu&apos;à son dernier octet : %2.</translation>
+        <translation>La ressource %1 ne peut pas être lue jusqu&apos;à son dernier octet&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The index keys the %1 under instance %2 and resource id %3, but its name hashes to %4 and %5: the game looks for it there.</source>
-        <translation>L&apos;index range la ressource %1 sous l&apos;instance %2 et l&apos;id de ressource %3, mais le hachage de son nom donne %4 et %5 : c&apos;est là que le jeu la cherche.</translation>
+        <translation>L&apos;index range la ressource %1 sous l&apos;instance %2 et l&apos;id de ressource %3, mais le hachage de son nom donne %4 et %5&#xa0;: c&apos;est là que le jeu la cherche.</translation>
     </message>
     <message>
         <source>%1 names %2 %3, but the package holds no %4 %5 (group %6, instance %7, resource id %8).</source>
@@ -1476,15 +1475,15 @@ Environ. %4</translation>
     </message>
     <message>
         <source>The %1 draws the subset &quot;%2&quot;, which its mesh %3 does not have.</source>
-        <translation>La ressource %1 dessine le sous-ensemble « %2 », que son maillage %3 n&apos;a pas.</translation>
+        <translation>La ressource %1 dessine le sous-ensemble «&#xa0;%2&#xa0;», que son maillage %3 n&apos;a pas.</translation>
     </message>
     <message>
         <source>for its part &quot;%1&quot; the material</source>
-        <translation>pour sa partie « %1 » le matériau</translation>
+        <translation>pour sa partie «&#xa0;%1&#xa0;» le matériau</translation>
     </message>
     <message>
         <source>by name, part &quot;%1&quot;</source>
-        <translation>par nom, partie « %1 »</translation>
+        <translation>par nom, partie «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The %1 names no texture (stdMatBaseTextureName).</source>
@@ -1500,11 +1499,11 @@ Environ. %4</translation>
     </message>
     <message>
         <source>The scenegraph names carry no slot digits: every poster made from this template has the same names and keys, so posters installed side by side will share one picture.</source>
-        <translation>Les noms du scenegraph ne portent pas de chiffres d&apos;emplacement : tous les posters faits à partir de ce gabarit ont les mêmes noms et les mêmes clés, donc des posters installés côte à côte partageront la même image.</translation>
+        <translation>Les noms du scenegraph ne portent pas de chiffres d&apos;emplacement&#xa0;: tous les posters faits à partir de ce gabarit ont les mêmes noms et les mêmes clés, donc des posters installés côte à côte partageront la même image.</translation>
     </message>
     <message>
         <source>The name %1 in the %2 does not begin with the model name %3: every poster made from this template shares it.</source>
-        <translation>Le nom %1 dans la ressource %2 ne commence pas par le nom de modèle %3 : tous les posters faits à partir de ce gabarit le partagent.</translation>
+        <translation>Le nom %1 dans la ressource %2 ne commence pas par le nom de modèle %3&#xa0;: tous les posters faits à partir de ce gabarit le partagent.</translation>
     </message>
     <message>
         <source></source>
@@ -1523,7 +1522,7 @@ Environ. %4</translation>
     <name>StartUp</name>
     <message>
         <source>Created %1.</source>
-        <translation>Créé : %1.</translation>
+        <translation>Créé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Could not create %1.</source>
@@ -1531,7 +1530,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>The posters switch was stored for %1; the posters here are left as they are.</source>
-        <translation>L&apos;interrupteur des posters a été enregistré pour %1 ; les posters d&apos;ici sont laissés tels quels.</translation>
+        <translation>L&apos;interrupteur des posters a été enregistré pour %1&#xa0;; les posters d&apos;ici sont laissés tels quels.</translation>
     </message>
 </context>
 <context>
@@ -1554,7 +1553,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>its first block is &quot;%1&quot;, not an image</source>
-        <translation>son premier bloc est « %1 », et non une image</translation>
+        <translation>son premier bloc est «&#xa0;%1&#xa0;», et non une image</translation>
     </message>
     <message>
         <source>its image block is of version %1, not 7, 8 or 9</source>
@@ -1634,7 +1633,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>%1 lies in %2, which is stored compressed: its bytes there are not the resource&apos;s fields.</source>
-        <translation>%1 se trouve dans la %2, qui est stockée compressée : ses octets à cet endroit ne sont pas les champs de la ressource.</translation>
+        <translation>%1 se trouve dans la %2, qui est stockée compressée&#xa0;: ses octets à cet endroit ne sont pas les champs de la ressource.</translation>
     </message>
     <message>
         <source>across a boundary of %1</source>
@@ -1674,7 +1673,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>%1 sets only the low byte of %2; its high byte, byte %3, is %4, not 0, so the rating would read as %5 or more.</source>
-        <translation>%1 n&apos;écrit que l&apos;octet de poids faible de %2 ; son octet de poids fort, l&apos;octet %3, vaut %4 et non 0 : la note se lirait donc %5 ou plus.</translation>
+        <translation>%1 n&apos;écrit que l&apos;octet de poids faible de %2&#xa0;; son octet de poids fort, l&apos;octet %3, vaut %4 et non 0&#xa0;: la note se lirait donc %5 ou plus.</translation>
     </message>
     <message>
         <source>the catalogue text (CTSS)</source>
@@ -1682,11 +1681,11 @@ Environ. %4</translation>
     </message>
     <message>
         <source>%1 holds a NUL at byte %2: the game would end the text there and misread the rest of the catalogue text.</source>
-        <translation>%1 contient un NUL à l&apos;octet %2 : le jeu terminerait le texte à cet endroit et lirait mal le reste du texte du catalogue.</translation>
+        <translation>%1 contient un NUL à l&apos;octet %2&#xa0;: le jeu terminerait le texte à cet endroit et lirait mal le reste du texte du catalogue.</translation>
     </message>
     <message>
         <source>The catalogue text (%1) cannot be read: %2.</source>
-        <translation>Le texte du catalogue (%1) est illisible : %2.</translation>
+        <translation>Le texte du catalogue (%1) est illisible&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 lands in the name or header of the catalogue text, not in one of its strings.</source>
@@ -1702,7 +1701,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>%1 is not the whole title: the title takes %2, its NUL at byte %3.</source>
-        <translation>%1 n&apos;est pas le titre entier : le titre occupe %2, son NUL à l&apos;octet %3.</translation>
+        <translation>%1 n&apos;est pas le titre entier&#xa0;: le titre occupe %2, son NUL à l&apos;octet %3.</translation>
     </message>
     <message>
         <source>, the title</source>
@@ -1714,7 +1713,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>The texture (%1) cannot be read: %2.</source>
-        <translation>La texture (%1) est illisible : %2.</translation>
+        <translation>La texture (%1) est illisible&#xa0;: %2.</translation>
     </message>
     <message>
         <source>it is %1 x %2 pixels</source>
@@ -1742,7 +1741,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>The texture (%1) is not a single 256 x 512 DXT5 level: %2.</source>
-        <translation>La texture (%1) n&apos;est pas un niveau DXT5 unique de 256 x 512 : %2.</translation>
+        <translation>La texture (%1) n&apos;est pas un niveau DXT5 unique de 256 x 512&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The texture&apos;s picture data starts at byte %1, not at byte %2 where the poster&apos;s picture is written.</source>
@@ -1750,19 +1749,19 @@ Environ. %4</translation>
     </message>
     <message>
         <source>: the data of its single 256 x 512 DXT5 level</source>
-        <translation> : les données de son niveau DXT5 unique de 256 x 512</translation>
+        <translation>&#xa0;: les données de son niveau DXT5 unique de 256 x 512</translation>
     </message>
     <message>
         <source>The template is too short: %1 bytes, at least %2 are needed.</source>
-        <translation>Le gabarit est trop court : %1 octets, il en faut au moins %2.</translation>
+        <translation>Le gabarit est trop court&#xa0;: %1 octets, il en faut au moins %2.</translation>
     </message>
     <message>
         <source>not known: the index cannot be read</source>
-        <translation>inconnu : l&apos;index est illisible</translation>
+        <translation>inconnu&#xa0;: l&apos;index est illisible</translation>
     </message>
     <message>
         <source>The texture file is too short: %1 bytes, at least %2 are needed.</source>
-        <translation>Le fichier de texture est trop court : %1 octets, il en faut au moins %2.</translation>
+        <translation>Le fichier de texture est trop court&#xa0;: %1 octets, il en faut au moins %2.</translation>
     </message>
     <message>
         <source>The texture file is not a DDS file.</source>
@@ -1786,7 +1785,7 @@ Environ. %4</translation>
     <name>WebAddress</name>
     <message>
         <source>No program could be started to show the help page. Open it in your web browser: %1</source>
-        <translation>Aucun programme n&apos;a pu être lancé pour afficher la page d&apos;aide. Ouvrez-la dans votre navigateur web : %1</translation>
+        <translation>Aucun programme n&apos;a pu être lancé pour afficher la page d&apos;aide. Ouvrez-la dans votre navigateur web&#xa0;: %1</translation>
     </message>
     <message>
         <source>No web browser could be started. The web site is at %1</source>
@@ -1812,7 +1811,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>The application folder %1 cannot be written, so the working files are kept in your own data folder.</source>
-        <translation>Le dossier de l&apos;application %1 n&apos;est pas accessible en écriture : les fichiers de travail sont donc gardés dans votre propre dossier de données.</translation>
+        <translation>Le dossier de l&apos;application %1 n&apos;est pas accessible en écriture&#xa0;: les fichiers de travail sont donc gardés dans votre propre dossier de données.</translation>
     </message>
     <message>
         <source>Cannot write the working files in %1 or in %2.</source>
@@ -1827,12 +1826,12 @@ Environ. %4</translation>
     </message>
     <message>
         <source>The picture: 256 x 512, or any size with --fit.</source>
-        <translation>L&apos;image : 256 x 512, ou toute taille avec --fit.</translation>
+        <translation>L&apos;image&#xa0;: 256 x 512, ou toute taille avec --fit.</translation>
     </message>
     <message>
         <source>Another size: cover (fill) crops it, contain (whole) adds bars.</source>
         <extracomment>&quot;cover&quot; and &quot;contain&quot; are the option&apos;s values, typed as they are.</extracomment>
-        <translation>Autre taille : cover (remplir) la rogne, contain (entière) ajoute des bandes.</translation>
+        <translation>Autre taille&#xa0;: cover (remplir) la rogne, contain (entière) ajoute des bandes.</translation>
     </message>
     <message>
         <source>The bars&apos; colour (#RRGGBB or a name).</source>
@@ -1841,7 +1840,7 @@ Environ. %4</translation>
     <message>
         <source>With --fit cover: the part kept, its centre as fractions of the picture (0.5,0.5 the middle) or top, bottom, left, right.</source>
         <extracomment>&quot;top, bottom, left, right&quot; are the option&apos;s values, typed as they are.</extracomment>
-        <translation>Avec --fit cover : la partie gardée, son centre en fractions de l&apos;image (0.5,0.5 le milieu) ou top, bottom, left, right.</translation>
+        <translation>Avec --fit cover&#xa0;: la partie gardée, son centre en fractions de l&apos;image (0.5,0.5 le milieu) ou top, bottom, left, right.</translation>
     </message>
     <message>
         <source>--crop-at goes with --fit cover.</source>
@@ -1898,7 +1897,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>a picture of another size is fitted with --fit cover (it fills the poster; what overhangs is cut off) or --fit contain (the whole picture, on bars of --bars COLOUR).</source>
-        <translation>une image d&apos;une autre taille s&apos;ajuste avec --fit cover (elle remplit le poster ; ce qui dépasse est coupé) ou --fit contain (l&apos;image entière, sur des bandes de --bars COLOUR).</translation>
+        <translation>une image d&apos;une autre taille s&apos;ajuste avec --fit cover (elle remplit le poster&#xa0;; ce qui dépasse est coupé) ou --fit contain (l&apos;image entière, sur des bandes de --bars COLOUR).</translation>
     </message>
     <message>
         <source>Prints the posters as JSON, for scripts.</source>
@@ -1971,8 +1970,8 @@ Environ. %4</translation>
         <source>slot %1 holds %n posters (%2); give the entry of the one you mean, as &apos;posterctl delete ENTRY&apos; takes it, or remove the others from %3.</source>
         <extracomment>%1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their files, %3 the posters folder.</extracomment>
         <translation>
-            <numerusform>l&apos;emplacement %1 contient %n poster (%2) ; indiquez l&apos;entrée de celui que vous voulez, telle que &apos;posterctl delete ENTRY&apos; la prend, ou retirez les autres de %3.</numerusform>
-            <numerusform>l&apos;emplacement %1 contient %n posters (%2) ; indiquez l&apos;entrée de celui que vous voulez, telle que &apos;posterctl delete ENTRY&apos; la prend, ou retirez les autres de %3.</numerusform>
+            <numerusform>l&apos;emplacement %1 contient %n poster (%2)&#xa0;; indiquez l&apos;entrée de celui que vous voulez, telle que &apos;posterctl delete ENTRY&apos; la prend, ou retirez les autres de %3.</numerusform>
+            <numerusform>l&apos;emplacement %1 contient %n posters (%2)&#xa0;; indiquez l&apos;entrée de celui que vous voulez, telle que &apos;posterctl delete ENTRY&apos; la prend, ou retirez les autres de %3.</numerusform>
         </translation>
     </message>
     <message>
@@ -1983,7 +1982,7 @@ Environ. %4</translation>
     <message>
         <source>Slot %1: %2 (%3)</source>
         <extracomment>%1 is a slot (01 to 10), %2 the name of the poster in it, %3 its file.</extracomment>
-        <translation>Emplacement %1 : %2 (%3)</translation>
+        <translation>Emplacement %1&#xa0;: %2 (%3)</translation>
     </message>
     <message>
         <source>there is no poster &apos;%1&apos; in %2.</source>
@@ -1992,11 +1991,11 @@ Environ. %4</translation>
     </message>
     <message>
         <source>give the slot and a PNG file: export --slot NN FILE.png</source>
-        <translation>indiquez l&apos;emplacement et un fichier PNG : export --slot NN FILE.png</translation>
+        <translation>indiquez l&apos;emplacement et un fichier PNG&#xa0;: export --slot NN FILE.png</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Imports a picture as a poster (256 x 512, or any size with --fit).</source>
@@ -2013,7 +2012,7 @@ Environ. %4</translation>
     <message>
         <source>The entry as the manager shows it: &apos;Slot-03  Sunset&apos;.</source>
         <extracomment>&apos;Slot-03 Sunset&apos; is an entry as the manager&apos;s list shows it: keep &quot;Slot-&quot; untranslated.</extracomment>
-        <translation>L&apos;entrée telle que le gestionnaire l&apos;affiche : &apos;Slot-03  Sunset&apos;.</translation>
+        <translation>L&apos;entrée telle que le gestionnaire l&apos;affiche&#xa0;: &apos;Slot-03  Sunset&apos;.</translation>
     </message>
     <message>
         <source>Writes the picture of the poster in slot NN, as the game shows it, to FILE.png.</source>
@@ -2026,7 +2025,7 @@ Environ. %4</translation>
     <message>
         <source>Usage: %1</source>
         <extracomment>%1 is how the command line is written (&quot;posterctl [--downloads DIR] COMMAND [options]&quot;).</extracomment>
-        <translation>Utilisation : %1</translation>
+        <translation>Utilisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Makes and manages the posters in the game&apos;s Downloads folder.</source>
@@ -2034,7 +2033,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>Options of every command (before or after it):</source>
-        <translation>Options de toutes les commandes (avant ou après la commande) :</translation>
+        <translation>Options de toutes les commandes (avant ou après la commande)&#xa0;:</translation>
     </message>
     <message>
         <source>The game&apos;s Downloads folder, in place of the one found or chosen.</source>
@@ -2050,20 +2049,20 @@ Environ. %4</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation>Commandes :</translation>
+        <translation>Commandes&#xa0;:</translation>
     </message>
     <message>
         <source>Exit codes: 0 done, 1 failed, 2 usage error, 3 declined.</source>
-        <translation>Codes de sortie : 0 réussi, 1 échec, 2 erreur d&apos;utilisation, 3 refusé.</translation>
+        <translation>Codes de sortie&#xa0;: 0 réussi, 1 échec, 2 erreur d&apos;utilisation, 3 refusé.</translation>
     </message>
     <message>
         <source>warning: %1</source>
         <extracomment>%1 is why the folder given may not be the game&apos;s Downloads folder.</extracomment>
-        <translation>avertissement : %1</translation>
+        <translation>avertissement&#xa0;: %1</translation>
     </message>
     <message>
         <source>the game had not made its Downloads folder yet, so it was made now: %1</source>
-        <translation>le jeu n&apos;avait pas encore créé son dossier Downloads ; il vient donc d&apos;être créé : %1</translation>
+        <translation>le jeu n&apos;avait pas encore créé son dossier Downloads&#xa0;; il vient donc d&apos;être créé&#xa0;: %1</translation>
     </message>
     <message>
         <source>the game&apos;s Downloads folder %1 is not there (see &apos;posterctl where&apos;). Start the game once so that it makes the folder, choose the folder with &apos;posterctl set-downloads DIR&apos;, or give it with --downloads DIR.</source>
@@ -2128,12 +2127,12 @@ Environ. %4</translation>
     <message>
         <source>Stored for %1 (stored without its folder: the folder the game&apos;s settings name).</source>
         <extracomment>%1 is the Downloads folder the stored switch state is for.</extracomment>
-        <translation>Enregistré pour %1 (enregistré sans son dossier : le dossier que nomment les paramètres du jeu).</translation>
+        <translation>Enregistré pour %1 (enregistré sans son dossier&#xa0;: le dossier que nomment les paramètres du jeu).</translation>
     </message>
     <message>
         <source>Stored for %1 (stored without its folder: the folder the game&apos;s settings name), not for this folder: its posters are left as they are at start.</source>
         <extracomment>%1 is the Downloads folder the stored switch state is for.</extracomment>
-        <translation>Enregistré pour %1 (enregistré sans son dossier : le dossier que nomment les paramètres du jeu), et non pour ce dossier : ses posters sont laissés tels quels au démarrage.</translation>
+        <translation>Enregistré pour %1 (enregistré sans son dossier&#xa0;: le dossier que nomment les paramètres du jeu), et non pour ce dossier&#xa0;: ses posters sont laissés tels quels au démarrage.</translation>
     </message>
     <message>
         <source>Stored for %1.</source>
@@ -2143,7 +2142,7 @@ Environ. %4</translation>
     <message>
         <source>Stored for %1, not for this folder: its posters are left as they are at start.</source>
         <extracomment>%1 is the Downloads folder the stored switch state is for.</extracomment>
-        <translation>Enregistré pour %1, et non pour ce dossier : ses posters sont laissés tels quels au démarrage.</translation>
+        <translation>Enregistré pour %1, et non pour ce dossier&#xa0;: ses posters sont laissés tels quels au démarrage.</translation>
     </message>
     <message numerus="yes">
         <source>%n enabled poster file(s)</source>
@@ -2162,20 +2161,20 @@ Environ. %4</translation>
     <message>
         <source>Given with --downloads. Without it: %1</source>
         <extracomment>%1 is the Downloads folder used when --downloads is not given.</extracomment>
-        <translation>Indiqué avec --downloads. Sans cette option : %1</translation>
+        <translation>Indiqué avec --downloads. Sans cette option&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>It is the first of the %n games found; &apos;posterctl use N&apos; picks another.</source>
         <extracomment>%n is how many copies of the game were found (two or more).</extracomment>
         <translation>
-            <numerusform>C&apos;est le premier des %n jeux trouvés ; &apos;posterctl use N&apos; en choisit un autre.</numerusform>
-            <numerusform>C&apos;est le premier des %n jeux trouvés ; &apos;posterctl use N&apos; en choisit un autre.</numerusform>
+            <numerusform>C&apos;est le premier des %n jeux trouvés&#xa0;; &apos;posterctl use N&apos; en choisit un autre.</numerusform>
+            <numerusform>C&apos;est le premier des %n jeux trouvés&#xa0;; &apos;posterctl use N&apos; en choisit un autre.</numerusform>
         </translation>
     </message>
     <message>
         <source>Working folder: %1</source>
         <extracomment>%1 is the folder that holds the working files, or why there is none.</extracomment>
-        <translation>Dossier de travail : %1</translation>
+        <translation>Dossier de travail&#xa0;: %1</translation>
     </message>
     <message>
         <source>No copy of the game found (it makes its keys and folders when it first starts).</source>
@@ -2183,7 +2182,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>Games found, the one in use first:</source>
-        <translation>Jeux trouvés, celui utilisé en premier :</translation>
+        <translation>Jeux trouvés, celui utilisé en premier&#xa0;:</translation>
     </message>
     <message>
         <source>[in use]</source>
@@ -2197,11 +2196,11 @@ Environ. %4</translation>
     </message>
     <message>
         <source>How the game&apos;s settings name the Downloads folder:</source>
-        <translation>Comment les paramètres du jeu nomment le dossier Downloads :</translation>
+        <translation>Comment les paramètres du jeu nomment le dossier Downloads&#xa0;:</translation>
     </message>
     <message>
         <source>Where the games were looked for:</source>
-        <translation>Où les jeux ont été cherchés :</translation>
+        <translation>Où les jeux ont été cherchés&#xa0;:</translation>
     </message>
     <message>
         <source>Makes the game&apos;s Downloads folder when it is not there yet.</source>
@@ -2236,7 +2235,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>Forgot the chosen Downloads folder; the one the game&apos;s settings name is used again.</source>
-        <translation>Dossier Downloads choisi oublié ; celui que nomment les paramètres du jeu est de nouveau utilisé.</translation>
+        <translation>Dossier Downloads choisi oublié&#xa0;; celui que nomment les paramètres du jeu est de nouveau utilisé.</translation>
     </message>
     <message>
         <source>The Downloads folder is now %1</source>
@@ -2277,12 +2276,12 @@ Environ. %4</translation>
     <message>
         <source>Template: %1 (%2 bytes)</source>
         <extracomment>%1 is the template package&apos;s file, %2 its size in bytes.</extracomment>
-        <translation>Gabarit : %1 (%2 octets)</translation>
+        <translation>Gabarit&#xa0;: %1 (%2 octets)</translation>
     </message>
     <message>
         <source>DBPF %1.%2, index %3.%4 (%5-byte entries) at byte %6, %7 resources:</source>
         <extracomment>The package&apos;s header: %1 and %2 its format&apos;s version, %3 and %4 its index&apos;s version, %5 the size of an index entry in bytes, %6 where the index starts, %7 how many resources the package holds. &quot;DBPF&quot; is the name of the format.</extracomment>
-        <translation>DBPF %1.%2, index %3.%4 (entrées de %5 octets) à l&apos;octet %6, %7 ressources :</translation>
+        <translation>DBPF %1.%2, index %3.%4 (entrées de %5 octets) à l&apos;octet %6, %7 ressources&#xa0;:</translation>
     </message>
     <message>
         <source>compressed</source>
@@ -2292,11 +2291,11 @@ Environ. %4</translation>
     <message>
         <source>Fields of the patch layout:</source>
         <extracomment>The fields the import writes into the template (its name, price, picture...), with where each lands.</extracomment>
-        <translation>Champs que le patch écrit, et où ils tombent :</translation>
+        <translation>Champs que le patch écrit, et où ils tombent&#xa0;:</translation>
     </message>
     <message>
         <source>The object&apos;s look, as the game finds it:</source>
-        <translation>L&apos;apparence de l&apos;objet, telle que le jeu la trouve :</translation>
+        <translation>L&apos;apparence de l&apos;objet, telle que le jeu la trouve&#xa0;:</translation>
     </message>
     <message>
         <source>give at most one template file.</source>
@@ -2304,7 +2303,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>Warning: %1</source>
-        <translation>Avertissement : %1</translation>
+        <translation>Avertissement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Every field lands where it should, and the object&apos;s look resolves.</source>
@@ -2312,19 +2311,19 @@ Environ. %4</translation>
     </message>
     <message>
         <source>Every field lands where it should; the template takes the patch, with the warnings above.</source>
-        <translation>Chaque champ tombe là où il doit ; le gabarit accepte le patch, avec les avertissements ci-dessus.</translation>
+        <translation>Chaque champ tombe là où il doit&#xa0;; le gabarit accepte le patch, avec les avertissements ci-dessus.</translation>
     </message>
     <message>
         <source>%1: %2 enabled poster(s), %3 switched off; nothing wrong.</source>
         <extracomment>%1 is the posters folder, %2 and %3 numbers of poster files.</extracomment>
-        <translation>%1 : %2 poster(s) activé(s), %3 désactivé(s) ; aucun problème.</translation>
+        <translation>%1&#xa0;: %2 poster(s) activé(s), %3 désactivé(s)&#xa0;; aucun problème.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 enabled poster(s), %3 switched off; %n thing(s) wrong.</source>
         <extracomment>%1 is the posters folder, %2 and %3 numbers of poster files, %n the number of things wrong with them (the lines above).</extracomment>
         <translation>
-            <numerusform>%1 : %2 poster(s) activé(s), %3 désactivé(s) ; %n problème.</numerusform>
-            <numerusform>%1 : %2 poster(s) activé(s), %3 désactivé(s) ; %n problèmes.</numerusform>
+            <numerusform>%1&#xa0;: %2 poster(s) activé(s), %3 désactivé(s)&#xa0;; %n problème.</numerusform>
+            <numerusform>%1&#xa0;: %2 poster(s) activé(s), %3 désactivé(s)&#xa0;; %n problèmes.</numerusform>
         </translation>
     </message>
     <message>
@@ -2333,7 +2332,7 @@ Environ. %4</translation>
     </message>
     <message>
         <source>The template (default: the one beside posterctl).</source>
-        <translation>Le gabarit (par défaut : celui qui se trouve à côté de posterctl).</translation>
+        <translation>Le gabarit (par défaut&#xa0;: celui qui se trouve à côté de posterctl).</translation>
     </message>
     <message>
         <source>Looks over the posters folder as the game will load it.</source>
@@ -2342,7 +2341,7 @@ Environ. %4</translation>
     <message>
         <source>(no terminal to answer on; --yes answers yes)</source>
         <extracomment>Why a question was answered No without asking (&quot;--yes&quot; is an option&apos;s name).</extracomment>
-        <translation>(aucun terminal pour répondre ; --yes répond oui)</translation>
+        <translation>(aucun terminal pour répondre&#xa0;; --yes répond oui)</translation>
     </message>
     <message>
         <source>Filling the poster (--fit cover).</source>
@@ -2357,6 +2356,36 @@ Environ. %4</translation>
         <source></source>
         <comment>The command-line program posterctl: its help and what it prints. Messages in lower case follow &quot;posterctl COMMAND: &quot;, which is added in front of them. Keep as they are: the program&apos;s and the commands&apos; names (posterctl, import, where, set-downloads...), option names (--fit, --slot, --downloads...), the values options take (cover, contain, top, bottom, left, right), and the placeholders of the syntax (FILE, DIR, N, NN, COLOUR, X,Y, ENTRY). &apos;Slot-03 Sunset&apos; is a list entry as the manager shows it: &quot;Slot-&quot; stays as it is.</comment>
         <translation></translation>
+    </message>
+    <message>
+        <source>posterctl: unknown language &apos;%1&apos;; the languages are: %2</source>
+        <translation>posterctl: langue inconnue «&#xa0;%1&#xa0;»&#xa0;; langues disponibles&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Speaks this language (en, de, fr, ...) in place of the system&apos;s.</source>
+        <translation>Utilise cette langue (en, de, fr, ...) au lieu de celle du système.</translation>
+    </message>
+    <message>
+        <source>Speaks this language in place of the system&apos;s.</source>
+        <translation>Utilise cette langue au lieu de celle du système.</translation>
+    </message>
+</context>
+<context>
+    <name>velvane-posters</name>
+    <message>
+        <source>Usage: velvane-posters [--language CODE] [--version] [--help]
+Opens the window that turns a 256 x 512 picture into a poster for the game.
+  --language CODE  Speaks this language (en, de, fr, ...) in place of the system&apos;s.
+  --version        Shows the version.
+  --help           Shows this help.
+</source>
+        <extracomment>The window program&apos;s --help. Keep the program&apos;s name and the options as they are.</extracomment>
+        <translation>Utilisation&#xa0;: velvane-posters [--language CODE] [--version] [--help]
+Ouvre la fenêtre qui fait d&apos;une image de 256 x 512 un poster pour le jeu.
+  --language CODE  Utilise cette langue (en, de, fr, ...) au lieu de celle du système.
+  --version        Affiche la version.
+  --help           Affiche cette aide.
+</translation>
     </message>
 </context>
 </TS>
