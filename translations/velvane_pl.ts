@@ -21,7 +21,7 @@
     <message>
         <source>Visit our web site</source>
         <extracomment>First line of the web-site banner, 128 pixels.</extracomment>
-        <translation>Odwiedź naszą stronę</translation>
+        <translation>Odwiedź stronę</translation>
     </message>
     <message>
         <source>posters, tips, news</source>
