@@ -37,7 +37,7 @@ class ImportCommandTest : public ::testing::Test {
   }
 
   ImportResult Import() {
-    return command.Command2_Click({box.appFolder(), box.downloadFolder()}, values, source);
+    return command.Command2_Click({box.appFolder(), box.downloadFolder(), {}}, values, source);
   }
   void PutPoster(const QString& name, const QByteArray& bytes = "old poster") {
     WriteFile(box.postersFolder() + name, bytes);
@@ -138,11 +138,11 @@ TEST_F(ImportCommandTest, TheLockIsLetGoBeforeTheLastMessage) {
   ImportCommand own(watch);
   PutPoster("Old.slot03.package");
   watch.answers = {true};
-  ASSERT_EQ(own.Command2_Click({box.appFolder(), box.downloadFolder()}, values, source).outcome,
+  ASSERT_EQ(own.Command2_Click({box.appFolder(), box.downloadFolder(), {}}, values, source).outcome,
             ImportOutcome::Imported);
   box.SetConverter({"stderr bad input", "exit 3"});
   watch.answers = {true};
-  EXPECT_EQ(own.Command2_Click({box.appFolder(), box.downloadFolder()}, values, source).outcome,
+  EXPECT_EQ(own.Command2_Click({box.appFolder(), box.downloadFolder(), {}}, values, source).outcome,
             ImportOutcome::Failed);
   EXPECT_EQ(watch.Texts().size(), 4);
   EXPECT_TRUE(watch.toldWhileLocked.isEmpty()) << watch.toldWhileLocked.join(" | ").toStdString();
@@ -281,7 +281,7 @@ TEST_F(ImportCommandTest, TheRememberedPictureIsLookedAtBeforeAnyQuestion) {
   PutPoster("Old.slot03.package");
   const auto import = [&] {
     player.shown.clear();
-    return own.Command2_Click({box.appFolder(), box.downloadFolder()}, values, source);
+    return own.Command2_Click({box.appFolder(), box.downloadFolder(), {}}, values, source);
   };
 
   ImportResult result = import();  // the picture is gone
@@ -556,7 +556,7 @@ TEST_F(ImportCommandTest, MissingFolders) {
   // A missing Downloads folder is named to the player and not made.
   const QString missing = box.downloadFolder() + "/nowhere";
   prompter.shown.clear();
-  const ImportResult result = command.Command2_Click({box.appFolder(), missing}, values, source);
+  const ImportResult result = command.Command2_Click({box.appFolder(), missing, {}}, values, source);
   EXPECT_EQ(result.outcome, ImportOutcome::Failed);
   EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(missing)));
   EXPECT_FALSE(QFile::exists(missing));

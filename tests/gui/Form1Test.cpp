@@ -443,7 +443,7 @@ void Form1Test::helpPageAndWebLink() {
 void Form1Test::helpPageInThePlayersLanguage() {
   Workbench bench;
   bench.WriteFile(bench.AppFile("tutorial/de/index.htm"), "<html lang=\"de\"></html>");
-  for (const QString language : {QStringLiteral("de"), QStringLiteral("fr")}) {
+  for (const QString& language : {QStringLiteral("de"), QStringLiteral("fr")}) {
     Form1Context context = bench.Context();
     context.language = language;
     Form1 form(context);

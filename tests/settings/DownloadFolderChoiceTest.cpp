@@ -154,8 +154,9 @@ TEST(ChosenFolderCheckTest, FindsTheDownloadsFolderTheChoiceMeans) {
     EXPECT_EQ(check.folder, QDir::cleanPath(dir.filePath(c.used))) << c.chosen;
     EXPECT_EQ(!check.note.isEmpty(), c.told) << c.chosen;
     EXPECT_EQ(!check.doubt.isEmpty(), c.doubted) << c.chosen;
-    if (c.told)
+    if (c.told) {
       EXPECT_TRUE(check.note.contains(QDir::toNativeSeparators(check.folder))) << c.chosen;
+    }
   }
 }
 
