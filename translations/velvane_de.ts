@@ -347,7 +347,7 @@ um den Bildausschnitt für das Poster zu wählen.</translation>
     <name>Form2</name>
     <message>
         <source>Left Click to delete a poster</source>
-        <translation>Zum Löschen auf ein Poster klicken</translation>
+        <translation>Klick löscht ein Poster</translation>
     </message>
 </context>
 <context>

@@ -280,7 +280,7 @@ para elegir la parte de la imagen que conserva el póster.</translation>
     <message>
         <source>help</source>
         <extracomment>The caption of the small help button in the window&apos;s title band.</extracomment>
-        <translation>ayuda</translation>
+        <translation>info</translation>
     </message>
     <message>
         <source>Poster Name</source>

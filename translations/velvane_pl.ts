@@ -280,7 +280,7 @@ by wybrać fragment obrazu widoczny na plakacie.</translation>
     <message>
         <source>help</source>
         <extracomment>The caption of the small help button in the window&apos;s title band.</extracomment>
-        <translation>pomoc</translation>
+        <translation>info</translation>
     </message>
     <message>
         <source>Poster Name</source>

@@ -307,7 +307,7 @@ para escolher a parte da imagem que fica no pôster.</translation>
     <message>
         <source>Select Slot</source>
         <extracomment>&quot;Slot&quot;: one of the ten poster slots (01 to 10); a poster imported into a slot replaces the one there.</extracomment>
-        <translation>Escolher slot</translation>
+        <translation>Slot</translation>
     </message>
     <message>
         <source>Posters Enabled</source>
@@ -347,7 +347,7 @@ para escolher a parte da imagem que fica no pôster.</translation>
     <name>Form2</name>
     <message>
         <source>Left Click to delete a poster</source>
-        <translation>Clique para excluir um pôster</translation>
+        <translation>Clique para excluir pôster</translation>
     </message>
 </context>
 <context>
