@@ -200,25 +200,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The usage lines posterctl builds from Qt's help text, in English and with Qt's words
 // translated, from a folder whose name has a space.
-TEST_F(PosterctlLanguage, ShowsEveryCommandsArgumentsAndOptions) {
-  for (const QString language : {"en", "de"}) {
-    SCOPED_TRACE(language.toStdString());
-    QString why, options = "[options]";
-    if (language != "en") options = Qts(language, "[options]", &why);
-    if (!why.isEmpty()) GTEST_SKIP() << why.toStdString();
+class PosterctlHelp : public PosterctlLanguage,
+                      public ::testing::WithParamInterface<const char*> {};
 
-    const Outcome all = Run({"--language", language, "--help"}, {});
-    EXPECT_EQ(all.exitCode, 0) << all.err.toStdString();
-    for (const char* line : {"\n  delete \\[\\w+\\] ", "\n  export \\w+\\.png ",
-                             "\n      --image \\w+ ", "\n  check-template \\[\\w+\\] "}) {
-      EXPECT_TRUE(all.out.contains(QRegularExpression(line))) << line << "\n"
-                                                              << all.out.toStdString();
-    }
-    const Outcome import = Run({"--language", language, "import", "--help"}, {});
-    EXPECT_EQ(import.exitCode, 0) << import.err.toStdString();
-    const QString usage = import.out.section('\n', 0, 0);
-    EXPECT_TRUE(usage.endsWith(" import " + options)) << usage.toStdString();
+TEST_P(PosterctlHelp, ShowsEveryCommandsArgumentsAndOptions) {
+  const QString language = QString::fromLatin1(GetParam());
+  QString why, options = "[options]";
+  if (language != "en") options = Qts(language, "[options]", &why);
+  if (!why.isEmpty()) GTEST_SKIP() << why.toStdString();
+
+  const Outcome all = Run({"--language", language, "--help"}, {});
+  EXPECT_EQ(all.exitCode, 0) << all.err.toStdString();
+  for (const char* line : {"\n  delete \\[\\w+\\] ", "\n  export \\w+\\.png ",
+                           "\n      --image \\w+ ", "\n  check-template \\[\\w+\\] "}) {
+    EXPECT_TRUE(all.out.contains(QRegularExpression(line))) << line << "\n"
+                                                            << all.out.toStdString();
   }
+  const Outcome import = Run({"--language", language, "import", "--help"}, {});
+  EXPECT_EQ(import.exitCode, 0) << import.err.toStdString();
+  const QString usage = import.out.section('\n', 0, 0);
+  EXPECT_TRUE(usage.endsWith(" import " + options)) << usage.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Language, PosterctlHelp, ::testing::Values("en", "de"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
