@@ -111,7 +111,7 @@ gerahmt fürs Spiel.</translation>
     </message>
     <message>
         <source>It should be at %1.</source>
-        <translation>Er sollte sich hier befinden: %1</translation>
+        <translation>Er sollte hier sein: %1.</translation>
     </message>
     <message>
         <source>Choose the folder where the game keeps its downloads (&quot;Downloads&quot; in the game&apos;s folder under &quot;EA Games&quot; in your documents), or go on without it: posters cannot be imported until a Downloads folder is there.</source>

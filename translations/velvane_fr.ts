@@ -302,12 +302,12 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     <message>
         <source>Rating Room</source>
         <extracomment>The poster&apos;s room (decoration) rating in the game, 1 to 10.</extracomment>
-        <translation>Environ.</translation>
+        <translation>Environn.</translation>
     </message>
     <message>
         <source>Select Slot</source>
         <extracomment>&quot;Slot&quot;: one of the ten poster slots (01 to 10); a poster imported into a slot replaces the one there.</extracomment>
-        <translation>N° d&apos;empl.</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Posters Enabled</source>
@@ -768,7 +768,7 @@ Room %4</source>
         <translation>%1
 Prix %2
 Distraction %3
-Environ. %4</translation>
+Environn. %4</translation>
     </message>
 </context>
 <context>

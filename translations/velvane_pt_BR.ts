@@ -11,7 +11,7 @@
     <message>
         <source>Poster Manager</source>
         <extracomment>Drawn on the button that opens the poster manager, 133 x 21 pixels (125 for the words).</extracomment>
-        <translation>Gerenciador</translation>
+        <translation>Gerenciar pôsteres</translation>
     </message>
     <message>
         <source>Browse</source>
