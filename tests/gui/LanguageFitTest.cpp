@@ -287,17 +287,21 @@ void LanguageFitTest::cleanup() {
 
 void LanguageFitTest::captionsFit_data() { Languages(); }
 
+// Widths mean something only in the layout's font or its metric twins (Controls.cpp's
+// LayoutFont); a machine with neither (Qt for Windows under Wine has no fonts at all) would
+// measure another design. Why the captions cannot be measured here; empty when they can.
+static QString WhyCaptionsCannotBeMeasured() {
+  const QString family = QFontInfo(LayoutFont(QStringLiteral("Arial"), 8.25, true)).family();
+  if (QStringList{"Arial", "Liberation Sans", "Arimo"}.contains(family)) return {};
+  return QStringLiteral(
+             "the layout's font, Arial, and its metric twins are missing here (%1 "
+             "stands in): the room of the captions is not measured")
+      .arg(family.isEmpty() ? QStringLiteral("no font at all") : family);
+}
+
 void LanguageFitTest::captionsFit() {
   QFETCH(QString, language);
-  // Widths mean something only in the layout's font or its metric twins (Controls.cpp's
-  // LayoutFont); a machine with neither would measure another design.
-  const QString family = QFontInfo(LayoutFont(QStringLiteral("Arial"), 8.25, true)).family();
-  if (!QStringList{"Arial", "Liberation Sans", "Arimo"}.contains(family)) {
-    QSKIP(qPrintable(QStringLiteral("the layout's font, Arial, and its metric twins are missing "
-                                    "here (%1 stands in): the room of the captions is not "
-                                    "measured")
-                         .arg(family)));
-  }
+  if (const QString why = WhyCaptionsCannotBeMeasured(); !why.isEmpty()) QSKIP(qPrintable(why));
   Install();
   Workbench bench;
   Form1 form1(bench.Context());
@@ -367,6 +371,7 @@ void LanguageFitTest::artworkIsTheLanguages() {
 // The check itself on the main window: a price label longer than the room left of the price
 // box is named with its room, as is a wrapped text higher than its label.
 void LanguageFitTest::aCaptionTooLongIsNamed() {
+  if (const QString why = WhyCaptionsCannotBeMeasured(); !why.isEmpty()) QSKIP(qPrintable(why));
   Workbench bench;
   Form1 form(bench.Context());
   form.show();
