@@ -12,7 +12,6 @@ packages=(
   desktop-file-utils appstream dpkg-dev file fakeroot
   clang libclang-rt-dev ninja-build
   libyaml-cpp-dev
-  qt6-l10n-tools
 )
 missing=()
 for p in "${packages[@]}"; do
