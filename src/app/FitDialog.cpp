@@ -186,14 +186,17 @@ FitDialog::FitDialog(const FitQuestion& question, QWidget* parent)
                                              "choose the part of the picture the poster keeps."));
   frameText->setTextFormat(Qt::PlainText);
 
+  // The two choices one above the other over their previews, which stand side by side in the
+  // same order: side by side, their captions made the dialog as wide as both together (over
+  // 1000 pixels in some languages).
   auto* choices = new QGridLayout;
-  choices->addWidget(frame_, 1, 0, Qt::AlignTop | Qt::AlignHCenter);
-  choices->addWidget(frameText, 0, 0, Qt::AlignBottom);
-  choices->addWidget(fill_, 0, 1);
-  choices->addWidget(whole_, 0, 2);
-  choices->addWidget(fillPreview_, 1, 1, Qt::AlignHCenter);
-  choices->addWidget(wholePreview_, 1, 2, Qt::AlignHCenter);
-  choices->addWidget(barButton_, 2, 2, Qt::AlignHCenter | Qt::AlignTop);
+  choices->addWidget(frameText, 0, 0, 2, 1, Qt::AlignBottom);
+  choices->addWidget(fill_, 0, 1, 1, 2);
+  choices->addWidget(whole_, 1, 1, 1, 2);
+  choices->addWidget(frame_, 2, 0, Qt::AlignTop | Qt::AlignHCenter);
+  choices->addWidget(fillPreview_, 2, 1, Qt::AlignHCenter);
+  choices->addWidget(wholePreview_, 2, 2, Qt::AlignHCenter);
+  choices->addWidget(barButton_, 3, 2, Qt::AlignHCenter | Qt::AlignTop);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   //: The button that fits the picture to the poster as chosen.
