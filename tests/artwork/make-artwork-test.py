@@ -7,20 +7,20 @@ named with its width and its room, with nothing written.
 
 Usage: make-artwork-test.py   (exits 0 when every case holds, 1 naming the faults)
 """
-import importlib.util
 import json
 import os
 import re
+import runpy
 import subprocess
 import sys
 import tempfile
+import types
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCRIPT = os.path.join(ROOT, "scripts", "make-artwork.py")
 sys.dont_write_bytecode = True  # no __pycache__ in scripts/
-spec = importlib.util.spec_from_file_location("make_artwork", SCRIPT)
-artwork = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(artwork)
+# The script's functions, loaded as a module without running its main().
+artwork = types.SimpleNamespace(**runpy.run_path(SCRIPT, run_name="make_artwork"))
 faults = []
 
 
