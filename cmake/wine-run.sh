@@ -38,9 +38,20 @@ trap 'rm -f "$out" "$err"' EXIT
 # A program that ran and failed is never run again.
 startup_failure='^([0-9a-f]{4,8}:)*err:(virtual:virtual_alloc_first_teb|module:LdrInitializeThunk|seh:segv_handler_early)'
 attempts=3
+# That mapping is the heap of Wine's loader. Debian's Wine 8 has no preloader to reserve the
+# shared user data's address (0x7ffe0000) before anything else is mapped, and its loader is
+# linked at 0x7d000000, so the kernel puts the loader's heap at random in the gigabyte above
+# it; about one start in 2,000 to 5,000 the heap covers that address. With address-space
+# randomisation off the heap starts just after the loader, 47 MB below it, every time, and
+# the processes the program starts inherit that. Where the system refuses to turn it off,
+# Wine runs as it is and the retry below remains.
+run_wine=(wine)
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+  run_wine=(setarch "$(uname -m)" -R wine)
+fi
 for ((attempt = 1; ; attempt++)); do
   status=0
-  wine "$@" >"$out" 2>"$err" || status=$?
+  "${run_wine[@]}" "$@" >"$out" 2>"$err" || status=$?
   ((status != 0 && attempt < attempts)) || break
   [[ ! -s $out ]] && grep -qE "$startup_failure" "$err" && ! grep -qEv "$wine_line" "$err" || break
   {

@@ -222,6 +222,16 @@ cleanup() {
   rm -rf "$wine_home"
 }
 trap cleanup EXIT
+# Wine's loader, as Debian builds it, sometimes finds its heap placed at random over the
+# address of its shared user data, and the program does not start (cmake/wine-run.sh says
+# more). Without address-space randomisation that never happens, so every Wine program here
+# runs without it, where the system allows that.
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+  wine() { setarch "$(uname -m)" -R wine "$@"; }
+  wineboot() { setarch "$(uname -m)" -R wineboot "$@"; }
+else
+  echo "  address-space randomisation cannot be turned off here: Wine may now and then fail to start a program"
+fi
 wineboot --init >/dev/null 2>&1
 wineserver -w
 # A Windows has its fonts in C:\Windows\Fonts, and Qt lists only the fonts it finds there or

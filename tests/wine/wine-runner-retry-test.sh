@@ -13,6 +13,7 @@ cat >"$work/bin/wine" <<'EOF'
 #!/usr/bin/env bash
 runs=$(($(cat "$FAKE/runs") + 1))
 echo "$runs" >"$FAKE/runs"
+cat /proc/self/personality >"$FAKE/personality" 2>/dev/null
 if ((runs <= LOADER_FAILURES)); then
   echo '0024:err:module:import_dll Library Qt6Core.dll (which is needed by L"t.exe") not found' >&2
   echo '0024:err:module:LdrInitializeThunk Importing dlls for L"t.exe" failed, status c0000135' >&2
@@ -63,4 +64,13 @@ done <<'CASES'
 0 0 1 1  1 0 err:ole:CoInitializeEx
 1 0 4 4  2 1 ended.with.status.4.under.Wine\.$
 CASES
+
+# Wine runs without address-space randomisation (the personality flag ADDR_NO_RANDOMIZE,
+# 0x0040000), which its children inherit, wherever the system allows turning it off.
+if setarch "$(uname -m)" -R true 2>/dev/null && [[ -r /proc/self/personality ]]; then
+  if ((!(0x$(cat "$work/personality") & 0x0040000))); then
+    failed=1
+    echo "FAILED: Wine ran with address-space randomisation (personality $(cat "$work/personality"))"
+  fi
+fi
 exit "$failed"
