@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace velvane::picture {
@@ -245,14 +246,19 @@ bool JpegIsComplete(const QByteArray& d) {
     // Entropy-coded data follows a start of scan. In it 0xFF is followed by 0x00
     // (a stuffed byte) or a restart marker; anything else is the next marker.
     while (at + 1 < size) {
-      if (Byte(d, at) == 0xFF) {
-        const int next = Byte(d, at + 1);
-        if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
-          at += 2;
-          continue;
-        }
-        if (next != 0xFF) break;
+      // Straight to the next 0xFF: a camera's photo holds megabytes of this data.
+      const void* found = std::memchr(d.constData() + at, 0xFF, static_cast<size_t>(size - 1 - at));
+      if (found == nullptr) {
+        at = size - 1;
+        break;
       }
+      at = static_cast<const char*>(found) - d.constData();
+      const int next = Byte(d, at + 1);
+      if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
+        at += 2;
+        continue;
+      }
+      if (next != 0xFF) break;
       ++at;
     }
   }

@@ -23,19 +23,37 @@ stbir_filter FilterFor(double scale) {
   return scale >= 1.0 ? STBIR_FILTER_CATMULLROM : STBIR_FILTER_MITCHELL;
 }
 
-// Resamples the part (s0, t0)-(s1, t1) of `rgba` (fractions of its sides) to `size`.
+// Resamples the part (s0, t0)-(s1, t1) of `rgba` (fractions of its sides) to `size`, in
+// the picture's own format (four bytes a pixel, alpha last: see FourBytesAlphaLast).
 QImage Resample(const QImage& rgba, double s0, double t0, double s1, double t1, QSize size) {
-  QImage out(size, QImage::Format_RGBA8888);
+  QImage out(size, rgba.format());
   if (out.isNull()) return out;
   const double scaleX = size.width() / ((s1 - s0) * rgba.width());
   const double scaleY = size.height() / ((t1 - t0) * rgba.height());
+  // stb_image_resize turns every pixel of each row it reads into linear light, so it is
+  // given only the columns and rows the filter reaches: the part, and around it the filter's
+  // reach (two pixels of the side it is sampled for, so 2 / scale of the picture's) and one
+  // more. A landscape photo filling the portrait poster has a third of its width read.
+  auto span = [](double from, double to, int side, double scale, int& first, int& count) {
+    const int reach = static_cast<int>(std::ceil(2.0 / std::min(scale, 1.0))) + 1;
+    first = std::max(0, static_cast<int>(std::floor(from * side)) - reach);
+    const int last = std::min(side, static_cast<int>(std::ceil(to * side)) + reach);
+    count = last - first;
+  };
+  int x0 = 0, columns = 0, y0 = 0, rows = 0;
+  span(s0, s1, rgba.width(), scaleX, x0, columns);
+  span(t0, t1, rgba.height(), scaleY, y0, rows);
+  auto within = [](double at, int side, int first, int count) {
+    return static_cast<float>((at * side - first) / count);
+  };
   const int done = stbir_resize_region(
-      rgba.constBits(), rgba.width(), rgba.height(), static_cast<int>(rgba.bytesPerLine()),
-      out.bits(), out.width(), out.height(), static_cast<int>(out.bytesPerLine()), STBIR_TYPE_UINT8,
-      4, 3, 0, STBIR_EDGE_CLAMP, STBIR_EDGE_CLAMP, FilterFor(scaleX), FilterFor(scaleY),
-      STBIR_COLORSPACE_SRGB, nullptr, static_cast<float>(s0), static_cast<float>(t0),
-      static_cast<float>(s1), static_cast<float>(t1));
-  return done ? out : QImage();
+      rgba.constScanLine(y0) + std::ptrdiff_t{x0} * 4, columns, rows,
+      static_cast<int>(rgba.bytesPerLine()), out.bits(), out.width(), out.height(),
+      static_cast<int>(out.bytesPerLine()), STBIR_TYPE_UINT8, 4, 3, 0, STBIR_EDGE_CLAMP,
+      STBIR_EDGE_CLAMP, FilterFor(scaleX), FilterFor(scaleY), STBIR_COLORSPACE_SRGB, nullptr,
+      within(s0, rgba.width(), x0, columns), within(t0, rgba.height(), y0, rows),
+      within(s1, rgba.width(), x0, columns), within(t1, rgba.height(), y0, rows));
+  return done ? out.convertToFormat(QImage::Format_RGBA8888) : QImage();
 }
 
 void PutU16(QByteArray& bytes, int at, quint16 value) {
@@ -57,10 +75,13 @@ QRectF FillFrame(const QSizeF& size, QPointF cropAt) {
 }
 
 QImage FitToPoster(const QImage& picture, PictureFit fit, QRgb barColour, QPointF cropAt) {
-  const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+  // A large photo is resized in the format it was decoded in rather than copied first.
+  const QImage rgba = FourBytesAlphaLast(picture.format())
+                          ? picture
+                          : picture.convertToFormat(QImage::Format_RGBA8888);
   if (rgba.isNull()) return rgba;
   const QSize poster(kPosterWidth, kPosterHeight);
-  if (rgba.size() == poster) return rgba;
+  if (rgba.size() == poster) return rgba.convertToFormat(QImage::Format_RGBA8888);
   const double w = rgba.width(), h = rgba.height();
 
   if (fit == PictureFit::Fill) {

@@ -18,8 +18,19 @@ constexpr qint64 kMaxPixels = qint64{4096} * 4096;
 // poster, so a camera's photo or a panorama stays far below it; other forms are decoded whole.
 constexpr qint64 kMaxDecodedPixels = qint64{8192} * 8192;
 
+// Whether `format` keeps a pixel in four bytes, one per channel, with alpha (or an opaque
+// filler) in the last: RGBA8888, and on a little-endian machine RGB32 and ARGB32 (stored
+// blue, green, red, alpha). Such pictures are resized as they are, channel by channel.
+constexpr bool FourBytesAlphaLast(QImage::Format format) {
+  return format == QImage::Format_RGBA8888 ||
+         (Q_BYTE_ORDER == Q_LITTLE_ENDIAN &&
+          (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32));
+}
+
 struct Picture {
-  QImage image;   // Format_RGBA8888, alpha 255 where the file has none; upright
+  // Format_RGBA8888, alpha 255 where the file has none; upright. A chosen picture that Qt
+  // decodes as Format_RGB32 or Format_ARGB32 (most JPEGs and PNGs) is kept in that format.
+  QImage image;
   QString error;  // why the file was refused, in a few words; empty when it was read
   QSize size;     // the picture's own size, upright; larger than `image` when it was reduced
   bool ok() const { return error.isEmpty(); }
