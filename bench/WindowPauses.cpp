@@ -1,8 +1,10 @@
 // Helper of bench/fit_bench.sh (built on demand, not by default): how long the main window
 // stops answering while a photo is chosen, previewed, framed and fitted. A timer ticks every
 // 5 ms on the window's thread; the longest gap between two ticks is the longest pause.
-//   window_pauses PHOTO     prints "<total ms> <longest pause ms> <the window thread's
-//                           processor ms in it> <the most processor ms between two ticks>"
+//   window_pauses PHOTO [SHOT.png]
+//       prints "<total ms> <longest pause ms> <the window thread's processor ms in it> <the
+//       most processor ms between two ticks>"; with SHOT.png, also saves the fit dialog as it
+//       stands after the last move of the frame.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -20,8 +22,8 @@ using namespace velvane;
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: window_pauses PHOTO\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: window_pauses PHOTO [SHOT.png]\n");
     return 2;
   }
   test::Workbench bench;
@@ -63,6 +65,11 @@ int main(int argc, char* argv[]) {
     if (!dialog || !dialog->previewsShown()) return;
     if (moves < 3) {
       dialog->SetCropAt(QPointF(0.2 + 0.3 * moves++, 0.5));
+    } else if (moves == 3 && argc == 3) {
+      ++moves;  // one more tick, so the preview shows the last move
+    } else if (moves == 4) {
+      ++moves;
+      dialog->grab().save(QString::fromLocal8Bit(argv[2]));
     } else {
       dialog->accept();
     }
