@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <cstdlib>
 #include <optional>
 
 #include "PictureChecks.h"
@@ -277,6 +278,23 @@ QByteArray ReadFile(const QString& path, QString& error) {
   return bytes;
 }
 
+// A picture other than a JPEG (which is reduced while decoded) that its header says is past
+// the memory limit is refused from the header, before the file is read: an uncompressed BMP
+// of that size is a file of hundreds of megabytes. Anything else is left to Read.
+Picture RefusedByItsHeader(const QString& path) {
+  const QuietStderr quiet;
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);
+  const QByteArray kind = reader.format();
+  if (kind.isEmpty() || kind == "jpeg") return {};
+  const QSize stored = reader.size();  // a top-down BMP's height comes negative
+  const QSize size(std::abs(stored.width()), std::abs(stored.height()));
+  if (qint64{size.width()} * size.height() <= kMaxDecodedPixels) return {};
+  reader.setAutoTransform(true);
+  const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+  return TooMuchToDecode(turned ? size.transposed() : size, kind);
+}
+
 // The one picture ChosenPictureCache keeps, and how many of those live.
 struct KeptPicture {
   QMutex mutex;
@@ -317,6 +335,7 @@ Picture LoadChosenPicture(const QString& path) {
       kept.modified == modified && info.exists()) {
     return kept.picture;
   }
+  if (Picture refused = RefusedByItsHeader(path); !refused.ok()) return refused;
   QString error;
   const QByteArray bytes = ReadFile(path, error);
   if (!error.isEmpty()) return Refuse(error);
