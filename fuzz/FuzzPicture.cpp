@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The player's own picture: reduced and turned upright as its header says.
   const picture::Picture chosen = picture::ReadChosenPicture(bytes);
   if (chosen.ok()) {
-    fuzz::Require(chosen.image.format() == QImage::Format_RGBA8888);
+    // Kept in Qt's own 32-bit format where it is one the fitting reads as it is.
+    fuzz::Require(picture::FourBytesAlphaLast(chosen.image.format()));
     fuzz::Require(qint64{chosen.image.width()} * chosen.image.height() <=
                   picture::kMaxDecodedPixels);
     fuzz::Require(chosen.size.width() >= chosen.image.width() &&
