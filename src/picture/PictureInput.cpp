@@ -154,8 +154,6 @@ enum class Purpose {
   Choose,   // the player's picture, reduced where it can be, within the memory limit
 };
 
-bool KeptAsDecoded(QImage::Format format) { return FourBytesAlphaLast(format); }
-
 Picture Read(const QByteArray& bytes, Purpose purpose) {
   // Qt's readers and the libraries under them may write to stderr on the way.
   const QuietStderr quiet;
@@ -249,7 +247,7 @@ Picture Read(const QByteArray& bytes, Purpose purpose) {
   }
   // A chosen picture that Qt decoded as 32 bits per pixel stays as it is: the fitting reads
   // those formats as they are, and a copy of a camera's photo costs as much as its decoding.
-  if (!(choose && KeptAsDecoded(image.format()))) {
+  if (!(choose && FourBytesAlphaLast(image.format()))) {
     image = image.convertToFormat(QImage::Format_RGBA8888);
   }
   if (image.isNull())
