@@ -1,6 +1,6 @@
-// Taking poster file names and list entries apart, and the promise that ties them: a name
-// made from a name and a two-character slot gives that name and slot back, and its list
-// entry leads back to the same file.
+// Reading poster file names and list entries, and the promise that ties them: a name made
+// from a name and a slot reads back as that name and slot, and its list entry leads back to
+// the same file.
 #include "FuzzSupport.h"
 #include "common/PosterNames.h"
 
@@ -9,23 +9,22 @@ using namespace velvane;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QString text = QString::fromUtf8(fuzz::Bytes(data, size));
   RefusedFileNameReason(text);
-  if (CanTakeApart(text)) {
-    const QString slot = SlotFromFileName(text);
-    const QString name = NameFromFileName(text);
-    fuzz::Require(slot.size() == 2);
-    fuzz::Require(name.size() == text.size() - 15);
-    const QString entry = SlotListItem(slot, name);
-    fuzz::Require(SlotFromListItem(entry) == slot);
-    fuzz::Require(NameFromListItem(entry) == name);
-    if (text.endsWith(QStringLiteral(".package")) && text.mid(text.size() - 15, 5) == ".slot") {
-      fuzz::Require(PosterFileName(name, slot) == text);
-      fuzz::Require(EnabledFileName(DisabledFileName(text)) == text);
-    }
+  if (const auto poster = ReadPosterFileName(text)) {
+    fuzz::Require(poster->slot.size() == 2 && poster->slot >= QStringLiteral("01") &&
+                  poster->slot <= QStringLiteral("10"));
+    fuzz::Require(poster->name.size() == text.size() - (poster->enabled ? 15 : 16));
+    const QString entry = SlotListItem(poster->slot, poster->name);
+    fuzz::Require(SlotFromListItem(entry) == poster->slot);
+    fuzz::Require(NameFromListItem(entry) == poster->name);
+    const QString made = PosterFileName(poster->name, poster->slot);
+    fuzz::Require(
+        made.compare(poster->enabled ? text : EnabledFileName(text), Qt::CaseInsensitive) == 0);
   }
   SlotFromListItem(text);
   NameFromListItem(text);
   const QString made = PosterFileName(text, QStringLiteral("07"));
-  fuzz::Require(CanTakeApart(made) && NameFromFileName(made) == text &&
-                SlotFromFileName(made) == QStringLiteral("07"));
+  const auto read = ReadPosterFileName(made);
+  fuzz::Require(read && read->name == text && read->slot == QStringLiteral("07") && read->enabled);
+  fuzz::Require(EnabledFileName(DisabledFileName(made)) == made);
   return 0;
 }

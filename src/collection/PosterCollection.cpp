@@ -35,9 +35,8 @@ QString managertext::NoDownloadFolder(const QString& downloadFolder) {
 QList<PosterEntry> ScanPosterEntries(const QString& downloadFolder) {
   QList<PosterEntry> entries;
   for (const QString& fileName : ScanPosters(downloadFolder, PosterKind::Enabled)) {
-    if (CanTakeApart(fileName)) {
-      entries.append(
-          {SlotListItem(SlotFromFileName(fileName), NameFromFileName(fileName)), fileName});
+    if (const auto poster = ReadPosterFileName(fileName)) {
+      entries.append({SlotListItem(poster->slot, poster->name), fileName});
     }
   }
   return entries;
@@ -54,10 +53,9 @@ QList<PosterFile> ScanPosterFiles(const QString& downloadFolder) {
   for (const PosterKind kind : {PosterKind::Enabled, PosterKind::Disabled}) {
     const bool enabled = kind == PosterKind::Enabled;
     for (const QString& fileName : ScanPosters(downloadFolder, kind)) {
-      // A switched-off name is taken apart as the name it has when switched on again.
-      const QString asEnabled = enabled ? fileName : EnabledFileName(fileName);
-      if (!CanTakeApart(asEnabled)) continue;
-      files.append({fileName, SlotFromFileName(asEnabled), NameFromFileName(asEnabled), enabled});
+      if (const auto poster = ReadPosterFileName(fileName)) {
+        files.append({fileName, poster->slot, poster->name, enabled});
+      }
     }
   }
   return files;

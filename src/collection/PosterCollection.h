@@ -24,7 +24,8 @@ struct PosterEntry {
 };
 
 // The manager's view of the posters folder: one list entry per enabled poster file, in
-// the order of the folder scan. Files whose names are too short to take apart are left out.
+// the order of the folder scan. Files not named by the scheme (ReadPosterFileName) are left
+// out: they are no posters of ours.
 QList<PosterEntry> ScanPosterEntries(const QString& downloadFolder);
 QStringList PosterListEntries(const QString& downloadFolder);  // the entries' texts
 
@@ -36,8 +37,8 @@ struct PosterFile {
   bool enabled = true;  // false: switched off (".disabled"), so the game ignores it
 };
 
-// Every poster file of the posters folder whose name can be taken apart: the enabled ones,
-// then the switched-off ones, each kind in the order of the folder scan.
+// Every poster file of the posters folder named by the scheme (ReadPosterFileName): the
+// enabled ones, then the switched-off ones, each kind in the order of the folder scan.
 QList<PosterFile> ScanPosterFiles(const QString& downloadFolder);
 
 // The poster files whose name gives `slot`.
@@ -48,8 +49,8 @@ QList<PosterFile> PosterFilesInSlot(const QList<PosterFile>& files, const QStrin
 QString SlotContentsText(const QString& slot, const QList<PosterFile>& files);
 
 // Deletes the file a list entry was made from: a file that the folder scan lists right now
-// and whose entry is exactly `entry`. That file need not follow the naming scheme (the entry
-// of "wallpaper.package" is "Slot-er  wa"), so it is found by its entry, not rebuilt from it.
+// and whose entry is exactly `entry`. It is found by its entry, not rebuilt from it (the
+// letter case of ".slot" and ".package" may differ from the scheme's own).
 // `fileName`, when given, is the file the entry was made from, which tells apart two files
 // with the same entry; without it an entry that several files give is refused unless one of
 // them bears the scheme's own name. An entry that names no such file fails with a message and

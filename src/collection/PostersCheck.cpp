@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
-#include <QRegularExpression>
 #include <QtEndian>
 
 #include "common/PosterNames.h"
@@ -22,15 +21,10 @@ namespace {
 // The object identity of slot NN: 0xEC15B600 + NN.
 constexpr quint32 kSlotGuidBase = 0xEC15B600;
 
-// "<name>.slotNN.package" or "<name>.slotNN.disabled", NN from 01 to 10; letter case is
-// ignored as Windows ignores it.
+// The slot as a number, 0 when the name does not follow the scheme.
 int SlotOf(const QString& fileName) {
-  static const QRegularExpression scheme(QStringLiteral("^.*\\.slot(\\d\\d)\\.(package|disabled)$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-  const QRegularExpressionMatch match = scheme.match(fileName);
-  if (!match.hasMatch()) return 0;
-  const int slot = match.captured(1).toInt();
-  return slot >= 1 && slot <= 10 ? slot : 0;
+  const auto poster = ReadPosterFileName(fileName);
+  return poster ? poster->slot.toInt() : 0;
 }
 
 struct Poster {

@@ -19,8 +19,6 @@ const QString kPostersFolderName = QStringLiteral("Velvane Posters");
 // Position of the slot inside a list entry: after "Slot-".
 constexpr int kListItemSlotStart = 5;
 constexpr int kSlotLength = 2;
-// The slot starts 9 characters before the end of an enabled file name: 2 + ".package".
-constexpr int kSlotFromEnd = 10;
 
 }  // namespace
 
@@ -50,18 +48,15 @@ QString EnabledFileName(const QString& disabledFileName) {
          kEnabledExtension;
 }
 
-bool CanTakeApart(const QString& enabledFileName) {
-  return enabledFileName.size() >= kEnabledTailLength;
-}
-
-QString SlotFromFileName(const QString& enabledFileName) {
-  if (!CanTakeApart(enabledFileName)) return {};
-  return enabledFileName.mid(enabledFileName.size() - kSlotFromEnd, kSlotLength);
-}
-
-QString NameFromFileName(const QString& enabledFileName) {
-  if (!CanTakeApart(enabledFileName)) return {};
-  return enabledFileName.left(enabledFileName.size() - kEnabledTailLength);
+std::optional<PosterFileParts> ReadPosterFileName(const QString& fileName) {
+  static const QRegularExpression kScheme(
+      QStringLiteral("^(.*)\\.slot(0[1-9]|10)\\.(package|disabled)\\z"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  const QRegularExpressionMatch match = kScheme.match(fileName);
+  if (!match.hasMatch()) return std::nullopt;
+  return PosterFileParts{
+      match.captured(1), match.captured(2),
+      match.captured(3).compare(QLatin1String("package"), Qt::CaseInsensitive) == 0};
 }
 
 QString SlotListItem(const QString& slot, const QString& posterName) {

@@ -9,12 +9,8 @@ namespace velvane {
 // The posters folder is the catalogue of imported posters: one file per poster, its name
 // carrying the poster's name and its slot. An enabled file is "<name>.slot<NN>.package"
 // (the game loads it); a switched-off one is "<name>.slot<NN>.disabled" (the game ignores
-// it). A slot is the two characters "01" to "10". Names are taken apart from their end, so
-// dots and spaces inside the poster name do no harm.
-
-// The fixed tail ".slotNN.package" of an enabled file name: anything shorter cannot be
-// taken apart into a name and a slot, so the import and the manager skip it.
-inline constexpr int kEnabledTailLength = 15;
+// it). A slot is the two characters "01" to "10". Dots and spaces inside the poster name do
+// no harm: the slot is the two digits between ".slot" and the extension at the name's end.
 
 // The manager's list entry starts with "Slot-NN" and two spaces: 9 characters.
 inline constexpr int kListItemHeadLength = 9;
@@ -37,15 +33,18 @@ QString DisabledFileName(const QString& enabledFileName);
 // The first Len - 9 characters + ".package".
 QString EnabledFileName(const QString& disabledFileName);
 
-// True when an enabled file name is long enough to hold the tail, and so can be taken apart.
-bool CanTakeApart(const QString& enabledFileName);
-
-// The two characters that end 9 characters before the end: "Sunset.slot03.package" -> "03".
-// Only meaningful when CanTakeApart(); gives an empty text otherwise.
-QString SlotFromFileName(const QString& enabledFileName);
-
-// Everything before the 15-character tail: "Sunset.slot03.package" -> "Sunset".
-QString NameFromFileName(const QString& enabledFileName);
+// A poster file's name read by the scheme: "<name>.slotNN.package" (on) or
+// "<name>.slotNN.disabled" (switched off), NN from "01" to "10", ".slot" and the extension in
+// any letter case (Windows ignores it). This is the one reading every part uses to find a
+// slot's posters: a file named otherwise ("My.Poster03.package", "Sofa.slot11.package",
+// "Sunset.slot03.package.backup") is no poster of ours and is never replaced, listed or
+// deleted as one.
+struct PosterFileParts {
+  QString name;  // everything before ".slotNN"
+  QString slot;  // "01" to "10"
+  bool enabled = true;
+};
+std::optional<PosterFileParts> ReadPosterFileName(const QString& fileName);
 
 // "Slot-" + slot + two spaces + poster name.
 QString SlotListItem(const QString& slot, const QString& posterName);
@@ -62,8 +61,9 @@ enum class PosterKind { Enabled, Disabled };
 // The bare names of the poster files of one kind ("*.package" or "*.disabled", letter case
 // ignored; ordinary files only), taken when the scan starts, in the file system's order
 // and unsorted. The caller may rename or delete each file as it goes. A missing folder
-// gives an empty list. Names too short to take apart are included: the switch renames them,
-// the users that take names apart skip them (CanTakeApart).
+// gives an empty list. Every file of the kind is included, whatever its name: the switch
+// renames them all; the users that look for a slot's posters read each name with
+// ReadPosterFileName.
 QStringList ScanPosters(const QString& downloadFolder, PosterKind kind);
 
 }  // namespace velvane

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "NamingSchemeCases.h"
 #include "TestSupport.h"
 #include "collection/PosterCollection.h"
 #include "common/PosterNames.h"
@@ -10,38 +11,25 @@
 namespace velvane {
 namespace {
 
-struct NameCase {
-  const char* fileName;
-  const char* slot;
-  const char* name;
-  bool followsScheme = true;
-};
+class FileNameTest : public ::testing::TestWithParam<test::NamingCase> {};
 
-class FileNameTest : public ::testing::TestWithParam<NameCase> {};
+TEST_P(FileNameTest, ReadsTheSchemeAndNothingElse) {
+  const test::NamingCase& c = GetParam();
+  const auto poster = ReadPosterFileName(c.file());
+  ASSERT_EQ(poster.has_value(), c.follows());
+  if (!poster) return;
+  EXPECT_EQ(poster->slot, QString::fromUtf8(c.slot));
+  EXPECT_EQ(poster->name, QString::fromUtf8(c.name));
+  EXPECT_EQ(poster->enabled, c.enabled);
 
-TEST_P(FileNameTest, TakesTheNameApartFromItsEnd) {
-  const NameCase& c = GetParam();
-  const QString fileName = QString::fromUtf8(c.fileName);
-  EXPECT_EQ(SlotFromFileName(fileName), QString::fromUtf8(c.slot));
-  EXPECT_EQ(NameFromFileName(fileName), QString::fromUtf8(c.name));
-
-  // For every name the import writes, an entry made from the file gives the file back.
-  if (!c.followsScheme) return;
-  const QString entry = SlotListItem(SlotFromFileName(fileName), NameFromFileName(fileName));
+  // A list entry made from the file leads back to the file.
+  const QString entry = SlotListItem(poster->slot, poster->name);
+  const QString enabledName = c.enabled ? c.file() : EnabledFileName(c.file());
   EXPECT_EQ(PosterFileName(NameFromListItem(entry), SlotFromListItem(entry)).toLower(),
-            fileName.toLower());
+            enabledName.toLower());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FileNameTest,
-    ::testing::Values(NameCase{"Sunset.slot03.package", "03", "Sunset"},
-                      NameCase{"My.Best.Poster.slot10.package", "10", "My.Best.Poster"},
-                      NameCase{".slot07.package", "07", ""},
-                      NameCase{"  spaced .slot01.package", "01", "  spaced "},
-                      NameCase{"Émile.slot02.package", "02", "Émile"},
-                      // Names that do not follow the scheme are taken apart all the same.
-                      NameCase{"wallpaper.package", "er", "wa", false},
-                      NameCase{"A.slot01.PACKAGE", "01", "A"}));
+INSTANTIATE_TEST_SUITE_P(Table, FileNameTest, ::testing::ValuesIn(test::NamingCases()));
 
 TEST(PosterNamesTest, ListEntries) {
   EXPECT_EQ(SlotListItem("03", "Sunset"), "Slot-03  Sunset");
@@ -56,14 +44,6 @@ TEST(PosterNamesTest, SwitchingSwapsOnlyTheExtension) {
   EXPECT_EQ(EnabledFileName("Sunset.slot03.disabled"), "Sunset.slot03.package");
   EXPECT_EQ(DisabledFileName("SUNSET.SLOT03.PACKAGE"), "SUNSET.SLOT03.disabled");
   EXPECT_EQ(DisabledFileName("X.PACKAGE"), "X.disabled");
-}
-
-TEST(PosterNamesTest, ShortNamesCannotBeTakenApart) {
-  EXPECT_FALSE(CanTakeApart("x.package"));
-  EXPECT_FALSE(CanTakeApart("lot01.package"));  // 13 characters
-  EXPECT_EQ(SlotFromFileName("x.package"), "");
-  EXPECT_EQ(NameFromFileName("lot01.package"), "");
-  EXPECT_TRUE(CanTakeApart(".slot07.package"));
 }
 
 TEST(PosterNamesTest, PostersFolderUsesThePlatformSeparator) {
@@ -90,11 +70,27 @@ TEST_F(ScanTest, ListsOrdinaryFilesOfOneKind) {
                                   "x.package"}));
   EXPECT_EQ(ScanPosters(box.downloadFolder(), PosterKind::Disabled),
             QStringList{"Moon.slot10.disabled"});
+}
 
-  // The manager's list leaves out what cannot be taken apart.
+// The manager's list and the slot box show the files named by the scheme, and nothing else.
+TEST_F(ScanTest, ListsOnlyFilesNamedByTheScheme) {
+  QStringList expectedEntries, expectedSlotTexts;
+  for (const test::NamingCase& c : test::NamingCases()) {
+    if (!RefusedFileNameReason(c.file()).isEmpty()) continue;  // Windows cannot make it
+    Put(c.file());
+    if (!c.follows()) continue;
+    expectedSlotTexts << QString::fromUtf8(c.slot) + ' ' + QString::fromUtf8(c.name);
+    if (c.enabled) expectedEntries << SlotListItem(c.slot, QString::fromUtf8(c.name));
+  }
   QStringList entries = PosterListEntries(box.downloadFolder());
-  entries.sort();
-  EXPECT_EQ(entries, QStringList({"Slot-01  A", "Slot-03  Sunset", "Slot-07  "}));
+  QStringList slotTexts;
+  for (const PosterFile& file : ScanPosterFiles(box.downloadFolder())) {
+    slotTexts << file.slot + ' ' + file.name;
+  }
+  for (QStringList* list : {&entries, &slotTexts, &expectedEntries, &expectedSlotTexts})
+    list->sort();
+  EXPECT_EQ(entries, expectedEntries);
+  EXPECT_EQ(slotTexts, expectedSlotTexts);
 }
 
 TEST_F(ScanTest, MissingFolderGivesNothing) {
@@ -129,21 +125,16 @@ TEST_F(ScanTest, DeleteTouchesOnlyTheListedFile) {
   EXPECT_TRUE(QFile::exists(box.downloadFolder() + "/x.slot01.package"));
 }
 
-// An entry is made from any enabled file long enough to take apart, whether or not its name
-// follows the scheme; deleting the entry deletes the file it was made from, never another.
-TEST_F(ScanTest, DeleteRemovesTheFileTheEntryWasMadeFrom) {
-  Put("wallpaper.package");  // the entry "Slot-er  wa"
-  Put("A.slot01.PACKAGE");   // the entry "Slot-01  A"
-  Put("Keep.slot01.package");
-  for (const char* entry : {"Slot-er  wa", "Slot-01  A"}) {
-    const platform::FileResult deleted =
-        DeletePosterOfEntry(box.downloadFolder(), QString::fromLatin1(entry));
-    EXPECT_TRUE(deleted.ok) << entry << ": " << deleted.error.toStdString();
+// A file not named by the scheme gives no entry, so no entry deletes it.
+TEST_F(ScanTest, DeleteNeverTouchesFilesOutsideTheScheme) {
+  Put("wallpaper.package");
+  Put("My.Poster03.package");
+  Put("A.slot01.PACKAGE");  // the entry "Slot-01  A"
+  for (const char* entry : {"Slot-er  wa", "Slot-03  My.P"}) {
+    EXPECT_FALSE(DeletePosterOfEntry(box.downloadFolder(), QString::fromLatin1(entry)).ok) << entry;
   }
-  EXPECT_EQ(box.PosterFiles(), QStringList{"Keep.slot01.package"});
-  // Gone now: said so, and nothing else is touched.
-  EXPECT_FALSE(DeletePosterOfEntry(box.downloadFolder(), "Slot-er  wa").ok);
-  EXPECT_EQ(box.PosterFiles(), QStringList{"Keep.slot01.package"});
+  EXPECT_TRUE(DeletePosterOfEntry(box.downloadFolder(), "Slot-01  A").ok);
+  EXPECT_EQ(box.PosterFiles(), QStringList({"My.Poster03.package", "wallpaper.package"}));
 }
 
 // Two files that give the same entry: the window names the file of the row the player chose.

@@ -169,10 +169,6 @@ void Form2Test::deleteFlow_data() {
       << "Slot-03  Sunset" << true << true << "Sunset.slot03.package"
       << ""
       << "";
-  // Names that do not follow the scheme still make entries; each deletes its own file.
-  QTest::newRow("file of another name") << "Slot-er  wa" << true << false << "wallpaper.package"
-                                        << "Poster Deleted"
-                                        << "wallpaper.package";
   QTest::newRow("extension in capitals") << "Slot-01  A" << true << false << "A.slot01.PACKAGE"
                                          << "Poster Deleted"
                                          << "A.slot01.PACKAGE";
