@@ -26,7 +26,9 @@
 #include "common/PosterNames.h"
 #include "common/WebAddress.h"
 #include "picture/PictureInput.h"
+#include "platform/FileOps.h"
 #include "poster/Prompter.h"
+#include "poster/WorkingRoom.h"
 #include "settings/ChosenDownloadFolder.h"
 #include "settings/GameChoice.h"
 #include "settings/SettingsStore.h"
@@ -89,13 +91,6 @@ QString DroppedPicture(const QMimeData* data) {
   return file.isFile() ? file.absoluteFilePath() : QString();
 }
 
-QImage LoadPicture(const QString& path) {
-  // Read afresh every time (the working bitmap is rewritten under the same name, and a
-  // cached pixmap of the same size and second would show the old picture), and read as the
-  // converter reads it, so the preview shows the pixels that go into the poster.
-  return picture::LoadPicture(path).image;
-}
-
 }  // namespace
 
 Form1::Form1(const Form1Context& context, QWidget* parent)
@@ -114,7 +109,12 @@ Form1::Form1(const Form1Context& context, QWidget* parent)
   setAcceptDrops(true);
 
   BuildLayout();
-  import_.onWorkingBitmapRefreshed = [this](const QString& path) { ShowPreview(path); };
+  import_.onPictureRefreshed = [this](const QByteArray& bitmap) {
+    ShowPicture(bitmap);
+    // Remembered for the next start; the import goes on with its own copy either way.
+    WriteWorkingFile(WorkFolder(), appfile::kWorkingBitmap, bitmap);
+  };
+  import_.settings = context_.settings;
   import_.measure = context_.measure;
   import_.fit = context_.fit;
   Form_Load();
@@ -241,7 +241,10 @@ void Form1::Form_Load() {
       velvane::Form_Load({WorkFolder(), *context_.settings, *context_.game});
   SourceBitmapPath = state.sourceBitmapPath;
   Text4->setText(state.downloadFolder);
-  if (!state.previewPath.isEmpty()) ShowPreview(state.previewPath);
+  if (!state.previewPath.isEmpty()) {
+    QByteArray shown;
+    if (platform::ReadWholeFile(state.previewPath, &shown).ok) ShowPicture(shown);
+  }
   // Start-up has run the switch pass for this state already.
   SetCheck1Quietly(CheckStateFromValue(state.checkState));
   Combo1->addItems(state.funItems);
@@ -260,6 +263,11 @@ void Form1::Form_Load() {
       QTimer::singleShot(0, this,
                          [this, note] { context_.prompter->Inform(note, Prompter::Icon::None); });
     }
+  }
+  if (!state.mended.isEmpty()) {
+    QTimer::singleShot(0, this, [this, text = state.mended] {
+      context_.prompter->Inform(text, Prompter::Icon::None);
+    });
   }
   if (!state.chosenFolderGone.isEmpty()) {
     QTimer::singleShot(0, this, [this, text = state.chosenFolderGone] {
@@ -342,6 +350,15 @@ void Form1::Command4_Click() { TakePicture(context_.fileDialog->ShowOpen(this, P
 
 void Form1::TakePicture(const QString& chosen) {
   if (chosen.isEmpty() || takingPicture_) return;
+  if (import_.isBusy()) {
+    // The import converts the picture it started with; a new one would not be the poster.
+    context_.prompter->Inform(
+        QCoreApplication::translate("Form1",
+                                    "An import is under way. Choose the next picture when it "
+                                    "has finished."),
+        Prompter::Icon::None);
+    return;
+  }
   takingPicture_ = true;
   Command4->setEnabled(false);
   setCursor(Qt::BusyCursor);
@@ -362,14 +379,12 @@ void Form1::TakePicture(const QString& chosen) {
       return fitted;
     };
   }
+  QByteArray taken;
   const BitmapOutcome outcome = AcceptBitmap(
       chosen, WorkFolder(), [&measured](const QString&) { return measured; }, fit,
-      *context_.settings, *context_.prompter, SourceBitmapPath);
-  if (outcome == BitmapOutcome::Accepted) ShowPreview(chosen);
-  // The fitted picture is the working bitmap: the preview shows exactly its pixels.
-  if (outcome == BitmapOutcome::Fitted) {
-    ShowPreview(AppFilePath(WorkFolder(), appfile::kWorkingBitmap));
-  }
+      *context_.settings, *context_.prompter, SourceBitmapPath, &taken);
+  // The preview shows exactly the pixels that are imported.
+  if (outcome == BitmapOutcome::Accepted || outcome == BitmapOutcome::Fitted) ShowPicture(taken);
   Command4->setEnabled(true);
   takingPicture_ = false;
 }
@@ -405,7 +420,7 @@ void Form1::Command2_Click() {
   values.roomRating = Combo2->currentText();
   values.slot = Combo3->currentText();
   const ImportResult result = import_.Command2_Click(
-      {context_.appFolder, Text4->text(), WorkFolder()}, values, SourceBitmapPath);
+      {context_.appFolder, Text4->text(), WorkFolder()}, values, {SourceBitmapPath, picture_});
   if (!result.fittedSourcePath.isEmpty()) RememberSourceBitmap(result.fittedSourcePath);
   // The manager may have been opened while the converter ran.
   if (manager_) manager_->Refresh();
@@ -475,8 +490,10 @@ void Form1::RememberSourceBitmap(const QString& path) {
   }
 }
 
-void Form1::ShowPreview(const QString& picturePath) {
-  Image1->SetPicture(LoadPicture(picturePath));
+void Form1::ShowPicture(const QByteArray& bitmap) {
+  picture_ = bitmap;
+  // Read as the converter reads it, so the preview shows the pixels that go into the poster.
+  Image1->SetPicture(picture::ReadPicture(bitmap).image);
 }
 
 void Form1::ShowSwitchFailures(const QStringList& failures) {

@@ -64,8 +64,8 @@ class Form1 : public QWidget {
   explicit Form1(const Form1Context& context, QWidget* parent = nullptr);
   ~Form1() override;
 
-  // The picture the player last chose (or start-up restored): the import copies it over the
-  // working bitmap before converting.
+  // The picture the player last chose (or start-up restored): a 256 x 512 file taken as it
+  // is is read again by the import, so edits made to it since are imported.
   QString SourceBitmapPath;
 
   // The poster manager while it is open.
@@ -102,7 +102,8 @@ class Form1 : public QWidget {
   void SetCheck1Quietly(Qt::CheckState state);
   void AskForDownloadFolder();
   QString WorkFolder() const;
-  void ShowPreview(const QString& picturePath);
+  // Keeps the picture as the one the window shows and imports.
+  void ShowPicture(const QByteArray& bitmap);
   void RememberSourceBitmap(const QString& path);
   void ShowSwitchFailures(const QStringList& failures);
 
@@ -114,6 +115,9 @@ class Form1 : public QWidget {
   bool moveHandedOver_ = false;  // the window manager moves the window until the release
   bool moveAsked_ = false;
   bool takingPicture_ = false;  // a picture is being read or asked about
+  // The picture shown on the wall, as the bytes of its bitmap: the window's own until the
+  // player chooses another, whatever another program writes as the working bitmap.
+  QByteArray picture_;
   QString expectedDownloadFolder_;
 
   QPushButton* Command1 = nullptr;

@@ -203,16 +203,6 @@ int Import(const Context& context, const QCommandLineParser& parser) {
 
   TerminalPrompter prompter(context.out, context.err, parser.isSet(Yes()));
   prompter.fitAnswer = fit;
-  // Another posterctl or the window may be importing with the same working files: wait for
-  // it before this picture replaces the working bitmap.
-  ImportLock lock;
-  if (!lock.Take(
-          {workFolder}, ImportLock::Mode::WaitIfBusy,
-          [&](const QString& message) { context.err << message << Qt::endl; },
-          PostersFolder(downloadFolder))) {
-    context.err << lock.error() << '\n';
-    return kFailed;
-  }
   SettingsStore settings;
   const QString image = QFileInfo(parser.value(Image())).absoluteFilePath();
   // The picture is decoded once, for its size check and its fitting alike.
@@ -236,6 +226,8 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   // The window's picture and working bitmap change only when the poster is written.
   ImportCommand command(prompter);
   command.lockMode = ImportLock::Mode::WaitIfBusy;
+  command.settings = &settings;
+  command.onWait = [&](const QString& message) { context.err << message << Qt::endl; };
   const ImportResult result = ImportPicture(
       command, {context.appFolder, downloadFolder, workFolder}, values, chosen, settings, prompter);
   switch (result.outcome) {
@@ -282,6 +274,7 @@ QList<PosterFile> SortedPosterFiles(const QString& downloadFolder) {
 int List(const Context& context, const QCommandLineParser& parser) {
   const QString downloadFolder = context.DownloadFolder();
   if (downloadFolder.isEmpty()) return kFailed;
+  context.MendCutShortWork(downloadFolder);
   const QString folder = PostersFolder(downloadFolder);
   const QList<PosterFile> files = SortedPosterFiles(downloadFolder);
   QVector<PosterFacts> facts;
@@ -390,6 +383,7 @@ PosterFile PosterOfSlot(const Context& context, const QCommandLineParser& parser
   }
   const QString downloadFolder = context.DownloadFolder();
   if (downloadFolder.isEmpty()) return {};
+  context.MendCutShortWork(downloadFolder);
   const QList<PosterFile> inSlot = PosterFilesInSlot(SortedPosterFiles(downloadFolder), *slot);
   QList<PosterFile> candidates;
   for (const PosterFile& file : inSlot) {
@@ -480,6 +474,7 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
     context.err << "posterctl delete: " << lock.error() << '\n';
     return kFailed;
   }
+  context.MendCutShortWork(downloadFolder);
   const auto deleted = DeletePosterOfEntry(downloadFolder, entry, fileName);
   if (!deleted.ok) {
     prompter.Inform(deleted.error, Prompter::Icon::Stop);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "collection/CutShortWork.h"
 #include "platform/FolderMatch.h"
 #include "settings/ChosenDownloadFolder.h"
 #include "settings/DownloadFolder.h"
@@ -106,9 +107,10 @@ QString Usage(const std::vector<Command>& commands) {
           "--downloads DIR",
           QCoreApplication::translate(
               "posterctl", "The game's Downloads folder, in place of the one found or chosen.")) +
-      OptionLine("--language CODE",
-                 QCoreApplication::translate(
-                     "posterctl", "Speaks this language (en, de, fr, ...) in place of the system's.")) +
+      OptionLine(
+          "--language CODE",
+          QCoreApplication::translate(
+              "posterctl", "Speaks this language (en, de, fr, ...) in place of the system's.")) +
       OptionLine("--help",
                  QCoreApplication::translate("posterctl", "Shows this help, or a command's own.")) +
       OptionLine("--version", QCoreApplication::translate("posterctl", "Shows the version.")) +
@@ -169,6 +171,14 @@ QString Context::DownloadFolder() const {
       << '\n';
   err.flush();
   return {};
+}
+
+void Context::MendCutShortWork(const QString& downloadFolder) const {
+  SettingsStore settings;
+  const QString mended = FinishCutShortWorkIfIdle(downloadFolder, settings);
+  if (mended.isEmpty()) return;
+  err << "posterctl: " << mended << '\n';
+  err.flush();
 }
 
 QString Context::WorkFolder() const {

@@ -24,6 +24,9 @@ struct Context {
   // Where the working files go and the converter runs (FindWorkingFolder); prints why and
   // gives an empty text when there is none.
   QString WorkFolder() const;
+  // Finishes or undoes a change to the posters folder that a killed program left half done
+  // (FinishCutShortWork), unless another program is changing it, and says what was done.
+  void MendCutShortWork(const QString& downloadFolder) const;
 };
 
 struct Command {

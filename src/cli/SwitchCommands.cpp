@@ -32,6 +32,7 @@ int RunSwitch(const Context& context, int checkState, const char* command) {
     context.err << "posterctl " << command << ": " << lock.error() << '\n';
     return kFailed;
   }
+  context.MendCutShortWork(downloadFolder);
   SettingsStore settings;
   const SwitchResult result = SwitchPosters(checkState, downloadFolder, settings);
   QString done;
@@ -62,6 +63,7 @@ int Enable(const Context& context, const QCommandLineParser&) {
 int Status(const Context& context, const QCommandLineParser&) {
   const QString downloadFolder = context.DownloadFolder();
   if (downloadFolder.isEmpty()) return kFailed;
+  context.MendCutShortWork(downloadFolder);
   const SettingsStore settings;
   const StoredSwitch stored = ReadStoredSwitch(settings);
   // The stored state: a flag the main window cannot use leaves the switch checked.

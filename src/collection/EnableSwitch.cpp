@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "collection/PostersJournal.h"
 #include "common/NumericValue.h"
 #include "common/PosterNames.h"
 #include "platform/FileIdentity.h"
@@ -34,27 +35,63 @@ QString RenameOrSayWhy(const QString& from, const QString& to, bool switchingOff
 
 }  // namespace
 
-SwitchResult SwitchPosters(int checkState, const QString& downloadFolder, SettingsStore& settings) {
+SwitchResult SwitchPosters(int checkState, const QString& downloadFolder, SettingsStore& settings,
+                           const StepHook& onStep) {
   SwitchResult result;
   if (checkState != 0 && checkState != 1) return result;
   const bool switchingOff = checkState == 0;
   result.ran = true;
 
   // Without a download folder the posters folder would be taken at the file system's root.
-  QStringList names;
   if (downloadFolder.isEmpty()) {
     result.failures << QCoreApplication::translate(
         "EnableSwitch", "The game's Downloads folder is not known, so no poster was switched.");
-  } else {
-    names = ScanPosters(downloadFolder, switchingOff ? PosterKind::Enabled : PosterKind::Disabled);
+    result.failures << QCoreApplication::translate("EnableSwitch",
+                                                   "The posters switch was left as it was.");
+    return result;
   }
+  const QStringList names =
+      ScanPosters(downloadFolder, switchingOff ? PosterKind::Enabled : PosterKind::Disabled);
+  // Recorded before the first rename: a kill half-way through leaves it, and the next start
+  // finishes the pass.
+  const QString folder = PostersFolder(downloadFolder);
+  if (!names.isEmpty()) {
+    PostersJournal journal;
+    journal.action = PostersJournal::Action::Switch;
+    journal.switchingOff = switchingOff;
+    journal.downloadFolder = QDir::cleanPath(downloadFolder);
+    journal.files = names;
+    if (const auto written = WriteJournal(folder, journal); !written.ok) {
+      result.failures << written.error
+                      << QCoreApplication::translate("EnableSwitch",
+                                                     "The posters switch was left as it was.");
+      return result;
+    }
+    if (onStep) onStep("journal");
+  }
+  result = CompleteSwitch(names, switchingOff, downloadFolder, settings, onStep);
+  if (!names.isEmpty()) RemoveJournal(folder);
+  return result;
+}
+
+SwitchResult CompleteSwitch(const QStringList& names, bool switchingOff,
+                            const QString& downloadFolder, SettingsStore& settings,
+                            const StepHook& onStep) {
+  SwitchResult result;
+  result.ran = true;
   const QString folder = PostersFolder(downloadFolder);
   QStringList renamedTo;  // the new names, to give back if the pass fails
   for (const QString& name : names) {
     const QString target = switchingOff ? DisabledFileName(name) : EnabledFileName(name);
+    // A pass cut short by a kill renamed some already; a file gone since is nobody's poster.
+    if (!QFileInfo::exists(folder + name) && !QFileInfo(folder + name).isSymLink()) {
+      if (QFileInfo::exists(folder + target)) renamedTo << target;
+      continue;
+    }
     const QString failure = RenameOrSayWhy(folder + name, folder + target, switchingOff);
     if (failure.isEmpty()) {
       renamedTo << target;
+      if (onStep) onStep("renamed");
     } else {
       result.failures << failure;
     }
@@ -107,6 +144,11 @@ StoredSwitch ReadStoredSwitch(const SettingsStore& settings) {
 
 QString StoredSwitchFolder(const StoredSwitch& stored, const QString& gameDownloadFolder) {
   return stored.folder.isEmpty() ? gameDownloadFolder : stored.folder;
+}
+
+bool PostersSwitchedOff(const StoredSwitch& stored, const QString& downloadFolder) {
+  return CheckStateFromFlag(stored.flag) == 0 &&
+         SameFolder(StoredSwitchFolder(stored, downloadFolder), downloadFolder);
 }
 
 bool SameFolder(const QString& a, const QString& b) {

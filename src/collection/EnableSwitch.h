@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "collection/PostersJournal.h"
+
 namespace velvane {
 
 class SettingsStore;
@@ -34,8 +36,18 @@ struct SwitchResult {
 // the folder does not have, nor to another folder. A pass that failed for any file, or
 // whose state could not be stored, gives every file it renamed its name back, so the
 // switch stays as it was. Any other state (2, grayed) does nothing. An empty download
-// folder renames nothing, stores nothing and says so.
-SwitchResult SwitchPosters(int checkState, const QString& downloadFolder, SettingsStore& settings);
+// folder renames nothing, stores nothing and says so. The files to rename are written in
+// the posters folder's journal first, so a pass cut short by a kill is finished at the next
+// start (CompleteSwitch). Call it with the posters folder's ImportLock held.
+SwitchResult SwitchPosters(int checkState, const QString& downloadFolder, SettingsStore& settings,
+                           const StepHook& onStep = {});
+
+// The pass of SwitchPosters over the files `names`, as the journal lists them: a file that
+// already has its new name counts as renamed. Stores the state when every file has it, and
+// gives every file its old name back otherwise.
+SwitchResult CompleteSwitch(const QStringList& names, bool switchingOff,
+                            const QString& downloadFolder, SettingsStore& settings,
+                            const StepHook& onStep = {});
 
 // The stored switch state and the Downloads folder it was made for.
 struct StoredSwitch {
@@ -49,6 +61,10 @@ StoredSwitch ReadStoredSwitch(const SettingsStore& settings);
 // version, or the first program, which knew no other) belongs to the folder the game's
 // settings name, `gameDownloadFolder`.
 QString StoredSwitchFolder(const StoredSwitch& stored, const QString& gameDownloadFolder);
+
+// True when the stored state has the posters of `downloadFolder` switched off. A state stored
+// without its folder is taken for this one.
+bool PostersSwitchedOff(const StoredSwitch& stored, const QString& downloadFolder);
 
 // True when both texts name one folder: the same existing folder, or the same path.
 bool SameFolder(const QString& a, const QString& b);

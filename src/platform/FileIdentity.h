@@ -9,4 +9,9 @@ namespace velvane::platform {
 // "Sunset.slot03.package" are one file, and so are two names of a hard-linked file.
 bool SameFile(const QString& a, const QString& b);
 
+// False only when the file system says the paths name two different existing files. When
+// the identity of either cannot be read (a file gone, a path the system refuses), it cannot
+// tell, and says they may be one: a guard before a delete keeps the file then.
+bool MightBeSameFile(const QString& a, const QString& b);
+
 }  // namespace velvane::platform

@@ -1,17 +1,32 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <optional>
+#include <utility>
 
 #include "platform/FileIdentity.h"
 
 namespace velvane::platform {
+namespace {
+
+std::optional<std::pair<dev_t, ino_t>> IdOf(const QString& path) {
+  struct stat s {};
+  if (stat(QFile::encodeName(path).constData(), &s) != 0) return std::nullopt;
+  return std::make_pair(s.st_dev, s.st_ino);
+}
+
+}  // namespace
 
 bool SameFile(const QString& a, const QString& b) {
-  struct stat sa {};
-  struct stat sb {};
-  if (stat(QFile::encodeName(a).constData(), &sa) != 0) return false;
-  if (stat(QFile::encodeName(b).constData(), &sb) != 0) return false;
-  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  const auto ia = IdOf(a);
+  const auto ib = IdOf(b);
+  return ia && ib && *ia == *ib;
+}
+
+bool MightBeSameFile(const QString& a, const QString& b) {
+  const auto ia = IdOf(a);
+  const auto ib = IdOf(b);
+  return !ia || !ib || *ia == *ib;
 }
 
 }  // namespace velvane::platform

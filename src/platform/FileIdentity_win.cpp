@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/FileIdentity.h"
+#include "platform/WinPath.h"
 
 namespace velvane::platform {
 namespace {
@@ -15,7 +16,7 @@ struct FileId {
 };
 
 std::optional<FileId> IdOf(const QString& path) {
-  const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+  const std::wstring native = WinLongPath(path);
   // Asking for attributes only opens the file even while the game or a viewer holds it.
   HANDLE file = CreateFileW(native.c_str(), FILE_READ_ATTRIBUTES,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -28,13 +29,22 @@ std::optional<FileId> IdOf(const QString& path) {
   return FileId{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
 }
 
+bool Equal(const FileId& a, const FileId& b) {
+  return a.volume == b.volume && a.indexHigh == b.indexHigh && a.indexLow == b.indexLow;
+}
+
 }  // namespace
 
 bool SameFile(const QString& a, const QString& b) {
   const auto ia = IdOf(a);
   const auto ib = IdOf(b);
-  return ia && ib && ia->volume == ib->volume && ia->indexHigh == ib->indexHigh &&
-         ia->indexLow == ib->indexLow;
+  return ia && ib && Equal(*ia, *ib);
+}
+
+bool MightBeSameFile(const QString& a, const QString& b) {
+  const auto ia = IdOf(a);
+  const auto ib = IdOf(b);
+  return !ia || !ib || Equal(*ia, *ib);
 }
 
 }  // namespace velvane::platform

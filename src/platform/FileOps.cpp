@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include "platform/FileCommit.h"
+
 namespace velvane::platform {
 
 QString NativePath(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -62,6 +64,29 @@ FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     const QString reason = file.errorString();
     file.cancelWriting();
     return FileResult::Fail(WriteFailure(path, bytes.size(), reason));
+  }
+  return FileResult::Ok();
+}
+
+FileResult WriteNewFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    return FileResult::Fail(WriteFailure(path, bytes.size(), file.errorString()));
+  }
+  if (file.write(bytes) != bytes.size() || !SyncToDisk(file)) {
+    const QString reason = file.errorString();
+    file.close();
+    QFile::remove(path);
+    return FileResult::Fail(WriteFailure(path, bytes.size(), reason));
+  }
+  file.close();
+  return FileResult::Ok();
+}
+
+FileResult MoveIntoPlace(const QString& from, const QString& to) {
+  if (const QString reason = RenameReplacing(from, to); !reason.isEmpty()) {
+    return FileResult::Fail(QCoreApplication::translate("FileOps", "Cannot rename %1 to %2: %3")
+                                .arg(NativePath(from), NativePath(to), reason));
   }
   return FileResult::Ok();
 }

@@ -21,6 +21,13 @@ FileResult ReadWholeFile(const QString& path, QByteArray* bytes);
 // so readers see either the old file or the whole new one, never a part.
 FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
+// Writes `bytes` to the new file `path`, which must not be there yet, and flushes them to the
+// disk. A failure removes what was written.
+FileResult WriteNewFile(const QString& path, const QByteArray& bytes);
+
+// Renames `from` to `to` in one step, replacing `to` when it is there; both in one folder.
+FileResult MoveIntoPlace(const QString& from, const QString& to);
+
 // Copies `source` over `target` byte for byte through WriteFileAtomically.
 FileResult CopyFileReplacing(const QString& source, const QString& target);
 

@@ -4,8 +4,8 @@
 
 #include "common/AppFiles.h"
 #include "platform/FileOps.h"
-#include "poster/ImportLock.h"
 #include "poster/Prompter.h"
+#include "poster/WorkingRoom.h"
 #include "settings/SettingsStore.h"
 
 namespace velvane {
@@ -75,25 +75,21 @@ BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& workFolder,
 
 BitmapOutcome AcceptBitmap(const QString& chosenPath, const QString& workFolder,
                            const PictureMeasurer& measure, const PictureFitter& fit,
-                           SettingsStore& settings, Prompter& prompter, QString& sourceBitmapPath) {
+                           SettingsStore& settings, Prompter& prompter, QString& sourceBitmapPath,
+                           QByteArray* picture) {
   const BitmapChoice choice = ChooseBitmap(chosenPath, workFolder, measure, fit, prompter);
   if (choice.outcome != BitmapOutcome::Accepted && choice.outcome != BitmapOutcome::Fitted) {
     return choice.outcome;
   }
-  // An import under way in another program converts the working bitmap: it is not replaced
-  // under it. (Within one program the lock is taken again.)
-  ImportLock lock;
-  if (!lock.Take({workFolder}, ImportLock::Mode::RefuseIfBusy, {})) {
-    prompter.Inform(lock.error(), Prompter::Icon::Stop);
-    return BitmapOutcome::Failed;
-  }
-  const auto written = platform::WriteFileAtomically(
-      AppFilePath(workFolder, appfile::kWorkingBitmap), choice.workingBitmap);
+  // An import converts the picture it was given in a room of its own, so the working
+  // bitmap may change under it.
+  const auto written = WriteWorkingFile(workFolder, appfile::kWorkingBitmap, choice.workingBitmap);
   if (!written.ok) {
     prompter.Inform(written.error, Prompter::Icon::Stop);
     return BitmapOutcome::Failed;
   }
   sourceBitmapPath = choice.sourcePath;
+  if (picture) *picture = choice.workingBitmap;
   QString error;
   if (!settings.SaveSetting(setting::kApplication, setting::kSection, setting::kSourceBitmapPath,
                             choice.sourcePath, &error)) {

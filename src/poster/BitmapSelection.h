@@ -62,11 +62,12 @@ BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& workFolder,
                           Prompter& prompter);
 
 // Takes the chosen picture as the poster's picture (ChooseBitmap). The working bitmap is
-// written first, and only once it is in place do `sourceBitmapPath` and the stored path
-// change, so a failure leaves everything naming the previous picture. An empty path does
-// nothing.
+// written first, and only once it is in place do `sourceBitmapPath`, `picture` (the bytes
+// the window keeps and imports) and the stored path change, so a failure leaves everything
+// naming the previous picture. An empty path does nothing.
 BitmapOutcome AcceptBitmap(const QString& chosenPath, const QString& workFolder,
                            const PictureMeasurer& measure, const PictureFitter& fit,
-                           SettingsStore& settings, Prompter& prompter, QString& sourceBitmapPath);
+                           SettingsStore& settings, Prompter& prompter, QString& sourceBitmapPath,
+                           QByteArray* picture = nullptr);
 
 }  // namespace velvane

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QVector>
 
+#include "collection/CutShortWork.h"
+#include "collection/EnableSwitch.h"
 #include "common/AppFiles.h"
 #include "common/PosterNames.h"
 #include "common/PosterNumbers.h"
@@ -14,6 +16,7 @@
 #include "poster/Prompter.h"
 #include "poster/TemplateCheck.h"
 #include "poster/TemplateLayout.h"
+#include "poster/WorkingRoom.h"
 
 namespace velvane {
 namespace {
@@ -82,6 +85,13 @@ QString importtext::Imported() {
   return QCoreApplication::translate("ImportCommand", "Poster Imported! Enjoy");
 }
 
+QString importtext::ImportedSwitchedOff() {
+  return QCoreApplication::translate(
+      "ImportCommand",
+      "The posters are switched off, so this one is switched off too: the game loads it when "
+      "you switch the posters on.");
+}
+
 QString importtext::NoName() {
   return QCoreApplication::translate(
       "ImportCommand",
@@ -144,9 +154,9 @@ ImportResult ImportCommand::Fail(const QString& message) {
 }
 
 ImportResult ImportCommand::Command2_Click(const Places& places, const PosterValues& values,
-                                           const QString& sourceBitmapPath) {
+                                           const ChosenBitmap& picture) {
   if (busy_) {
-    // The converter of the first import is still running; its working files are in use.
+    // The converter of the first import is still running.
     return {ImportOutcome::Busy,
             QCoreApplication::translate("ImportCommand", "An import is already under way."),
             {},
@@ -154,7 +164,7 @@ ImportResult ImportCommand::Command2_Click(const Places& places, const PosterVal
   }
   BusyGuard guard(busy_);
   toTell_.clear();
-  const ImportResult result = Run(places, values, sourceBitmapPath);  // the lock is let go
+  const ImportResult result = Run(places, values, picture);  // the lock is let go
   for (const auto& [message, icon] : std::exchange(toTell_, {})) {
     prompter_.Inform(message, icon);
   }
@@ -162,10 +172,10 @@ ImportResult ImportCommand::Command2_Click(const Places& places, const PosterVal
 }
 
 ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedValues,
-                                const QString& sourceBitmapPath) {
+                                const ChosenBitmap& picture) {
   const QString workFolder = places.workFolder.isEmpty() ? places.appFolder : places.workFolder;
   const QString workingBitmap = AppFilePath(workFolder, appfile::kWorkingBitmap);
-  if (!QFileInfo(workingBitmap).isFile()) {
+  if (picture.bitmap.isEmpty() && picture.sourcePath.isEmpty()) {
     TellAtTheEnd(importtext::LoadPosterFirst(), Prompter::Icon::Stop);
     return {ImportOutcome::NoWorkingBitmap, importtext::LoadPosterFirst(), {}, {}};
   }
@@ -185,42 +195,45 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   values.price = QString::number(*PriceFromText(typedValues.price));
   values.funRating = QString::number(*RatingFromText(typedValues.funRating));
   values.roomRating = QString::number(*RatingFromText(typedValues.roomRating));
-  const QString posterFileName = PosterFileName(values.name, values.slot);
 
-  // The remembered picture is looked at before anything is asked, so a picture that has gone
-  // or changed size is not found out by the converter after the player agreed to replace.
-  // What is looked at is what gets converted.
-  std::optional<QByteArray> freshBitmap;
+  // A picture taken as it is from its file is looked at again before anything is asked, so a
+  // picture that has gone or changed size is not found out by the converter after the player
+  // agreed to replace. What is looked at is what gets converted. A fitted picture stands as
+  // the working bitmap, whose file any program may have rewritten since: its bytes are used.
+  QByteArray bitmap = picture.bitmap;
+  bool refreshed = false;
   QString fittedSource;
-  if (!sourceBitmapPath.isEmpty()) {
-    if (!QFileInfo(sourceBitmapPath).isFile()) {
-      return Fail(importtext::PictureGone(sourceBitmapPath));
+  const bool fromItsFile = !picture.sourcePath.isEmpty() &&
+                           QDir::cleanPath(QDir::fromNativeSeparators(picture.sourcePath)) !=
+                               QDir::cleanPath(QDir::fromNativeSeparators(workingBitmap)) &&
+                           !platform::SameFile(picture.sourcePath, workingBitmap);
+  if (fromItsFile) {
+    if (!QFileInfo(picture.sourcePath).isFile()) {
+      return Fail(importtext::PictureGone(picture.sourcePath));
     }
-    if (!platform::SameFile(sourceBitmapPath, workingBitmap)) {
-      if (measure) {
-        const BitmapChoice choice =
-            ChooseBitmap(sourceBitmapPath, workFolder, measure, fit, prompter_);
-        // ChooseBitmap has told the player why not.
-        if (choice.outcome != BitmapOutcome::Accepted && choice.outcome != BitmapOutcome::Fitted) {
-          return {
-              ImportOutcome::Failed,
-              choice.outcome == BitmapOutcome::WrongSize
-                  ? bitmaptext::WrongSize()
-                  : QCoreApplication::translate("ImportCommand", "The picture %1 cannot be used.")
-                        .arg(platform::NativePath(sourceBitmapPath)),
-              {},
-              {}};
-        }
-        freshBitmap = choice.workingBitmap;
-        if (choice.outcome == BitmapOutcome::Fitted) fittedSource = choice.sourcePath;
-      } else {
-        QByteArray bytes;
-        if (const auto read = platform::ReadWholeFile(sourceBitmapPath, &bytes); !read.ok) {
-          return Fail(read.error);
-        }
-        freshBitmap = bytes;
+    if (measure) {
+      const BitmapChoice choice =
+          ChooseBitmap(picture.sourcePath, workFolder, measure, fit, prompter_);
+      // ChooseBitmap has told the player why not.
+      if (choice.outcome != BitmapOutcome::Accepted && choice.outcome != BitmapOutcome::Fitted) {
+        return {ImportOutcome::Failed,
+                choice.outcome == BitmapOutcome::WrongSize
+                    ? bitmaptext::WrongSize()
+                    : QCoreApplication::translate("ImportCommand", "The picture %1 cannot be used.")
+                          .arg(platform::NativePath(picture.sourcePath)),
+                {},
+                {}};
       }
+      bitmap = choice.workingBitmap;
+      if (choice.outcome == BitmapOutcome::Fitted) fittedSource = choice.sourcePath;
+    } else if (const auto read = platform::ReadWholeFile(picture.sourcePath, &bitmap); !read.ok) {
+      return Fail(read.error);
     }
+    refreshed = true;
+  }
+  if (bitmap.isEmpty()) {
+    TellAtTheEnd(importtext::LoadPosterFirst(), Prompter::Icon::Stop);
+    return {ImportOutcome::NoWorkingBitmap, importtext::LoadPosterFirst(), {}, {}};
   }
 
   const QString downloadFolder = QDir::toNativeSeparators(places.downloadFolder);
@@ -237,16 +250,27 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
                     .arg(postersFolder));
   }
 
-  // From here on the working files and the slot are this import's alone. What an import
-  // that was killed half-way left behind goes first.
+  // From here on the slot is this import's alone. A change that a killed program left half
+  // done is mended first, so the slot is seen as it stands.
   ImportLock lock;
   if (!lock.Take(
-          {workFolder, postersFolder}, lockMode,
-          [this](const QString& message) { prompter_.Inform(message, Prompter::Icon::None); },
+          {postersFolder}, lockMode,
+          [this](const QString& message) {
+            if (onWait) {
+              onWait(message);
+            } else {
+              prompter_.Inform(message, Prompter::Icon::None);
+            }
+          },
           postersFolder)) {
     return Fail(lock.error());
   }
-  RemoveLeftovers(workFolder, postersFolder);  // one that stays is only untidy
+  if (settings) {
+    if (const QString mended = FinishCutShortWork(downloadFolder, *settings); !mended.isEmpty()) {
+      prompter_.Inform(mended, Prompter::Icon::None);
+    }
+  }
+  SweepWorkingRooms(workFolder);  // one that stays is only untidy
 
   // Ask about every poster in the chosen slot, but delete none until the new poster is in
   // place: a No, or any failure later on, must leave the player's posters as they were.
@@ -255,39 +279,33 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   QStringList toReplace;
   for (const PosterKind kind : {PosterKind::Enabled, PosterKind::Disabled}) {
     for (const QString& fileName : ScanPosters(downloadFolder, kind)) {
-      // Taken apart as the enabled name it has, or would have when switched on.
-      const QString enabledName =
-          kind == PosterKind::Enabled ? fileName : EnabledFileName(fileName);
-      if (!CanTakeApart(enabledName) || SlotFromFileName(enabledName) != values.slot) continue;
-      if (!prompter_.Confirm(importtext::ReplaceQuestion(NameFromFileName(enabledName),
-                                                         kind == PosterKind::Disabled),
+      const auto poster = ReadPosterFileName(fileName);
+      if (!poster || poster->slot != values.slot) continue;
+      if (!prompter_.Confirm(importtext::ReplaceQuestion(poster->name, !poster->enabled),
                              Prompter::DefaultAnswer::No)) {
         return {ImportOutcome::Declined, {}, {}, {}};
       }
-      toReplace << postersFolder + fileName;
+      toReplace << fileName;
     }
   }
 
-  // Edits made to the chosen picture since it was chosen go into the poster.
-  if (freshBitmap) {
-    const auto written = platform::WriteFileAtomically(workingBitmap, *freshBitmap);
-    if (!written.ok) return Fail(written.error);
+  QString roomError;
+  const std::unique_ptr<WorkingRoom> room = WorkingRoom::Make(workFolder, &roomError);
+  if (!room) return Fail(roomError);
+  if (const auto written = platform::WriteNewFile(room->filePath(appfile::kWorkingBitmap), bitmap);
+      !written.ok) {
+    return Fail(written.error);
   }
-  if (onWorkingBitmapRefreshed) onWorkingBitmapRefreshed(workingBitmap);
+  if (refreshed && onPictureRefreshed) onPictureRefreshed(bitmap);
 
-  // An old texture left in place would go into this poster if the converter wrote none.
-  const QString textureFile = AppFilePath(workFolder, appfile::kTexture);
-  if (const auto removed = platform::RemoveFile(textureFile); !removed.ok) {
-    return Fail(removed.error);
-  }
-
+  const QString converter = AppFilePath(places.appFolder, appfile::kConverter);
   const ConverterRun run =
-      ejecutar(AppFilePath(places.appFolder, appfile::kConverter),
-               {appfile::kWorkingBitmap, QStringLiteral("dxt5"), appfile::kTexture}, workFolder);
+      ejecutar(converter, {appfile::kWorkingBitmap, QStringLiteral("dxt5"), appfile::kTexture},
+               room->path());
   if (!run.started) {
     return Fail(
         QCoreApplication::translate("ImportCommand", "The converter %1 could not be started: %2")
-            .arg(AppFilePath(places.appFolder, appfile::kConverter), run.errorOutput));
+            .arg(converter, run.errorOutput));
   }
   if (run.interrupted)
     return Fail(QCoreApplication::translate("ImportCommand",
@@ -304,6 +322,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
     return Fail(message);
   }
 
+  const QString textureFile = room->filePath(appfile::kTexture);
   QByteArray texture;
   if (const auto read = platform::ReadWholeFile(textureFile, &texture); !read.ok) {
     return Fail(QCoreApplication::translate("ImportCommand", "The converter wrote no texture.") +
@@ -314,52 +333,45 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
                                             "The converter's texture %1 cannot be used: %2")
                     .arg(textureFile, problems.join(QLatin1Char(' '))));
   }
-  TextureBytes = texture;
 
   const QString templateFile = AppFilePath(places.appFolder, appfile::kTemplate);
-  QByteArray templateBytes;
-  if (const auto read = platform::ReadWholeFile(templateFile, &templateBytes); !read.ok) {
+  QByteArray package;
+  if (const auto read = platform::ReadWholeFile(templateFile, &package); !read.ok) {
     return Fail(
         QCoreApplication::translate("ImportCommand", "The template package cannot be read.") +
         QLatin1Char('\n') + read.error);
   }
-  if (const QStringList problems = CheckTemplate(templateBytes); !problems.isEmpty()) {
+  if (const QStringList problems = CheckTemplate(package); !problems.isEmpty()) {
     return Fail(
         QCoreApplication::translate("ImportCommand", "The template package %1 is damaged: %2")
             .arg(templateFile, problems.join(QLatin1Char(' '))));
   }
-  PackageBytes = templateBytes;
+  PatchTemplate(package, texture, values);
 
-  PatchTemplate(PackageBytes, TextureBytes, values);
-
-  const QString scratch = AppFilePath(workFolder, appfile::kScratchPackage);
-  if (const auto written = platform::WriteFileAtomically(scratch, PackageBytes); !written.ok) {
-    return Fail(written.error);
-  }
+  // Imported as the switch stands: among posters switched off, the new one is off too.
+  const bool switchedOff =
+      settings && PostersSwitchedOff(ReadStoredSwitch(*settings), downloadFolder);
+  QString posterFileName = PosterFileName(values.name, values.slot);
+  if (switchedOff) posterFileName = DisabledFileName(posterFileName);
   const QString posterPath = postersFolder + posterFileName;
-  const auto written = platform::WriteFileAtomically(posterPath, PackageBytes);
-  platform::RemoveFile(scratch);  // a leftover is rewritten whole by the next import
-  if (!written.ok) {
+  const PlaceResult placed =
+      PlacePoster(postersFolder, values.slot, posterFileName, package, toReplace, onStep);
+  if (!placed.placed) {
     return Fail(QCoreApplication::translate("ImportCommand", "The poster was not imported.") +
-                QLatin1Char('\n') + written.error);
+                QLatin1Char('\n') + placed.error);
   }
-
-  // The new poster is in place; now the ones the player agreed to replace can go. One with
-  // the same name was replaced by the write itself and is the new poster now.
-  QStringList notDeleted;
-  for (const QString& old : toReplace) {
-    if (platform::SameFile(old, posterPath)) continue;
-    if (const auto removed = platform::RemoveFile(old); !removed.ok) notDeleted << removed.error;
-  }
-  if (!notDeleted.isEmpty()) {
+  if (!placed.notDeleted.isEmpty()) {
     TellAtTheEnd(QCoreApplication::translate(
                      "ImportCommand",
                      "The new poster is in place, but the poster it replaces is still there:\n%1")
-                     .arg(notDeleted.join(QLatin1Char('\n'))),
+                     .arg(placed.notDeleted.join(QLatin1Char('\n'))),
                  Prompter::Icon::Stop);
   }
 
-  TellAtTheEnd(importtext::Imported(), Prompter::Icon::None);
+  TellAtTheEnd(switchedOff
+                   ? importtext::Imported() + QLatin1Char('\n') + importtext::ImportedSwitchedOff()
+                   : importtext::Imported(),
+               Prompter::Icon::None);
   return {ImportOutcome::Imported, {}, posterPath, fittedSource};
 }
 

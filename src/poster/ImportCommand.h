@@ -6,12 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "collection/PostersJournal.h"
 #include "poster/BitmapSelection.h"
 #include "poster/ImportLock.h"
 #include "poster/Prompter.h"
 #include "poster/TemplatePatch.h"
 
 namespace velvane {
+
+class SettingsStore;
 
 enum class ImportOutcome {
   Imported,         // the poster file is in place
@@ -30,12 +33,24 @@ struct ImportResult {
   QString fittedSourcePath;
 };
 
-// The import: turns the working bitmap and the typed values into a poster file in the
-// posters folder. One object lives as long as the main window; it keeps the last texture
-// and package buffers, and refuses a second import while one waits for the converter.
+// The picture an import converts: the bytes the window shows (or posterctl chose), and the
+// file they came from. A 256 x 512 file taken as it is gets read again when the import
+// starts, so edits made to it since go into the poster; a fitted picture (its source is the
+// working bitmap) is only its bytes. Each import converts the bytes it was given, in a
+// folder of its own: what another program writes as its working bitmap never reaches it.
+struct ChosenBitmap {
+  QString sourcePath;
+  QByteArray bitmap;
+};
+
+// The import: turns the chosen picture and the typed values into a poster file in the
+// posters folder. One object lives as long as the main window, and refuses a second import
+// while one waits for the converter.
 //
 // The posters that the player agrees to replace are deleted only after the new poster is
-// in place, and nothing is deleted or written when any step fails.
+// in place, and nothing is deleted or written when any step fails. What the import is
+// about to change is written in the posters folder's journal first, so a start after a
+// kill finishes or undoes it (FinishCutShortWork).
 class ImportCommand {
  public:
   struct Places {
@@ -47,11 +62,9 @@ class ImportCommand {
 
   explicit ImportCommand(Prompter& prompter);
 
-  // Runs one import with the values read when it starts. `sourceBitmapPath` is the picture
-  // the player chose; it is copied over the working bitmap again first, so edits made to it
-  // since are imported.
+  // Runs one import with the values and the picture as they are when it starts.
   ImportResult Command2_Click(const Places& places, const PosterValues& values,
-                              const QString& sourceBitmapPath);
+                              const ChosenBitmap& picture);
 
   // Why these values cannot make a poster file (an unsafe name, say), or an empty text.
   // The import checks this before anything changes; a front end may check it earlier.
@@ -62,21 +75,28 @@ class ImportCommand {
   // What to do when another program imports into the same working or posters folder: the
   // window refuses at once, the command line waits (and says so through the prompter).
   ImportLock::Mode lockMode = ImportLock::Mode::RefuseIfBusy;
+  // Where the waiting is said; the prompter when not set.
+  std::function<void(const QString& message)> onWait;
 
   // How the remembered picture is looked at again before anything is asked: edited to another
   // size since it was chosen, it gets the fit question. Without `measure` it is taken as it is.
   PictureMeasurer measure;
   PictureFitter fit;
 
-  // Called when the working bitmap has been refreshed, so a window can show it.
-  std::function<void(const QString& workingBitmapPath)> onWorkingBitmapRefreshed;
+  // Called with the picture read again from its file before it is converted, so a window
+  // shows (and remembers) what is imported.
+  std::function<void(const QByteArray& bitmap)> onPictureRefreshed;
 
-  QByteArray TextureBytes;
-  QByteArray PackageBytes;
+  // Where the posters switch is stored: a poster imported while the posters are switched off
+  // is written switched off too, and a change a killed program left half done is mended
+  // before this one starts. Without it, neither is looked at.
+  SettingsStore* settings = nullptr;
+
+  // Each step of the change to the posters folder (StepHook).
+  StepHook onStep;
 
  private:
-  ImportResult Run(const Places& places, const PosterValues& values,
-                   const QString& sourceBitmapPath);
+  ImportResult Run(const Places& places, const PosterValues& values, const ChosenBitmap& picture);
   ImportResult Fail(const QString& message);
   // Kept until the import has let go of its lock: a message box waits for the player, and
   // another import must not wait with it.
@@ -104,6 +124,8 @@ QString WrongSlot(const QString& typed);
 // The replace question: three lines, the second one naming the poster in the slot and
 // saying when it is switched off.
 QString ReplaceQuestion(const QString& posterName, bool switchedOff = false);
+// Added to the success message when the posters are switched off.
+QString ImportedSwitchedOff();
 }  // namespace importtext
 
 }  // namespace velvane

@@ -3,11 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <map>
-
-#include "common/AppFiles.h"
-#include "platform/FileOps.h"
 
 namespace velvane {
 namespace {
@@ -96,47 +92,6 @@ bool ImportLock::Take(const QStringList& folders, Mode mode,
     taken_.push_back(path);
   }
   return true;
-}
-
-QStringList RemoveLeftovers(const QString& workingFolder, const QString& postersFolder) {
-  // QSaveFile writes "<final name>.XXXXXX" and renames it; a kill in between leaves it.
-  static const QRegularExpression kTemporary(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-  static const QRegularExpression kPosterTemporary(
-      QStringLiteral("\\.slot..\\.package\\.[A-Za-z0-9]{6}$"),
-      QRegularExpression::CaseInsensitiveOption);
-  QStringList notRemoved;
-  const auto remove = [&](const QString& path) {
-    if (const auto removed = platform::RemoveFile(path); !removed.ok) notRemoved << removed.error;
-  };
-  const QDir working(workingFolder);
-  const QStringList ours = {appfile::kWorkingBitmap, appfile::kTexture, appfile::kScratchPackage};
-  for (const QString& name : working.entryList(QDir::Files | QDir::Hidden)) {
-    for (const QString& own : ours) {
-      if (name.size() == own.size() + 7 && name.startsWith(own + QLatin1Char('.')) &&
-          kTemporary.match(name).hasMatch()) {
-        remove(working.filePath(name));
-      }
-    }
-  }
-  remove(working.filePath(appfile::kScratchPackage));
-  if (!postersFolder.isEmpty()) {
-    const QDir posters(postersFolder);
-    for (const QString& name : posters.entryList(QDir::Files | QDir::Hidden)) {
-      if (kPosterTemporary.match(name).hasMatch()) remove(posters.filePath(name));
-    }
-  }
-  return notRemoved;
-}
-
-QStringList RemoveLeftoversIfIdle(const QString& workingFolder, const QString& postersFolder) {
-  QStringList folders;
-  for (const QString& folder : {workingFolder, postersFolder}) {
-    if (!folder.isEmpty() && QDir(folder).exists()) folders << folder;
-  }
-  ImportLock lock;
-  if (folders.isEmpty() || !lock.Take(folders, ImportLock::Mode::RefuseIfBusy, {})) return {};
-  return RemoveLeftovers(workingFolder,
-                         folders.contains(postersFolder) ? postersFolder : QString());
 }
 
 }  // namespace velvane

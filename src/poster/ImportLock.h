@@ -10,12 +10,11 @@ class QLockFile;
 
 namespace velvane {
 
-// Keeps imports that share a working folder or a posters folder from overlapping: the
-// window and posterctl, or two posterctl runs, would otherwise overwrite each other's
-// working bitmap and texture, and both clear the same slot. Each folder gets a lock file
-// "velvane-import.lock". The lock of a program that was killed is taken over (its owner no
-// longer runs). Within one program the lock may be taken again while it is held, so a front
-// end can hold it around the bitmap choice and the import that follows.
+// Keeps the changes to one posters folder from overlapping: the window and posterctl, or two
+// posterctl runs, would otherwise both clear the same slot, or switch posters while an import
+// writes. Each folder gets a lock file "velvane-import.lock". The lock of a program that was killed
+// is taken over (its owner no longer runs). Within one program the lock may be taken again while it
+// is held, so a front end can hold it around the bitmap choice and the import that follows.
 class ImportLock {
  public:
   // RefuseIfBusyAnywhere refuses also while this program holds the lock: a window's delete or
@@ -47,17 +46,5 @@ class ImportLock {
   QString error_;
   bool busy_ = false;
 };
-
-// Deletes what an import killed half-way leaves behind, and only that: the temporary files
-// of a poster, texture, working bitmap or scratch package that were written but never
-// renamed into place (their final name followed by a dot and six letters or digits), and
-// the scratch package. Call it with the lock held. Gives the names that could not be
-// deleted.
-QStringList RemoveLeftovers(const QString& workingFolder, const QString& postersFolder);
-
-// At a program's start: unless another program's import is under way, takes over the locks a
-// killed program left (and lets them go, which deletes them) and removes what its import left
-// behind (RemoveLeftovers). Gives what could not be deleted.
-QStringList RemoveLeftoversIfIdle(const QString& workingFolder, const QString& postersFolder);
 
 }  // namespace velvane

@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "collection/CutShortWork.h"
 #include "common/AppFiles.h"
 #include "common/PosterNames.h"
 #include "platform/FileOps.h"
 #include "platform/FolderMatch.h"
 #include "poster/ImportLock.h"
+#include "poster/WorkingRoom.h"
 #include "settings/ChosenDownloadFolder.h"
 #include "settings/DownloadFolder.h"
 #include "settings/GameSystem.h"
@@ -59,15 +61,23 @@ StartUpResult Form_Load(const StartUpEnvironment& env) {
     result.chosenFolderGone = downloadtext::ChosenFolderGone(chosen, result.downloadFolder);
   }
 
-  // What a killed import left is cleared now, not only at the next import.
-  const QString posters = result.downloadFolder.isEmpty()
-                              ? QString()
-                              : QDir::cleanPath(PostersFolder(result.downloadFolder));
-  for (const QString& left : RemoveLeftoversIfIdle(env.appFolder, posters)) result.account << left;
+  // The rooms of imports that were killed go now, not only at the next import.
+  for (const QString& left : SweepWorkingRooms(env.appFolder)) {
+    result.account << QCoreApplication::translate("StartUp", "Could not remove %1.").arg(left);
+  }
 
   const QString workingBitmap = AppFilePath(env.appFolder, appfile::kWorkingBitmap);
   if (result.sourceBitmapPath.isEmpty()) platform::RemoveFile(workingBitmap);
   if (QFileInfo(workingBitmap).isFile()) result.previewPath = workingBitmap;
+
+  // The posters folder is changed only with its lock held, as every other change to it is.
+  const QString posters = result.downloadFolder.isEmpty()
+                              ? QString()
+                              : QDir::cleanPath(PostersFolder(result.downloadFolder));
+  ImportLock lock;
+  const bool locked = !posters.isEmpty() && QFileInfo(posters).isDir() &&
+                      lock.Take({posters}, ImportLock::Mode::RefuseIfBusy, {});
+  if (locked) result.mended = FinishCutShortWork(result.downloadFolder, env.settings);
 
   // The stored state is applied only to the folder it was made for: a switch-off made with
   // posterctl --downloads elsewhere leaves the posters of this folder as they are.
@@ -76,15 +86,19 @@ StartUpResult Form_Load(const StartUpEnvironment& env) {
   const QString madeFor = StoredSwitchFolder(stored, found.downloadFolder);
   if (const std::optional<int> state = CheckStateFromFlag(stored.flag)) {
     if (*state != result.checkState) {
-      if (SameFolder(madeFor, result.downloadFolder)) {
-        result.checkState = *state;
-        result.switchResult = SwitchPosters(*state, result.downloadFolder, env.settings);
-      } else {
+      if (!SameFolder(madeFor, result.downloadFolder)) {
         result.account << QCoreApplication::translate(
                               "StartUp",
                               "The posters switch was stored for %1; the posters here are "
                               "left as they are.")
                               .arg(QDir::toNativeSeparators(madeFor));
+      } else if (!locked && lock.busy()) {
+        // Another program is changing the posters: the switch shows as it is stored, and
+        // its pass runs at the next start.
+        result.checkState = *state;
+      } else {
+        result.checkState = *state;
+        result.switchResult = SwitchPosters(*state, result.downloadFolder, env.settings);
       }
     }
   }

@@ -42,6 +42,9 @@ struct StartUpResult {
   QStringList roomItems;  // Combo2: the same
   QStringList slotItems;  // Combo3: "01" to "10"
   QStringList account;    // how the download folder was found and made ready
+  // What was done about a change that a killed program left half done, in one line for the
+  // player; empty when there was none.
+  QString mended;
 };
 
 // Brings the main window into its working state, in this order, each step skipped when it
@@ -49,9 +52,12 @@ struct StartUpResult {
 // or the one the player chose in its place: ResolveDownloadFolder);
 // creates it and then its posters folder, one level each, so nothing is created when the
 // game's own folder is missing; deletes the working bitmap when no path is remembered;
-// offers the working bitmap as the preview; applies the stored posters-enabled flag to
-// Check1, running the switch's action at once when that changes the state; fills the rating
-// and slot lists. Shows nothing; the window is shown whatever happened here.
+// offers the working bitmap as the preview; with the posters folder's lock held, finishes
+// or undoes a change that a killed program left half done (FinishCutShortWork) and applies
+// the stored posters-enabled flag to Check1, running the switch's action at once when that
+// changes the state (while another program holds the lock, Check1 only shows the stored
+// state); fills the rating and slot lists. Shows nothing; the window is shown whatever
+// happened here.
 StartUpResult Form_Load(const StartUpEnvironment& env);
 
 }  // namespace velvane

@@ -204,7 +204,8 @@ TEST_F(PosterctlTest, ImportWritesTheTemplatePatchedByteForByte) {
   // Read back from the package: the title without the template's padding, price, ratings.
   const Outcome list = Posterctl({"list"});
   const QByteArray line = "05    Été   on      4096    7    10  Été";
-  EXPECT_EQ(list.out, "SLOT  NAME  STATE  PRICE  FUN  ROOM  TITLE\n" + QString::fromUtf8(line) + "\n");
+  EXPECT_EQ(list.out,
+            "SLOT  NAME  STATE  PRICE  FUN  ROOM  TITLE\n" + QString::fromUtf8(line) + "\n");
   EXPECT_TRUE(list.rawOut.endsWith(line + kLineEnd));
 }
 
@@ -221,7 +222,12 @@ TEST_F(PosterctlTest, RealConverterAndTemplateMakeAFitPoster) {
       {"import", "--image", dir.filePath("gradient.bmp"), "--name", "Gradient", "--slot", "10"});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   const QString poster = posters() + "Gradient.slot10.package";
-  const QByteArray texture = Read(app("wfx1.dds"));
+  // The texture the converter makes of the picture, made here the same way.
+  QProcess converter;
+  converter.setWorkingDirectory(dir.path());
+  converter.start(app(ProgramFile(PATCHER4_PATH)), {"gradient.bmp", "dxt5", "gradient.dds"});
+  ASSERT_TRUE(converter.waitForFinished(-1));
+  const QByteArray texture = Read(dir.filePath("gradient.dds"));
   ASSERT_EQ(texture.size(), 174928);
   EXPECT_EQ(Read(poster).mid(13519, 131072), texture.mid(128, 131072));
   EXPECT_NE(texture.mid(128, 131072), templ.mid(13519, 131072));
@@ -465,8 +471,8 @@ TEST_F(PosterctlTest, DeleteBySlotNamesThePosterAndDeletesOnlyIt) {
   const Outcome run = Posterctl({"delete", "--yes", "--slot", "10"});
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_FALSE(QFile::exists(posters() + "Moon.slot10.package"));
-  for (const char* kept : {"Sunset.slot03.package", "Old.slot10.disabled", "A.slot05.package",
-                           "B.slot05.package"}) {
+  for (const char* kept :
+       {"Sunset.slot03.package", "Old.slot10.disabled", "A.slot05.package", "B.slot05.package"}) {
     EXPECT_TRUE(QFile::exists(posters() + kept)) << kept;
   }
   // Only a switched-off poster left, two in one slot, none, no slot at all: nothing deleted.
@@ -586,7 +592,8 @@ TEST_F(PosterctlTest, TwoImportsAtOnceDoNotOverlap) {
 
 // An import that finds the lock held waits, says so, and changes nothing until it is free.
 TEST_F(PosterctlTest, ImportWaitsForTheLockAndSaysSo) {
-  QLockFile held(app("velvane-import.lock"));
+  QDir().mkpath(posters());
+  QLockFile held(posters() + "velvane-import.lock");
   ASSERT_TRUE(held.tryLock(0));
   auto run = StartPosterctl(app("posterctl"), dir.path(),
                             {"--downloads", downloads(), "import", "--image",
@@ -644,8 +651,9 @@ TEST_F(PosterctlTest, KilledPosterctlEndsItsConverter) {
 }
 #endif
 
-// A lock left by a program that was killed is taken over; the temporary files a killed
-// import left are deleted, and nothing else is.
+// A lock left by a program that was killed is taken over, and the working room its import
+// left is removed. Files that merely look like an import's temporary files are the player's
+// (a backup, an earlier version's leftover): they stay.
 TEST_F(PosterctlTest, KilledImportLeavesNothingInTheWay) {
   // A lock as a killed posterctl leaves it: Qt's own lines (host name and more, as this
   // system's QLockFile writes them) under the number of a process that no longer runs.
@@ -661,18 +669,23 @@ TEST_F(PosterctlTest, KilledImportLeavesNothingInTheWay) {
   ASSERT_GE(lines.size(), 3);
   lines[0] = "2147483000";
   lines[1] = "posterctl";
-  Write(app("velvane-import.lock"), lines.join('\n'));
-  const QStringList leftovers = {posters() + "Old.slot02.package.Ab12Cd", app("wfx1.dds.xY7z9Q"),
-                                 app("templateposternuevo.package.q1W2e3"),
-                                 app("templateposternuevo.package")};
-  const QStringList kept = {posters() + "Old.slot02.package", posters() + "notes.txt.Ab12Cd",
-                            posters() + "Other.slot05.package.bak", app("readme.Ab12Cd")};
-  for (const QString& path : leftovers + kept) Write(path, "x");
+  const QByteArray staleLock = lines.join('\n');
+  Write(posters() + "velvane-import.lock", staleLock);
+  Write(app("velvane-import-Kill3d/velvane-room.lock"), staleLock);
+  Write(app("velvane-import-Kill3d/wfx1.dds"), "x");
+  const QStringList kept = {posters() + "Old.slot02.package",
+                            posters() + "Old.slot02.package.Ab12Cd",
+                            posters() + "Other.slot05.package.backup",
+                            app("wfx1.bmp.backup"),
+                            app("wfx1.dds.xY7z9Q"),
+                            app("templateposternuevo.package.q1W2e3")};
+  for (const QString& path : kept) Write(path, "x");
 
   const Outcome run =
       Posterctl({"import", "--image", dir.filePath("poster.bmp"), "--name", "New", "--slot", "07"});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  for (const QString& path : leftovers) EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+  EXPECT_FALSE(QFile::exists(app("velvane-import-Kill3d")));
+  EXPECT_FALSE(QFile::exists(posters() + "velvane-import.lock"));
   for (const QString& path : kept) EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
 }
 

@@ -9,6 +9,7 @@
 #include <QLockFile>
 #include <QTimer>
 
+#include "NamingSchemeCases.h"
 #include "StandInConverter.h"
 #include "TestSupport.h"
 #include "common/PosterNames.h"
@@ -37,7 +38,7 @@ class ImportCommandTest : public ::testing::Test {
   }
 
   ImportResult Import() {
-    return command.Command2_Click({box.appFolder(), box.downloadFolder(), {}}, values, source);
+    return command.Command2_Click({box.appFolder(), box.downloadFolder(), {}}, values, picture);
   }
   void PutPoster(const QString& name, const QByteArray& bytes = "old poster") {
     WriteFile(box.postersFolder() + name, bytes);
@@ -55,7 +56,7 @@ class ImportCommandTest : public ::testing::Test {
   QByteArray templ;
   QByteArray dds = test::ValidDds(2);
   PosterValues values;
-  QString source;
+  ChosenBitmap picture{{}, "working bitmap"};  // as the window holds it
 };
 
 TEST_F(ImportCommandTest, FreeSlotWritesThePatchedTemplate) {
@@ -63,20 +64,59 @@ TEST_F(ImportCommandTest, FreeSlotWritesThePatchedTemplate) {
   ASSERT_EQ(result.outcome, ImportOutcome::Imported) << result.message.toStdString();
   EXPECT_EQ(prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
   EXPECT_EQ(ReadFile(box.postersFolder() + "Sunset.slot03.package"), ExpectedPoster());
-  EXPECT_EQ(box.ConverterRuns(),
-            QStringList{"wfx1.bmp dxt5 wfx1.dds in " + QDir(box.appFolder()).canonicalPath()});
-  EXPECT_TRUE(QFile::exists(box.appFile("wfx1.dds")));
-  EXPECT_FALSE(QFile::exists(box.appFile("templateposternuevo.package")));
+  // Converted in a folder of the import's own, which goes when the import ends.
+  const QStringList runs = box.ConverterRuns();
+  ASSERT_EQ(runs.size(), 1);
+  EXPECT_TRUE(runs[0].startsWith("wfx1.bmp dxt5 wfx1.dds in " +
+                                 QDir(box.appFolder()).canonicalPath() + "/velvane-import-"))
+      << runs[0].toStdString();
+  EXPECT_EQ(QDir(box.appFolder()).entryList({"velvane-import-*"}, QDir::AllEntries), QStringList());
+  EXPECT_FALSE(QFile::exists(box.appFile("wfx1.dds")));
+  EXPECT_EQ(ReadFile(box.appFile("wfx1.bmp")), "working bitmap");
   EXPECT_EQ(ReadFile(box.appFile("templateposter.package")), templ);
   EXPECT_NE(QDir::currentPath(), QDir(box.appFolder()).canonicalPath());
 }
 
-TEST_F(ImportCommandTest, LeftoverScratchPackageNeverReachesAPoster) {
-  // An import cut short earlier left a longer scratch package behind.
-  WriteFile(box.appFile("templateposternuevo.package"), test::PatternBytes(300000, 5));
+// What the converter gets is the picture this import was given, whatever another program
+// (posterctl, a second window) wrote as the working bitmap in the meantime.
+TEST_F(ImportCommandTest, ConvertsItsOwnPictureNotTheSharedWorkingBitmap) {
+  box.SetConverter({"copy $1 seen.bmp", "copy fixture.dds $3"});
+  picture = {box.appFile("wfx1.bmp"), "the window's fitted picture"};
+  WriteFile(box.appFile("wfx1.bmp"), "another program's picture");
   ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
-  EXPECT_EQ(ReadFile(box.postersFolder() + "Sunset.slot03.package"), ExpectedPoster());
-  EXPECT_FALSE(QFile::exists(box.appFile("templateposternuevo.package")));
+  EXPECT_EQ(ReadFile(box.appFile("seen.bmp")), "the window's fitted picture");
+  EXPECT_EQ(ReadFile(box.appFile("wfx1.bmp")), "another program's picture");
+}
+
+// What a killed import left is removed, and only that: a working room whose lock's owner no
+// longer runs. The player's own files with names like ours stay.
+TEST_F(ImportCommandTest, SweepsOnlyTheRoomsOfKilledImports) {
+  const QString app = box.appFolder() + '/';
+  const auto room = [&](const QString& name, const QByteArray& lock) {
+    WriteFile(app + name + "/wfx1.bmp", "left");
+    if (!lock.isNull()) WriteFile(app + name + "/velvane-room.lock", lock);
+  };
+  room("velvane-import-Dead01",
+       "999999999\nposterctl\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  room("velvane-import-NoLock", {});   // being made right now
+  room("velvane-import-backup", "x");  // not a name of ours: one letter short
+  QLockFile live(app + "velvane-import-Live01/velvane-room.lock");
+  QDir().mkpath(app + "velvane-import-Live01");
+  ASSERT_TRUE(live.tryLock(0));
+  const QStringList players = {"wfx1.bmp.backup", "wfx1.bmp.AbC123",
+                               "templateposternuevo.package.backup"};
+  for (const QString& name : players) WriteFile(app + name, "mine");
+  PutPoster("Sunset.slot03.package.backup");
+  PutPoster("Sunset.slot03.package.AbC123");
+
+  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  QStringList rooms = QDir(app).entryList({"velvane-import-*"}, QDir::Dirs);
+  rooms.sort();
+  EXPECT_EQ(rooms, QStringList({"velvane-import-Live01", "velvane-import-NoLock",
+                                "velvane-import-backup"}));
+  for (const QString& name : players) EXPECT_EQ(ReadFile(app + name), "mine") << name.toStdString();
+  EXPECT_EQ(box.PosterFiles(), QStringList({"Sunset.slot03.package", "Sunset.slot03.package.AbC123",
+                                            "Sunset.slot03.package.backup"}));
 }
 
 // The window does not wait for another program's import: it says so and changes nothing.
@@ -95,29 +135,14 @@ TEST_F(ImportCommandTest, AnotherProgramsImportIsNotOverlapped) {
   EXPECT_TRUE(prompter.Texts().size() == 1);  // no replace question was asked
   other.unlock();
 
+  // This program's own delete or switch holding the lock (posterctl holds it around the
+  // question it asks): the import takes it again.
   ImportLock ours;
-  ASSERT_TRUE(ours.Take({box.appFolder()}, ImportLock::Mode::RefuseIfBusy, {}));
+  ASSERT_TRUE(ours.Take({box.postersFolder()}, ImportLock::Mode::RefuseIfBusy, {}));
   prompter.answers = {true};
   EXPECT_EQ(Import().outcome, ImportOutcome::Imported);
   EXPECT_FALSE(QFile::exists(box.postersFolder() + "Old.slot03.package"));
-  EXPECT_TRUE(QFile::exists(QDir(box.appFolder()).filePath(ImportLock::kFileName)));
-  EXPECT_FALSE(QFile::exists(QDir(box.postersFolder()).filePath(ImportLock::kFileName)));
-}
-
-// Nor is the working bitmap replaced by a new choice while another program converts it.
-TEST_F(ImportCommandTest, NoNewPictureWhileAnotherProgramImports) {
-  QLockFile other(QDir(box.appFolder()).filePath(ImportLock::kFileName));
-  ASSERT_TRUE(other.tryLock(0));
-  const QString chosen = QDir(box.appFolder()).filePath("../chosen.bmp");
-  WriteFile(chosen, "new picture");
-  SettingsStore settings(QDir(box.appFolder()).filePath("../settings"));
-  const auto measure = [](const QString&) { return std::optional<QSize>(QSize(256, 512)); };
-  EXPECT_EQ(AcceptBitmap(chosen, box.appFolder(), measure, {}, settings, prompter, source),
-            BitmapOutcome::Failed);
-  EXPECT_EQ(ReadFile(box.appFile("wfx1.bmp")), "working bitmap");
-  EXPECT_TRUE(source.isEmpty());
-  ASSERT_EQ(prompter.Texts().size(), 1);
-  EXPECT_TRUE(prompter.Texts()[0].contains("Another import is under way"));
+  EXPECT_TRUE(QFile::exists(QDir(box.postersFolder()).filePath(ImportLock::kFileName)));
 }
 
 // The last message waits for the player's OK; another import (posterctl waits for the lock)
@@ -138,18 +163,20 @@ TEST_F(ImportCommandTest, TheLockIsLetGoBeforeTheLastMessage) {
   ImportCommand own(watch);
   PutPoster("Old.slot03.package");
   watch.answers = {true};
-  ASSERT_EQ(own.Command2_Click({box.appFolder(), box.downloadFolder(), {}}, values, source).outcome,
-            ImportOutcome::Imported);
+  ASSERT_EQ(
+      own.Command2_Click({box.appFolder(), box.downloadFolder(), {}}, values, picture).outcome,
+      ImportOutcome::Imported);
   box.SetConverter({"stderr bad input", "exit 3"});
   watch.answers = {true};
-  EXPECT_EQ(own.Command2_Click({box.appFolder(), box.downloadFolder(), {}}, values, source).outcome,
-            ImportOutcome::Failed);
+  EXPECT_EQ(
+      own.Command2_Click({box.appFolder(), box.downloadFolder(), {}}, values, picture).outcome,
+      ImportOutcome::Failed);
   EXPECT_EQ(watch.Texts().size(), 4);
   EXPECT_TRUE(watch.toldWhileLocked.isEmpty()) << watch.toldWhileLocked.join(" | ").toStdString();
 }
 
 TEST_F(ImportCommandTest, NoWorkingBitmapOnlyWarns) {
-  QFile::remove(box.appFile("wfx1.bmp"));
+  picture = {};
   PutPoster("Old.slot03.package");
   EXPECT_EQ(Import().outcome, ImportOutcome::NoWorkingBitmap);
   ASSERT_EQ(prompter.shown.size(), 1u);
@@ -190,17 +217,28 @@ TEST_F(ImportCommandTest, SwitchedOffPosterOfTheSameNameIsReplacedToo) {
   EXPECT_EQ(box.PosterFiles(), QStringList{"Sunset.slot03.package"});
 }
 
-TEST_F(ImportCommandTest, DotFilesAreAskedAboutLikeAnyOther) {
-  // A poster with an empty name starts with a dot; it is still a poster in that slot.
-  PutPoster(".slot07.package");
-  PutPoster("x.package");  // too short to hold a slot: never asked about, never deleted
-  values.slot = QStringLiteral("07");
-  prompter.answers = {true};
+// Only files named by the scheme for the chosen slot are asked about and replaced; a
+// look-alike ("My.Poster03.package", "Sunset.slot03.package.backup") is never touched.
+TEST_F(ImportCommandTest, ReplacesOnlyTheSlotsPostersByTheScheme) {
+  QStringList asked, kept;
+  for (const test::NamingCase& c : test::NamingCases()) {
+    if (!RefusedFileNameReason(c.file()).isEmpty()) continue;  // Windows cannot make it
+    PutPoster(c.file());
+    if (QString::fromUtf8(c.slot) == "03") {
+      asked << importtext::ReplaceQuestion(QString::fromUtf8(c.name), !c.enabled);
+    } else {
+      kept << c.file();
+    }
+  }
+  prompter.answers.assign(asked.size(), true);
   ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
-  EXPECT_EQ(prompter.shown.front().text,
-            "There is a poster already imported in that slot \r\nName : \r\n"
-            "Do you want to replace it?");
-  EXPECT_EQ(box.PosterFiles(), QStringList({"Sunset.slot07.package", "x.package"}));
+  QStringList questions = prompter.Texts();
+  questions.removeAll(importtext::Imported());
+  for (QStringList* list : {&questions, &asked}) list->sort();
+  EXPECT_EQ(questions, asked);
+  kept << "Sunset.slot03.package";
+  kept.sort();
+  EXPECT_EQ(box.PosterFiles(), kept);
 }
 
 TEST_F(ImportCommandTest, NoToAnyQuestionChangesNothing) {
@@ -250,15 +288,15 @@ TEST_F(ImportCommandTest, CharactersTheCatalogueCannotShowAreNamed) {
   EXPECT_EQ(prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
 }
 
-TEST_F(ImportCommandTest, SourceBitmapIsCopiedOverTheWorkingBitmapFirst) {
-  source = box.appFolder() + "/../source.bmp";
-  WriteFile(source, "edited since it was chosen");
-  QString refreshed;
-  command.onWorkingBitmapRefreshed = [&](const QString& path) { refreshed = path; };
-  box.SetConverter({"copy wfx1.bmp seen.bmp", "copy fixture.dds wfx1.dds"});
+TEST_F(ImportCommandTest, APictureTakenAsItIsIsReadAgainFromItsFile) {
+  picture.sourcePath = box.appFolder() + "/../source.bmp";
+  WriteFile(picture.sourcePath, "edited since it was chosen");
+  QByteArray refreshed;
+  command.onPictureRefreshed = [&](const QByteArray& bitmap) { refreshed = bitmap; };
+  box.SetConverter({"copy $1 seen.bmp", "copy fixture.dds $3"});
   ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
   EXPECT_EQ(ReadFile(box.appFile("seen.bmp")), "edited since it was chosen");
-  EXPECT_EQ(QDir::fromNativeSeparators(refreshed), box.appFile("wfx1.bmp"));
+  EXPECT_EQ(refreshed, "edited since it was chosen");
 }
 
 // The remembered picture is looked at before the replace question: one that has gone, or was
@@ -277,11 +315,12 @@ TEST_F(ImportCommandTest, TheRememberedPictureIsLookedAtBeforeAnyQuestion) {
                                                                       : QSize(256, 512));
   };
   own.fit = [](const QString&, const FitAnswer&) { return FittedBitmap{"fitted", {}}; };
-  source = box.appFolder() + "/../source.bmp";
+  const QString source = box.appFolder() + "/../source.bmp";
+  picture.sourcePath = source;
   PutPoster("Old.slot03.package");
   const auto import = [&] {
     player.shown.clear();
-    return own.Command2_Click({box.appFolder(), box.downloadFolder(), {}}, values, source);
+    return own.Command2_Click({box.appFolder(), box.downloadFolder(), {}}, values, picture);
   };
 
   ImportResult result = import();  // the picture is gone
@@ -301,7 +340,7 @@ TEST_F(ImportCommandTest, TheRememberedPictureIsLookedAtBeforeAnyQuestion) {
 
   player.fitAnswer = FitAnswer{};  // now fitted: asked first, then the replace question
   player.answers = {true};
-  box.SetConverter({"copy wfx1.bmp seen.bmp", "copy fixture.dds wfx1.dds"});
+  box.SetConverter({"copy $1 seen.bmp", "copy fixture.dds $3"});
   result = import();
   ASSERT_EQ(result.outcome, ImportOutcome::Imported) << result.message.toStdString();
   ASSERT_EQ(player.Texts().size(), 3);
@@ -335,7 +374,7 @@ TEST_P(ImportFailureTest, KeepsThePlayersPosters) {
   EXPECT_EQ(prompter.shown.back().icon, Prompter::Icon::Stop);
   EXPECT_EQ(ReadFile(box.postersFolder() + "Old.slot03.package"), "old poster");
   EXPECT_FALSE(QFileInfo(box.postersFolder() + "Sunset.slot03.package").isFile());
-  EXPECT_FALSE(QFile::exists(box.appFile("templateposternuevo.package")));
+  EXPECT_EQ(QDir(box.appFolder()).entryList({"velvane-import-*"}, QDir::AllEntries), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -349,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"converter crashes",
                     [](ImportCommandTest& t) { t.box.SetConverter({"crash"}); }, "crashed"},
         FailureCase{"converter writes garbage",
-                    [](ImportCommandTest& t) { t.box.SetConverter({"zeros 200000 wfx1.dds"}); },
+                    [](ImportCommandTest& t) { t.box.SetConverter({"zeros 200000 $3"}); },
                     "not a DDS"},
         FailureCase{"converter writes a DXT1 texture",
                     [](ImportCommandTest& t) {
@@ -556,7 +595,8 @@ TEST_F(ImportCommandTest, MissingFolders) {
   // A missing Downloads folder is named to the player and not made.
   const QString missing = box.downloadFolder() + "/nowhere";
   prompter.shown.clear();
-  const ImportResult result = command.Command2_Click({box.appFolder(), missing, {}}, values, source);
+  const ImportResult result =
+      command.Command2_Click({box.appFolder(), missing, {}}, values, picture);
   EXPECT_EQ(result.outcome, ImportOutcome::Failed);
   EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(missing)));
   EXPECT_FALSE(QFile::exists(missing));
@@ -565,7 +605,7 @@ TEST_F(ImportCommandTest, MissingFolders) {
 TEST_F(ImportCommandTest, QuittingDuringTheConversionWritesNothing) {
   // The player closes the program while the converter runs: the wait ends early, and the
   // half-written texture must not become a poster.
-  box.SetConverter({"sleep 2000", "copy fixture.dds wfx1.dds"});
+  box.SetConverter({"sleep 2000", "copy fixture.dds $3"});
   ImportResult result;
   QTimer::singleShot(0, [&] { result = Import(); });
   QTimer::singleShot(300, [] { QCoreApplication::exit(0); });
@@ -576,7 +616,7 @@ TEST_F(ImportCommandTest, QuittingDuringTheConversionWritesNothing) {
 }
 
 TEST_F(ImportCommandTest, SecondImportWaitsItsTurn) {
-  box.SetConverter({"sleep 1000", "copy fixture.dds wfx1.dds"});
+  box.SetConverter({"sleep 1000", "copy fixture.dds $3"});
   ImportResult second;
   QTimer::singleShot(200, [&] { second = Import(); });
   EXPECT_EQ(Import().outcome, ImportOutcome::Imported);

@@ -13,10 +13,10 @@
 #include <QTimer>
 
 #include "GuiTestSupport.h"
+#include "app/Controls.h"
 #include "app/FitDialog.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
-#include "app/Controls.h"
 #include "app/MessageBoxPrompter.h"
 #include "app/SlotBoxList.h"
 #include "common/PosterNames.h"
@@ -113,6 +113,7 @@ class Form1Test : public QObject {
   void droppedPictureIsTaken();
   void importEndToEnd();
   void importButtonDisabledDuringConversion();
+  void importConvertsThePictureOnTheWall();
   void focusReturnsToImportAfterTheImport_data();
   void focusReturnsToImportAfterTheImport();
   void missingDownloadFolderIsAskedFor();
@@ -545,8 +546,8 @@ void Form1Test::slotListSaysWhatIsInEachSlot() {
   Workbench bench;
   Form1 form(bench.Context());
   Show(form);
-  for (const char* name : {"Dune.slot03.package", "Moon.slot05.disabled", "A.slot07.package",
-                           "B.slot07.disabled"}) {
+  for (const char* name :
+       {"Dune.slot03.package", "Moon.slot05.disabled", "A.slot07.package", "B.slot07.disabled"}) {
     bench.WriteFile(bench.PosterFile(name), name);
   }
   auto* box = Control<QComboBox>(form, "Combo3");
@@ -876,8 +877,9 @@ void Form1Test::importEndToEnd() {
   QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
   QCOMPARE(bench.prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
   QCOMPARE(bench.PosterFiles(), QStringList{"Sunset.slot03.package"});
-  QVERIFY(QFile::exists(bench.AppFile("wfx1.dds")));
-  QVERIFY(!QFile::exists(bench.AppFile("templateposternuevo.package")));
+  // The import's own working folder went with it.
+  QCOMPARE(QDir(bench.AppFile("")).entryList({"velvane-import-*"}, QDir::AllEntries),
+           QStringList());
 
   // The same slot under another name: No keeps the old poster, Yes replaces it.
   Control<QLineEdit>(form, "Text1")->setText("Moon");
@@ -939,7 +941,7 @@ void Form1Test::missingDownloadFolderIsAskedFor() {
   QCOMPARE(bench.prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
   QVERIFY(QFile::exists(chosen + "/Velvane Posters/Sunset.slot01.package"));
   QVERIFY(QFile::exists(work + "/wfx1.bmp"));
-  QVERIFY(QFile::exists(work + "/wfx1.dds"));
+
   QVERIFY(!QFile::exists(bench.AppFile("wfx1.bmp")));
   QVERIFY(!QFile::exists(bench.AppFile("wfx1.dds")));
   QCOMPARE(question.asked.size(), 1);
@@ -1078,6 +1080,44 @@ void Form1Test::importButtonDisabledDuringConversion() {
   QCOMPARE(bench.prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
   QVERIFY(import->isEnabled());
   QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
+}
+
+// The poster is made of the picture the window shows: not of a working bitmap that another
+// program (posterctl) wrote since, nor of a picture chosen while the import converts.
+void Form1Test::importConvertsThePictureOnTheWall() {
+  Workbench bench;
+  Form1 form(bench.Context());
+  Show(form);
+  bench.fileDialog.nextFileName = bench.WritePicture("photo.bmp", 300, 600, Qt::green);
+  bench.prompter.fitAnswers = {FitAnswer{PictureFit::Fill, 0}};
+  QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+  const QImage wall = Control<QLabel>(form, "Image1")->pixmap().toImage();
+  QCOMPARE(wall.pixelColor(128, 256), QColor(Qt::green));
+
+  QFile::remove(bench.AppFile("wfx1.bmp"));
+  QVERIFY(
+      QFile::copy(bench.WritePicture("other.bmp", 256, 512, Qt::blue), bench.AppFile("wfx1.bmp")));
+  {
+    QFile steps(bench.AppFile("stand-in.txt"));
+    QVERIFY(steps.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    steps.write("wait-while hold\ncopy $1 seen.bmp\ncopy texture.fixture $3\n");
+  }
+  Control<QLineEdit>(form, "Text1")->setText("Photo");
+  Control<QComboBox>(form, "Combo3")->setCurrentText("07");
+  bench.HoldConverter(true);
+  QTimer::singleShot(50, &form, [&] {
+    bench.fileDialog.nextFileName = bench.WritePicture("later.bmp", 256, 512, Qt::red);
+    QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+    bench.HoldConverter(false);
+  });
+  QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
+
+  QCOMPARE(bench.prompter.Texts(),
+           QStringList({"An import is under way. Choose the next picture when it has finished.",
+                        "Poster Imported! Enjoy"}));
+  QCOMPARE(picture::LoadPicture(bench.AppFile("seen.bmp")).image.pixelColor(128, 256),
+           QColor(Qt::green));
+  QCOMPARE(Control<QLabel>(form, "Image1")->pixmap().toImage(), wall);
 }
 
 void Form1Test::focusReturnsToImportAfterTheImport_data() {

@@ -55,9 +55,9 @@ poster="$work/Downloads/Velvane Posters/Sunset.slot03.package"
 [ "$(tail -1 <<<"$out")" = "$poster" ] || fail "import printed '$out'"
 [ -s "$poster" ] || fail "no poster in the Downloads folder"
 cmp -s "$work/picture.bmp" "$data/wfx1.bmp" || fail "the working bitmap is not in $data"
-[ -s "$data/wfx1.dds" ] || fail "the texture is not in $data"
-[ ! -e "$data/templateposternuevo.package" ] || fail "the scratch package was left behind"
-leftover=$(ls -A "$app" | grep -E '^wfx1|nuevo' || true)
+rooms=$(ls -A "$data" | grep -E '^velvane-import-' || true)
+[ -z "$rooms" ] || fail "the import's own working folder was left behind: $rooms"
+leftover=$(ls -A "$app" | grep -E '^wfx1|nuevo|^velvane-import' || true)
 [ -z "$leftover" ] || fail "working files in the application folder: $leftover"
 
 # A chosen Downloads folder is used without --downloads until it is cleared.

@@ -4,8 +4,14 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 
 #include "PrefixFixture.h"
+#include "collection/CutShortWork.h"
+#include "collection/EnableSwitch.h"
+#include "poster/ImportLock.h"
 #include "settings/DownloadFolder.h"
 #include "settings/GameSystem.h"
 #include "settings/SettingsStore.h"
@@ -131,39 +137,102 @@ TEST_F(StartUpTest, FirstStartMakesTheFoldersAndFillsTheLists) {
             QStringList({"01", "02", "03", "04", "05", "06", "07", "08", "09", "10"}));
 }
 
-// What an import killed half-way left (its temporary files, the scratch package, its lock) is
-// cleared when the window starts, not only at the next import; nothing else is touched, and
-// nothing at all while another program's import holds the lock.
-TEST_F(StartUpTest, ClearsWhatAKilledImportLeft) {
-  const QString posters = downloads_ + "/Velvane Posters/";
-  QByteArray lockLines;  // Qt's own lines, under the number of a process that no longer runs
-  {
-    QLockFile probe(dir_.filePath("probe.lock"));
-    ASSERT_TRUE(probe.tryLock(0));
-    QFile written(dir_.filePath("probe.lock"));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    lockLines = written.readAll();
+#ifndef _WIN32
+// A change to the posters folder ended at each of its steps, as kill -9 ends a program (the
+// child process leaves at once: no destructor runs, its lock stays), then a start: every
+// slot holds one poster, and every file is on or off as the change meant.
+struct KillCase {
+  const char* label;
+  const char* step;    // where the change ends
+  int count;           // at the count-th time the step is reached
+  QStringList slot03;  // the files of slot 03 after the start
+};
+
+class KilledChangeTest : public StartUpTest, public ::testing::WithParamInterface<KillCase> {
+ protected:
+  // Runs `change` in a child process that ends at once at the chosen step.
+  void KilledAt(const char* step, int count, const std::function<void(const StepHook&)>& change) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+          int seen = 0;
+          change([&](const char* reached) {
+            if (std::strcmp(reached, step) == 0 && ++seen == count) std::_Exit(9);
+          });
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(9), "");
   }
-  QList<QByteArray> lines = lockLines.split('\n');
-  lines[0] = "2147483000";
-  test::WriteFile(posters + "velvane-import.lock", lines.join('\n'));
-  const QStringList leftovers = {
-      posters + "Old.slot02.package.Ab12Cd", appFolder_ + "/wfx1.dds.xY7z9Q",
-      appFolder_ + "/templateposternuevo.package", posters + "velvane-import.lock"};
-  const QStringList kept = {posters + "Old.slot02.package", posters + "notes.txt.Ab12Cd",
-                            appFolder_ + "/wfx1.dds"};
-  for (const QString& path : leftovers.mid(0, 3) + kept) test::WriteFile(path, "x");
+  QStringList Files() const {
+    QStringList files = QDir(posters_).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    return files;
+  }
+  const QString posters_ = downloads_ + "/Velvane Posters/";
+};
 
-  QLockFile other(appFolder_ + "/velvane-import.lock");  // another program imports
-  ASSERT_TRUE(other.tryLock(0));
-  Start();
-  for (const QString& path : leftovers) EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
-  other.unlock();
-
-  Start();
-  for (const QString& path : leftovers) EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
-  for (const QString& path : kept) EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+TEST_P(KilledChangeTest, ImportIsFinishedOrUndoneAtTheNextStart) {
+  const KillCase& c = GetParam();
+  for (const char* name : {"Old.slot03.package", "Off.slot03.disabled", "Keep.slot04.package"}) {
+    test::WriteFile(posters_ + name, name);
+  }
+  KilledAt(c.step, c.count, [&](const StepHook& hook) {
+    ImportLock lock;
+    lock.Take({posters_}, ImportLock::Mode::RefuseIfBusy, {});
+    PlacePoster(posters_, "03", "Sunset.slot03.package", "new poster",
+                {"Old.slot03.package", "Off.slot03.disabled"}, hook);
+  });
+  ASSERT_TRUE(QFile::exists(posters_ + "velvane-import.journal"));
+  const StartUpResult result = Start();
+  EXPECT_FALSE(result.mended.isEmpty());
+  QStringList expected = c.slot03;
+  expected << "Keep.slot04.package";
+  expected.sort();
+  EXPECT_EQ(Files(), expected) << result.mended.toStdString();
+  if (c.slot03.contains("Sunset.slot03.package")) {
+    QFile placed(posters_ + "Sunset.slot03.package");
+    ASSERT_TRUE(placed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(placed.readAll(), "new poster");
+  }
+  EXPECT_TRUE(Start().mended.isEmpty());  // said once
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, KilledChangeTest,
+    ::testing::Values(
+        // Recorded, nothing written: undone, the slot keeps its posters.
+        KillCase{"BeforeTheWrite", "journal", 1, {"Off.slot03.disabled", "Old.slot03.package"}},
+        // Written whole under its temporary name: put in place, the old ones go.
+        KillCase{"AfterTheWrite", "written", 1, {"Sunset.slot03.package"}},
+        KillCase{"InPlace", "placed", 1, {"Sunset.slot03.package"}},
+        KillCase{"AfterOneDelete", "deleted", 1, {"Sunset.slot03.package"}}),
+    [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.label); });
+
+class KilledSwitchTest : public KilledChangeTest {};
+
+TEST_F(KilledSwitchTest, SwitchIsFinishedAtTheNextStart) {
+  for (int renamed : {0, 4, 10}) {
+    SCOPED_TRACE(renamed);
+    QDir(posters_).removeRecursively();
+    settings_.SaveSetting(setting::kApplication, setting::kSection, setting::kPostersEnabled, "1");
+    for (int slot = 1; slot <= 10; ++slot) {
+      test::WriteFile(
+          posters_ +
+              QStringLiteral("P%1.slot%2.package").arg(slot).arg(slot, 2, 10, QLatin1Char('0')),
+          "poster");
+    }
+    KilledAt(renamed == 0 ? "journal" : "renamed", std::max(renamed, 1),
+             [&](const StepHook& hook) { SwitchPosters(0, downloads_, settings_, hook); });
+    const StartUpResult result = Start();
+    EXPECT_FALSE(result.mended.isEmpty());
+    EXPECT_EQ(result.checkState, 0) << "the window shows the posters off";
+    EXPECT_EQ(Flag(), "0");
+    const QStringList files = Files();
+    EXPECT_EQ(files.filter(".disabled").size(), 10) << files.join(' ').toStdString();
+    EXPECT_EQ(files.size(), 10) << files.join(' ').toStdString();
+  }
+}
+#endif
 
 TEST_F(StartUpTest, CreatesOneFolderLevelOnly) {
   // The game's own folder is missing: neither the Downloads nor the posters folder is made.

@@ -1,7 +1,8 @@
 // A stand-in for the converter that tests put into an application folder as "patcher4".
-// It is started like the real one ("patcher4 wfx1.bmp dxt5 wfx1.dds", in the application
-// folder) and does what the file "stand-in.txt" beside its working folder says, one step a
-// line, so a test picks its behaviour without a shell (Windows has none to run a script):
+// It is started like the real one ("patcher4 wfx1.bmp dxt5 wfx1.dds", in the import's own
+// working folder) and does what the file "stand-in.txt" beside it (in the application
+// folder) says, one step a line, so a test picks its behaviour without a shell (Windows has
+// none to run a script):
 //
 //   copy FROM TO        copy a file, replacing TO
 //   zeros COUNT TO      write COUNT zero bytes to TO
@@ -12,8 +13,10 @@
 //   crash               end as a crashed program does
 //   pid FILE            write the stand-in's process number to FILE
 //
-// $1, $2 and $3 in a step stand for the command-line arguments. Every run first appends its
-// arguments and working folder to converter.log ("wfx1.bmp dxt5 wfx1.dds in /the/folder").
+// $1, $2 and $3 in a step stand for the command-line arguments, as paths in the folder the
+// stand-in was started in; any other relative name is taken in the application folder.
+// Every run first appends its arguments and working folder to converter.log in the
+// application folder ("wfx1.bmp dxt5 wfx1.dds in /the/folder").
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -66,12 +69,18 @@ bool Copy(const std::string& from, const std::string& to) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
   std::vector<std::string> args(argv, argv + argc);
+  const QString started = QDir::currentPath();
+  QDir::setCurrent(QCoreApplication::applicationDirPath());
   {
     std::string line;
     for (size_t i = 1; i < args.size(); ++i) line += (i > 1 ? " " : "") + args[i];
     std::ofstream log("converter.log", std::ios::app | std::ios::binary);
-    log << line << " in " << QDir::currentPath().toStdString() << '\n';
+    log << line << " in " << started.toStdString() << '\n';
+  }
+  for (size_t i = 1; i < args.size(); ++i) {
+    args[i] = QDir(started).absoluteFilePath(QString::fromLocal8Bit(args[i].c_str())).toStdString();
   }
   std::ifstream script("stand-in.txt", std::ios::binary);
   std::string line;

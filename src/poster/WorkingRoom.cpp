@@ -1,0 +1,83 @@
+#include "poster/WorkingRoom.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "platform/FileOps.h"
+
+namespace velvane {
+namespace {
+
+const QString kLockName = QStringLiteral("velvane-room.lock");
+
+}  // namespace
+
+std::unique_ptr<WorkingRoom> WorkingRoom::Make(const QString& workFolder, QString* error) {
+  std::unique_ptr<WorkingRoom> room(new WorkingRoom);
+  room->dir_ = std::make_unique<QTemporaryDir>(QDir(workFolder).filePath(kPrefix + "XXXXXX"));
+  if (!room->dir_->isValid()) {
+    if (error) {
+      *error = QCoreApplication::translate("WorkingRoom", "Cannot make a working folder in %1: %2")
+                   .arg(platform::NativePath(workFolder), room->dir_->errorString());
+    }
+    return nullptr;
+  }
+  room->lock_ = std::make_unique<QLockFile>(room->dir_->filePath(kLockName));
+  room->lock_->setStaleLockTime(0);
+  if (!room->lock_->tryLock(0)) {
+    if (error) {
+      *error = QCoreApplication::translate("WorkingRoom", "Cannot lock the working folder %1.")
+                   .arg(platform::NativePath(room->dir_->path()));
+    }
+    return nullptr;
+  }
+  return room;
+}
+
+WorkingRoom::~WorkingRoom() {
+  // Windows deletes no file that is held open: the lock goes first.
+  if (lock_) lock_->unlock();
+  lock_.reset();
+  dir_.reset();
+}
+
+QString WorkingRoom::path() const { return dir_->path(); }
+
+QString WorkingRoom::filePath(const QString& name) const {
+  return platform::NativePath(dir_->filePath(name));
+}
+
+platform::FileResult WriteWorkingFile(const QString& workFolder, const QString& name,
+                                      const QByteArray& bytes) {
+  QString error;
+  const std::unique_ptr<WorkingRoom> room = WorkingRoom::Make(workFolder, &error);
+  if (!room) return platform::FileResult::Fail(error);
+  const QString staged = room->filePath(name);
+  if (const auto written = platform::WriteNewFile(staged, bytes); !written.ok) return written;
+  return platform::MoveIntoPlace(staged, QDir(workFolder).filePath(name));
+}
+
+QStringList SweepWorkingRooms(const QString& workFolder) {
+  static const QRegularExpression kRoom(QRegularExpression::anchoredPattern(
+      QRegularExpression::escape(WorkingRoom::kPrefix) + QStringLiteral("[A-Za-z0-9]{6}")));
+  QStringList notRemoved;
+  const QDir work(workFolder);
+  for (const QString& name : work.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    if (!kRoom.match(name).hasMatch()) continue;
+    QDir room(work.filePath(name));
+    // A room without its lock is being made right now, or was left before its lock was
+    // taken: only one whose lock a killed program left is ours to remove.
+    if (!room.exists(kLockName)) continue;
+    QLockFile lock(room.filePath(kLockName));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0)) continue;
+    lock.unlock();
+    if (!room.removeRecursively()) notRemoved << platform::NativePath(room.path());
+  }
+  return notRemoved;
+}
+
+}  // namespace velvane
