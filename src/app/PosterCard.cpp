@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QThread>
+#include <utility>
 
 #include "app/Controls.h"
 
@@ -25,18 +27,52 @@ QString PosterCard::CannotBeShown() {
   return QCoreApplication::translate("PosterCard", "cannot be shown");
 }
 
-PosterCard::PosterCard(QWidget* parent) : QWidget(parent) {
+PosterCard::PosterCard(QWidget* parent, std::function<PosterFacts(const QString&)> read)
+    : QWidget(parent), read_(std::move(read)) {
   setObjectName(QStringLiteral("PosterCard"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   hide();
 }
 
+PosterCard::~PosterCard() {
+  if (!reading_) return;
+  reading_->wait();
+  delete reading_;
+}
+
 void PosterCard::ShowPoster(const QString& path, const QString& posterName) {
-  if (path == path_) return;
-  path_ = path;
-  posterName_ = posterName;
-  facts_ = path.isEmpty() ? PosterFacts() : ReadPosterFile(path);
+  if (path == wantedPath_) return;
+  wantedPath_ = path;
+  wantedName_ = posterName;
+  if (path.isEmpty()) {
+    Show({});
+  } else if (!reading_) {
+    StartReading();
+  }
+}
+
+void PosterCard::StartReading() {
+  readPath_ = wantedPath_;
+  reading_ = QThread::create([this] { readFacts_ = read_(readPath_); });
+  connect(reading_, &QThread::finished, this, [this] {
+    reading_->wait();
+    delete reading_;
+    reading_ = nullptr;
+    const PosterFacts facts = std::exchange(readFacts_, {});
+    if (readPath_ == wantedPath_) {
+      Show(facts);
+    } else if (!wantedPath_.isEmpty()) {
+      StartReading();  // the mouse moved on while this one was read
+    }
+  });
+  reading_->start();
+}
+
+void PosterCard::Show(const PosterFacts& facts) {
+  path_ = wantedPath_;
+  posterName_ = wantedName_;
+  facts_ = facts;
   picture_ = facts_.picture.isNull()
                  ? QImage()
                  : QImage(reinterpret_cast<const uchar*>(facts_.picture.rgba.constData()),
@@ -44,7 +80,7 @@ void PosterCard::ShowPoster(const QString& path, const QString& posterName) {
                           QImage::Format_RGBA8888)
                        .copy();
   setToolTip(facts_.problem);
-  setVisible(!path.isEmpty());
+  setVisible(!path_.isEmpty());
   update();
 }
 

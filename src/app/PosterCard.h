@@ -3,8 +3,11 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "poster/PosterPackage.h"
+
+class QThread;
 
 namespace velvane {
 
@@ -16,11 +19,18 @@ namespace velvane {
 class PosterCard : public QWidget {
   Q_OBJECT
  public:
-  explicit PosterCard(QWidget* parent = nullptr);
+  // `read` reads a poster file (the tests hand in one of their own).
+  explicit PosterCard(QWidget* parent = nullptr,
+                      std::function<PosterFacts(const QString&)> read = ReadPosterFile);
+
+  ~PosterCard() override;  // waits for the read under way
 
   // Shows the poster file at `path` (read again only when the path changes), with
   // `posterName` (from its file name) when the package has no readable title. An empty path
-  // shows nothing.
+  // shows nothing, at once. The file is read on a thread of its own, one at a time: a large
+  // package takes a while, and the mouse moving down the list asks for one entry after
+  // another. The card shows what it showed until the latest path asked for is read; reads
+  // of paths asked for in between are passed over.
   void ShowPoster(const QString& path, const QString& posterName);
 
   QString shownPath() const { return path_; }
@@ -33,7 +43,16 @@ class PosterCard : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QString path_;
+  void StartReading();
+  void Show(const PosterFacts& facts);
+
+  std::function<PosterFacts(const QString&)> read_;
+  QThread* reading_ = nullptr;  // the read under way
+  QString readPath_;            // what it reads, and what it read once it has ended
+  PosterFacts readFacts_;
+  QString wantedPath_;  // the latest asked for
+  QString wantedName_;
+  QString path_;  // what is shown
   QString posterName_;
   PosterFacts facts_;
   QImage picture_;

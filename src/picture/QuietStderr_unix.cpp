@@ -7,20 +7,20 @@
 
 namespace velvane::picture {
 
-QuietStderr::QuietStderr() {
+int SilenceStderr() {
   std::fflush(stderr);
   const int null = open("/dev/null", O_WRONLY);
-  if (null < 0) return;
-  saved_ = dup(STDERR_FILENO);
-  if (saved_ >= 0) dup2(null, STDERR_FILENO);
+  if (null < 0) return -1;
+  const int saved = dup(STDERR_FILENO);
+  if (saved >= 0) dup2(null, STDERR_FILENO);
   close(null);
+  return saved;
 }
 
-QuietStderr::~QuietStderr() {
-  if (saved_ < 0) return;
+void RestoreStderr(int saved) {
   std::fflush(stderr);
-  dup2(saved_, STDERR_FILENO);
-  close(saved_);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
 }
 
 }  // namespace velvane::picture

@@ -7,20 +7,20 @@
 
 namespace velvane::picture {
 
-QuietStderr::QuietStderr() {
+int SilenceStderr() {
   std::fflush(stderr);
   const int null = _open("NUL", _O_WRONLY);
-  if (null < 0) return;
-  saved_ = _dup(_fileno(stderr));
-  if (saved_ >= 0) _dup2(null, _fileno(stderr));
+  if (null < 0) return -1;
+  const int saved = _dup(_fileno(stderr));
+  if (saved >= 0) _dup2(null, _fileno(stderr));
   _close(null);
+  return saved;
 }
 
-QuietStderr::~QuietStderr() {
-  if (saved_ < 0) return;
+void RestoreStderr(int saved) {
   std::fflush(stderr);
-  _dup2(saved_, _fileno(stderr));
-  _close(saved_);
+  _dup2(saved, _fileno(stderr));
+  _close(saved);
 }
 
 }  // namespace velvane::picture

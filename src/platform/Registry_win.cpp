@@ -8,7 +8,9 @@
 #endif
 #include <windows.h>
 
-#include <QByteArray>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace velvane::platform {
 namespace {
@@ -31,40 +33,40 @@ class WindowsRegistry final : public RegistryReader {
   QString ReadRegistryString(RegistryRoot root, const QString& keyPath,
                              const QString& valueName) const override {
     const HKEY rootKey = root == RegistryRoot::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
-    // The key path and the value name go through the system's 8-bit code page, and the
-    // value's bytes come back through it.
-    const QByteArray path = keyPath.toLocal8Bit();
-    const QByteArray name = valueName.toLocal8Bit();
+    // The wide calls: the 8-bit ones pass names through the system's code page, so a game
+    // name or a Documents folder in Cyrillic or CJK on a Western Windows came back as "?".
+    const std::wstring path = keyPath.toStdWString();
+    const std::wstring name = valueName.toStdWString();
 
     HKEY key = nullptr;
-    if (RegOpenKeyExA(rootKey, path.constData(), 0, kReadAccess, &key) != ERROR_SUCCESS) {
-      return {};
-    }
+    if (RegOpenKeyExW(rootKey, path.c_str(), 0, kReadAccess, &key) != ERROR_SUCCESS) return {};
 
     // First ask for the size only: with a size of 0 the call reads nothing and reports how
     // many bytes the value holds, its terminating NUL included.
     DWORD type = 0;
     BYTE probe[4] = {};
     DWORD size = 0;
-    const LONG asked = RegQueryValueExA(key, name.constData(), nullptr, &type, probe, &size);
+    const LONG asked = RegQueryValueExW(key, name.c_str(), nullptr, &type, probe, &size);
     if ((asked != ERROR_SUCCESS && asked != ERROR_MORE_DATA) || size > kLargestValue) size = 0;
 
-    QByteArray buffer(static_cast<int>(size), '\0');
+    // Room for one more character than asked: a value written without its NUL, or of an odd
+    // number of bytes, still ends in one.
+    std::vector<wchar_t> buffer(size / sizeof(wchar_t) + 2, L'\0');
     if (size > 0) {
       DWORD readType = REG_SZ;
       DWORD readSize = size;
-      if (RegQueryValueExA(key, name.constData(), nullptr, &readType,
+      if (RegQueryValueExW(key, name.c_str(), nullptr, &readType,
                            reinterpret_cast<LPBYTE>(buffer.data()), &readSize) != ERROR_SUCCESS) {
-        buffer.fill('\0');
+        std::fill(buffer.begin(), buffer.end(), L'\0');
       }
     }
     RegCloseKey(key);
-    // The text up to its first NUL (the size reported for an 8-bit read can exceed the
-    // text), then the one NUL that ends it in the registry: an empty stored text is a single
-    // NUL. Converting the whole buffer would lose that NUL.
+    // The text up to its first NUL, then the one NUL that ends it in the registry: an empty
+    // stored text is a single NUL.
     if (size == 0) return {};
-    const int textLength = static_cast<int>(qstrnlen(buffer.constData(), buffer.size()));
-    return QString::fromLocal8Bit(buffer.constData(), textLength) + QChar(u'\0');
+    const auto text = std::find(buffer.begin(), buffer.end(), L'\0');
+    return QString::fromWCharArray(buffer.data(), static_cast<int>(text - buffer.begin())) +
+           QChar(u'\0');
   }
 };
 

@@ -1,6 +1,8 @@
 #include "poster/PackageIndex.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <numeric>
 
@@ -23,13 +25,20 @@ quint32 U32At(const QByteArray& bytes, int offset) {
 
 struct DirRecord {
   quint32 type, group, instance, resourceId;
+  bool operator==(const DirRecord& o) const {
+    return type == o.type && group == o.group && instance == o.instance &&
+           resourceId == o.resourceId;
+  }
 };
+
+size_t qHash(const DirRecord& r, size_t seed = 0) {
+  return qHashMulti(seed, r.type, r.group, r.instance, r.resourceId);
+}
 
 // The directory of compressed files lists, for every compressed resource, its type, group,
 // instance (and resource id with 24-byte index entries) and its uncompressed size.
-QVector<DirRecord> ReadCompressedDirectory(const QByteArray& bytes, const PackageEntry& dir,
-                                           bool longEntries) {
-  QVector<DirRecord> records;
+void ReadCompressedDirectory(const QByteArray& bytes, const PackageEntry& dir, bool longEntries,
+                             QSet<DirRecord>& records) {
   ByteReader reader(bytes, dir.offset, dir.end());
   const int recordSize = longEntries ? 20 : 16;
   for (qint64 n = dir.size / recordSize; n > 0; --n) {
@@ -40,9 +49,8 @@ QVector<DirRecord> ReadCompressedDirectory(const QByteArray& bytes, const Packag
     if (longEntries) record.resourceId = reader.U32();
     reader.U32();  // the uncompressed size
     if (!reader.ok()) break;
-    records << record;
+    records.insert(record);
   }
-  return records;
 }
 
 bool StartsLikeCompressed(const QByteArray& bytes, const PackageEntry& entry) {
@@ -227,19 +235,23 @@ PackageIndex ReadPackageIndex(const QByteArray& bytes) {
     if (furthest < 0 || entry.end() > index.entries[furthest].end()) furthest = i;
   }
 
-  QVector<DirRecord> compressed;
+  // A package has one directory of compressed files. An index may name more, or the same
+  // bytes again and again; read whole, a few bytes of index per DIR entry would then cost as
+  // much as the entries times the directory. So the directories read add up to no more
+  // bytes than the file has: every directory of a sound package, bounded work for any other.
+  QSet<DirRecord> compressed;
+  qint64 directoryBytes = 0;
   for (const PackageEntry& entry : index.entries) {
-    if (entry.type == dbpf::kTypeDir && entry.insideFile) {
-      compressed += ReadCompressedDirectory(bytes, entry, index.entrySize == dbpf::kLongEntrySize);
-    }
+    if (entry.type != dbpf::kTypeDir || !entry.insideFile) continue;
+    directoryBytes += entry.size;
+    if (directoryBytes > bytes.size()) break;
+    ReadCompressedDirectory(bytes, entry, index.entrySize == dbpf::kLongEntrySize, compressed);
   }
   for (PackageEntry& entry : index.entries) {
     if (!entry.insideFile || entry.type == dbpf::kTypeDir) continue;
-    entry.compressed = StartsLikeCompressed(bytes, entry) ||
-                       std::any_of(compressed.begin(), compressed.end(), [&](const DirRecord& r) {
-                         return r.type == entry.type && r.group == entry.group &&
-                                r.instance == entry.instance && r.resourceId == entry.resourceId;
-                       });
+    entry.compressed =
+        StartsLikeCompressed(bytes, entry) ||
+        compressed.contains({entry.type, entry.group, entry.instance, entry.resourceId});
   }
   return index;
 }

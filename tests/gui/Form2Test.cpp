@@ -4,7 +4,9 @@
 #include <QListWidget>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QMutex>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTest>
 #include <QTimer>
 
@@ -80,6 +82,7 @@ class Form2Test : public QObject {
   void noDeleteWhileAnImportIsUnderWay();
   void openedDuringAnImportListsItsPoster();
   void showsThePictureOfThePosterUnderTheMouse();
+  void readsThePosterOffTheWindowsThread();
   void arrowKeyThenEnterDeletesNothing();
 };
 
@@ -344,7 +347,7 @@ void Form2Test::showsThePictureOfThePosterUnderTheMouse() {
   };
   // The entry under the mouse: its package's picture and values.
   emit list->itemEntered(itemOf("Slot-03  Dune"));
-  QVERIFY(card->isVisible());
+  QTRY_VERIFY(card->isVisible());
   QCOMPARE(card->picture().size(), QSize(256, 512));
   QCOMPARE(card->picture().pixelColor(128, 256), QColor(255, 0, 0));
   QCOMPARE(card->factsText(), QStringLiteral("Dune\nPrice 777\nFun 6\nRoom 2"));
@@ -352,8 +355,8 @@ void Form2Test::showsThePictureOfThePosterUnderTheMouse() {
 
   // A damaged package: no picture, no message box, the name from the file name.
   emit list->itemEntered(itemOf("Slot-05  Torn"));
+  QTRY_VERIFY(card->factsText().startsWith(QStringLiteral("Torn\n")));
   QVERIFY(card->picture().isNull());
-  QVERIFY(card->factsText().startsWith(QStringLiteral("Torn\n")));
   QVERIFY(!card->toolTip().isEmpty());
   QVERIFY(bench.prompter.asked.isEmpty());
   // Painted as the window paints it: "cannot be shown" in place of the picture.
@@ -362,11 +365,58 @@ void Form2Test::showsThePictureOfThePosterUnderTheMouse() {
   QCOMPARE(list->geometry(), before);
   QCOMPARE(form->size(), QSize(335, 209));
 
-  // Leaving the list shows the current entry (none here), so the card goes.
+  // Leaving the list shows the current entry (none here), so the card goes. (The list made
+  // its first entry current when it took the focus, while the reads above were waited for.)
+  list->setCurrentItem(nullptr);
+  emit list->itemEntered(itemOf("Slot-05  Torn"));
+  QTRY_VERIFY(card->isVisible());
   QEvent leave(QEvent::Leave);
   QCoreApplication::sendEvent(list->viewport(), &leave);
   QVERIFY(!card->isVisible());
   QVERIFY(bench.prompter.asked.isEmpty());
+}
+
+// A large or slow package is read on a thread of its own: the window goes on meanwhile, and
+// when the mouse has moved on before a read ends, only the latest entry's poster is shown.
+void Form2Test::readsThePosterOffTheWindowsThread() {
+  QSemaphore release;
+  QMutex mutex;
+  QStringList readOnWindowThread, read;
+  auto slowRead = [&](const QString& path) {
+    if (QThread::currentThread() == qApp->thread()) readOnWindowThread << path;
+    release.tryAcquire(1, 5000);  // a read on the window's thread must not hang the test
+    const QMutexLocker lock(&mutex);
+    read << path;
+    PosterFacts facts;
+    facts.title = QFileInfo(path).baseName();
+    return facts;
+  };
+  auto readSoFar = [&] {
+    const QMutexLocker lock(&mutex);
+    return read;
+  };
+  PosterCard card(nullptr, slowRead);
+  card.ShowPoster("/posters/First.slot01.package", "First");
+  card.ShowPoster("/posters/Second.slot02.package", "Second");
+  card.ShowPoster("/posters/Third.slot03.package", "Third");
+  QCOMPARE(readOnWindowThread, QStringList());
+  QVERIFY(card.factsText().isEmpty());  // nothing read yet
+  release.release(2);
+  QTRY_VERIFY(card.factsText().startsWith("Third\n"));
+  // The first read was under way; the second was passed over for the third.
+  QCOMPARE(readSoFar(),
+           QStringList({"/posters/First.slot01.package", "/posters/Third.slot03.package"}));
+  QVERIFY(!card.isHidden());
+
+  // Nothing under the mouse hides the card at once, and a read ending later shows nothing.
+  card.ShowPoster("/posters/Fourth.slot04.package", "Fourth");
+  card.ShowPoster({}, {});
+  QVERIFY(card.isHidden());
+  release.release();
+  QTRY_COMPARE(readSoFar().size(), 3);
+  QTest::qWait(50);
+  QVERIFY(card.isHidden());
+  QVERIFY(card.factsText().isEmpty());
 }
 
 // The player moves through the list with the keyboard and presses Enter at the question

@@ -123,6 +123,24 @@ TEST_F(WindowsRegistryTest, TrademarkSignAsTheUltimateCollectionWritesIt) {
   EXPECT_EQ(Read(RegistryRoot::LocalMachine, Key("The Sims 2"), "Displayname"), name + kNul);
 }
 
+// Names outside the system's 8-bit code page (Cyrillic and CJK on a Western Windows) come
+// through whole, in the value, the value's name and the key's path.
+TEST_F(WindowsRegistryTest, NamesOutsideTheCodePage) {
+  const struct {
+    QString key, name, value;
+  } cases[] = {
+      {"The Sims 2", "DisplayName", QString::fromUtf8("Симс 2 Наследие")},
+      {"The Sims 2", "DisplayName", QString::fromUtf8("模拟人生2 传承版")},
+      {QString::fromUtf8("Игры\\模拟人生2"), QString::fromUtf8("Имя"),
+       QString::fromUtf8("C:\\users\\Пётр\\ドキュメント")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value.toStdString());
+    WriteString(HKEY_CURRENT_USER, 0, Key(c.key), c.name, c.value);
+    EXPECT_EQ(Read(RegistryRoot::CurrentUser, Key(c.key), c.name), c.value + kNul);
+  }
+}
+
 TEST_F(WindowsRegistryTest, DocumentsFolderFromTheUsersKey) {
   WriteString(HKEY_CURRENT_USER, 0, Key("Shell Folders"), "Personal", "C:\\users\\me\\Documents");
   EXPECT_EQ(Read(RegistryRoot::CurrentUser, Key("Shell Folders"), "Personal"),
@@ -165,6 +183,25 @@ TEST_F(WindowsRegistryTest, LegacyCollectionFromTheUsersKey) {
   EXPECT_EQ(games[0].edition, name);
   EXPECT_EQ(games[0].folder.downloadFolder,
             QDir::toNativeSeparators(documents.path() + "/EA Games/" + name + "/Downloads"));
+  EXPECT_TRUE(games[0].folder.exists);
+}
+
+// A player whose Documents folder has a Cyrillic name plays a game whose name is in CJK: the
+// Downloads folder is found from the two keys.
+TEST_F(WindowsRegistryTest, GameAndDocumentsOutsideTheCodePage) {
+  QTemporaryDir home;
+  const QString documents = home.path() + QString::fromUtf8("/Документы");
+  const QString name = QString::fromUtf8("模拟人生2 传承版");
+  ASSERT_TRUE(QDir(documents).mkpath("EA Games/" + name + "/Downloads"));
+  WriteString(HKEY_CURRENT_USER, 0, Key(gamekey::kLegacyGame), "DisplayName", name);
+  WriteString(HKEY_CURRENT_USER, 0, Key(gamekey::kShellFolders), "Personal",
+              QDir::toNativeSeparators(documents));
+
+  const std::vector<FoundGame> games = FindGamesIn(MovedKeys(Key()), "Windows");
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].edition, name);
+  EXPECT_EQ(games[0].folder.downloadFolder,
+            QDir::toNativeSeparators(documents + "/EA Games/" + name + "/Downloads"));
   EXPECT_TRUE(games[0].folder.exists);
 }
 
