@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include "Posterctl.h"
 #include "collection/EnableSwitch.h"
@@ -209,7 +210,19 @@ int Where(const Context& context, const QCommandLineParser&) {
                 << '\n';
     for (const QString& line : listed.account) context.out << "  " << line << '\n';
   }
-  return inUse.folder.isEmpty() && context.downloadsOption.isEmpty() ? kFailed : kDone;
+  if (!context.downloadsOption.isEmpty()) {
+    const QString given = CheckChosenDownloadFolder(context.downloadsOption).folder;
+    if (QFileInfo(given).isDir()) return kDone;
+    context.err << "posterctl where: "
+                << QCoreApplication::translate("posterctl",
+                                               "there is no folder %1 (given with --downloads).")
+                       .arg(QDir::toNativeSeparators(given))
+                << '\n';
+    return kFailed;
+  }
+  // A chosen folder that is gone stops the other commands (Context::DownloadFolder).
+  const bool chosenGone = !inUse.chosen && !ChosenDownloadFolder(SettingsStore()).isEmpty();
+  return inUse.folder.isEmpty() || chosenGone ? kFailed : kDone;
 }
 
 QCommandLineOption Create() {

@@ -44,6 +44,11 @@ class SwitchCommandsTest : public ::testing::Test {
             QString::fromUtf8(process.readAllStandardError())};
   }
 
+  QByteArray StoredSettings() const {
+    QFile ini(home_ + "/.config/KELDORWICK/KELDORWICK.ini");
+    return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
+  }
+
   QTemporaryDir dir_;
   const QString home_ = dir_.filePath("home");
   const QString prefix_ = dir_.filePath("prefix");
@@ -171,6 +176,43 @@ TEST_F(SwitchCommandsTest, UsePicksAnotherGameAndMakesItsFolderOnlyWhenAsked) {
   test::WriteFile(legacyGame + "/Downloads/Velvane Posters/A.slot01.package", "a");
   EXPECT_EQ(Posterctl({"disable"}).code, 0);
   EXPECT_TRUE(QFile::exists(legacyGame + "/Downloads/Velvane Posters/A.slot01.disabled"));
+}
+
+// A folder that is not there is never taken for the Downloads folder: not a mistyped
+// --downloads, nor a chosen folder that has gone. Nothing is made, switched or stored.
+TEST_F(SwitchCommandsTest, AFolderThatIsNotThereIsRefusedByName) {
+  test::WriteFile(posters_ + "A.slot01.package", "a");
+  const QString mistyped = dir_.filePath("Downlaods");
+  const QStringList commands[] = {{"list"},
+                                  {"disable"},
+                                  {"enable"},
+                                  {"status"},
+                                  {"where"},
+                                  {"check"},
+                                  {"delete", "--slot", "01", "--yes"}};
+  for (const QStringList& command : commands) {
+    const QByteArray before = StoredSettings();
+    const Outcome run = Posterctl(QStringList{"--downloads", mistyped} + command);
+    EXPECT_EQ(run.code, 1) << command.join(' ').toStdString();
+    EXPECT_TRUE(run.err.contains(mistyped)) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(mistyped)) << command.join(' ').toStdString();
+    EXPECT_EQ(StoredSettings(), before) << command.join(' ').toStdString();
+  }
+  EXPECT_TRUE(QFile::exists(posters_ + "A.slot01.package"));
+  EXPECT_TRUE(Posterctl({"status"}).out.startsWith("enabled\nNothing stored yet.\n"));
+
+  const QString chosen = dir_.filePath("USB/Downloads");
+  test::MakeFolder(chosen);
+  ASSERT_EQ(Posterctl({"set-downloads", chosen}).code, 0);
+  ASSERT_TRUE(QDir(dir_.filePath("USB")).removeRecursively());
+  for (const char* command : {"list", "disable"}) {
+    const QByteArray before = StoredSettings();
+    const Outcome run = Posterctl({command});
+    EXPECT_EQ(run.code, 1) << command;
+    EXPECT_TRUE(run.err.contains(chosen)) << run.err.toStdString();
+    EXPECT_EQ(StoredSettings(), before) << command;
+  }
+  EXPECT_TRUE(QFile::exists(posters_ + "A.slot01.package")) << "the game's folder is not used";
 }
 
 }  // namespace
