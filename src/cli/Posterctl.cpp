@@ -185,6 +185,16 @@ QString Context::DownloadFolder() const {
     }
     return inUse.folder;
   }
+  if (found.composedPath.isEmpty()) {
+    err << "posterctl: " << downloadtext::NoGameFound() << ' '
+        << QCoreApplication::translate("posterctl",
+                                       "Start the game once, choose its Downloads folder with "
+                                       "'posterctl set-downloads DIR', or give it with "
+                                       "--downloads DIR.")
+        << '\n';
+    err.flush();
+    return {};
+  }
   err << "posterctl: "
       << QCoreApplication::translate("posterctl",
                                      "the game's Downloads folder %1 is not there (see 'posterctl "

@@ -172,12 +172,8 @@ int Where(const Context& context, const QCommandLineParser&) {
                      .arg(work.path.isEmpty() ? work.error : QDir::toNativeSeparators(work.path))
               << '\n'
               << work.reason << '\n';
-  if (listed.games.empty()) {
-    context.out << QCoreApplication::translate("posterctl",
-                                               "No copy of the game found (it makes its keys and "
-                                               "folders when it first starts).")
-                << '\n';
-  } else {
+  // Without a game the reason above has said so.
+  if (!listed.games.empty()) {
     context.out << QCoreApplication::translate("posterctl", "Games found, the one in use first:")
                 << '\n';
   }
@@ -200,16 +196,9 @@ int Where(const Context& context, const QCommandLineParser&) {
     if (game.kind == GameKind::Legacy) context.out << "     " << CustomContentNote() << '\n';
     for (const QString& line : game.folder.account) context.out << "     " << line << '\n';
   }
-  if (listed.games.empty()) {
-    context.out << QCoreApplication::translate("posterctl",
-                                               "How the game's settings name the Downloads folder:")
-                << '\n';
-    for (const QString& line : listed.found.account) context.out << "  " << line << '\n';
-  } else {
-    context.out << QCoreApplication::translate("posterctl", "Where the games were looked for:")
-                << '\n';
-    for (const QString& line : listed.account) context.out << "  " << line << '\n';
-  }
+  context.out << QCoreApplication::translate("posterctl", "Where the games were looked for:")
+              << '\n';
+  for (const QString& line : listed.account) context.out << "  " << line << '\n';
   if (!context.downloadsOption.isEmpty()) {
     const QString given = CheckChosenDownloadFolder(context.downloadsOption).folder;
     if (QFileInfo(given).isDir()) return kDone;

@@ -326,7 +326,7 @@ GameSearch SearchWineGames(const DiscoveryInputs& inputs) {
   } else {
     account << QCoreApplication::translate(
                    "PrefixSearch",
-                   "No Wine prefix found; using the documents folder %1 and no game name.")
+                   "No Wine prefix found; the game was looked for in the documents folder %1.")
                    .arg(Shown(inputs.documentsFolder));
     result.first = DocumentsOnlyGameSystem(inputs.documentsFolder, account);
   }

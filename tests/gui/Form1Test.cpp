@@ -925,7 +925,8 @@ void Form1Test::missingDownloadFolderIsAskedFor() {
   Form1 form(context);
   Show(form);
   QTRY_COMPARE(question.asked.size(), 1);
-  QVERIFY(question.asked[0].contains("EA GAMES"));
+  // No copy of the game: no folder of the game's is named.
+  QCOMPARE(question.asked[0], QString());
   QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), chosen);
   QCOMPARE(ChosenDownloadFolder(bench.settings), chosen);
   QCOMPARE(bench.prompter.Texts().size(), 1);

@@ -90,7 +90,6 @@ TEST_F(DownloadFolderChoiceTest, AChosenFolderIsRememberedUntilCleared) {
   const DownloadFolderOffer offer =
       OfferDownloadFolderChoice(first.expectedDownloadFolder, question, settings_, prompter_);
   EXPECT_EQ(question.asked, QStringList{first.expectedDownloadFolder});
-  EXPECT_TRUE(question.asked.first().contains("Downloads"));
   EXPECT_EQ(offer.folder, chosen_);
   EXPECT_TRUE(offer.error.isEmpty()) << offer.error.toStdString();
   EXPECT_TRUE(QFileInfo(chosen_ + "/Velvane Posters").isDir());
@@ -205,14 +204,14 @@ TEST_F(DownloadFolderChoiceTest, ADoubtfulFolderIsUsedOnlyAfterYes) {
 
 TEST_F(DownloadFolderChoiceTest, WithTheGameInstalledNothingIsMissing) {
   test::MakeFolder(appFolder_);
-  test::MakeFolder(documents_ + "/EA GAMES");
+  test::MakeFolder(documents_ + "/EA Games/The Sims 2/Neighborhoods");
   const StartUpResult result = Start();
   EXPECT_FALSE(result.downloadFolderMissing);
   EXPECT_TRUE(QFileInfo(result.downloadFolder + "/Velvane Posters").isDir());
 }
 
 TEST_F(DownloadFolderChoiceTest, AChosenFolderThatIsGoneGivesWayToTheOneFound) {
-  test::MakeFolder(documents_ + "/EA GAMES/Downloads");
+  test::MakeFolder(documents_ + "/EA Games/The Sims 2/Downloads");
   test::MakeFolder(chosen_);
   QString error;
   ASSERT_TRUE(SetChosenDownloadFolder(settings_, chosen_, &error));
@@ -221,9 +220,33 @@ TEST_F(DownloadFolderChoiceTest, AChosenFolderThatIsGoneGivesWayToTheOneFound) {
   const auto game = DocumentsOnlyGameSystem(documents_, {});
   const DownloadFolderFound found = FindDownloadFolder(*game);
   const DownloadFolderInUse inUse = ResolveDownloadFolder(found, settings_);
-  EXPECT_EQ(inUse.folder, found.downloadFolder);
+  EXPECT_EQ(inUse.folder, documents_ + "/EA Games/The Sims 2/Downloads");
   EXPECT_FALSE(inUse.chosen);
   EXPECT_TRUE(inUse.reason.contains("not there")) << inUse.reason.toStdString();
+}
+
+// With no copy of the game found there is no folder of the game's to name: the one an
+// empty game name would give ("EA Games\\Downloads") is read by no game, even when the player
+// has made it. The question says what to do instead.
+TEST_F(DownloadFolderChoiceTest, WithNoGameFoundNoFolderIsNamedOrMade) {
+  test::MakeFolder(appFolder_);
+  test::MakeFolder(documents_ + "/EA Games/Downloads");
+  test::MakeFolder(documents_ + "/EA GAMES/Downloads");
+  const StartUpResult result = Start();
+  EXPECT_TRUE(result.downloadFolderMissing);
+  EXPECT_EQ(result.downloadFolder, QString());
+  EXPECT_EQ(result.expectedDownloadFolder, QString());
+  EXPECT_FALSE(QFileInfo::exists(documents_ + "/EA Games/Downloads/Velvane Posters"));
+  EXPECT_FALSE(QFileInfo::exists(documents_ + "/EA GAMES/Downloads/Velvane Posters"));
+
+  const QString told = downloadtext::NotFound(result.expectedDownloadFolder);
+  EXPECT_TRUE(told.contains("No copy of the game was found")) << told.toStdString();
+  EXPECT_TRUE(told.contains("when it first starts")) << told.toStdString();
+  const DownloadFolderInUse inUse = ResolveDownloadFolder(
+      FindDownloadFolder(*DocumentsOnlyGameSystem(documents_, {})), settings_);
+  EXPECT_FALSE(inUse.reason.contains("Found from the game's settings"))
+      << inUse.reason.toStdString();
+  EXPECT_TRUE(inUse.reason.contains("No copy of the game was found")) << inUse.reason.toStdString();
 }
 
 TEST_F(DownloadFolderChoiceTest, AMissingFolderCannotBeChosen) {

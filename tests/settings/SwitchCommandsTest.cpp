@@ -215,5 +215,30 @@ TEST_F(SwitchCommandsTest, AFolderThatIsNotThereIsRefusedByName) {
   EXPECT_TRUE(QFile::exists(posters_ + "A.slot01.package")) << "the game's folder is not used";
 }
 
+// With no copy of the game anywhere, the folder the older editions' key would name with an
+// empty name ("EA Games\Downloads") is no game's: even when the player has made it, it is
+// neither named nor used.
+TEST_F(SwitchCommandsTest, WithNoGameFoundNoFolderIsTakenForTheGames) {
+  const QString madeByHand = home_ + "/Documents/EA Games/Downloads";
+  test::MakeFolder(madeByHand);
+  const Outcome where = Posterctl({"where"}, false);
+  EXPECT_EQ(where.code, 1);
+  EXPECT_FALSE(where.out.contains("EA Games/Downloads")) << where.out.toStdString();
+  EXPECT_FALSE(where.out.contains("EA GAMES\\\\Downloads")) << where.out.toStdString();
+  EXPECT_FALSE(where.out.contains("Found from the game's settings")) << where.out.toStdString();
+  EXPECT_TRUE(where.out.contains("No copy of the game was found")) << where.out.toStdString();
+  EXPECT_TRUE(where.out.contains("when it first starts")) << where.out.toStdString();
+  EXPECT_TRUE(where.out.contains("set-downloads")) << where.out.toStdString();
+
+  for (const char* command : {"list", "disable", "check"}) {
+    const Outcome run = Posterctl({command}, false);
+    EXPECT_EQ(run.code, 1) << command;
+    EXPECT_TRUE(run.err.contains("No copy of the game was found")) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(madeByHand)) << run.err.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(madeByHand + "/Velvane Posters"));
+  EXPECT_TRUE(StoredSettings().isEmpty()) << StoredSettings().toStdString();
+}
+
 }  // namespace
 }  // namespace velvane
