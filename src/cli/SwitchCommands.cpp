@@ -184,7 +184,7 @@ int Where(const Context& context, const QCommandLineParser&) {
     if (IsInUse(game, inUse.folder))
       context.out << ' ' << QCoreApplication::translate("posterctl", "[in use]");
     context.out << '\n';
-    if (!game.folder.exists && !game.folder.downloadFolder.isEmpty()) {
+    if (!game.folder.exists && HasRun(game)) {
       //: %1 is the game's number in the list.
       context.out << "     "
                   << QCoreApplication::translate("posterctl",
@@ -246,7 +246,7 @@ int Use(const Context& context, const QCommandLineParser& parser) {
   const GameChoice choice = ChooseGame(game, parser.isSet(Create()), settings);
   if (!choice.error.isEmpty()) {
     context.err << "posterctl use: " << choice.error << '\n';
-    if (!game.folder.exists && !parser.isSet(Create()) && !game.folder.downloadFolder.isEmpty()) {
+    if (!game.folder.exists && !parser.isSet(Create()) && HasRun(game)) {
       //: %1 is the game's number in the list of 'posterctl where'.
       context.err << QCoreApplication::translate("posterctl",
                                                  "'posterctl use %1 --create' makes it.")

@@ -1009,7 +1009,8 @@ class ScriptedGameQuestion : public GameQuestion {
 void Form1Test::severalGamesAreAskedAboutOnce() {
   Workbench bench;
   QDir root(bench.AppFile(".."));
-  // The second game has run (its folder is there) but has no Downloads folder yet.
+  // Both games have run (their folders are there); the second has no Downloads folder yet.
+  root.mkpath("Documents/EA Games/The Sims 2");
   root.mkpath("Legacy/Los Sims 2 Legado");
   std::vector<FoundGame> games(2);
   games[0].edition = "The Sims 2";

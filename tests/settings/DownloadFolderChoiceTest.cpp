@@ -13,6 +13,7 @@
 #include "poster/Prompter.h"
 #include "settings/ChosenDownloadFolder.h"
 #include "settings/DownloadFolder.h"
+#include "settings/GameChoice.h"
 #include "settings/GameSystem.h"
 #include "settings/SettingsStore.h"
 #include "settings/WorkingFolder.h"
@@ -247,6 +248,59 @@ TEST_F(DownloadFolderChoiceTest, WithNoGameFoundNoFolderIsNamedOrMade) {
   EXPECT_FALSE(inUse.reason.contains("Found from the game's settings"))
       << inUse.reason.toStdString();
   EXPECT_TRUE(inUse.reason.contains("No copy of the game was found")) << inUse.reason.toStdString();
+}
+
+// Picks from a script (then puts the choice off) and records how often it was asked.
+class ScriptedGameQuestion final : public GameQuestion {
+ public:
+  explicit ScriptedGameQuestion(std::vector<int> answers) : answers_(std::move(answers)) {}
+  int AskWhichGame(const std::vector<FoundGame>&) override {
+    ++asked;
+    if (answers_.empty()) return -1;
+    const int answer = answers_.front();
+    answers_.erase(answers_.begin());
+    return answer;
+  }
+  int asked = 0;
+
+ private:
+  std::vector<int> answers_;
+};
+
+// A copy registered but never started has no folder under "EA Games": nothing can make its
+// Downloads folder, so it is shown as such, a pick of it fails saying why, and the choice is
+// offered again.
+TEST_F(DownloadFolderChoiceTest, ACopyNeverStartedCannotBePicked) {
+  std::vector<FoundGame> games(2);
+  games[0].edition = "The Sims 2";
+  games[0].folder.downloadFolder = dir_.filePath("lutris/EA Games/The Sims 2/Downloads");
+  games[1].edition = "The Sims 2 Legacy";
+  games[1].folder.downloadFolder = dir_.filePath("steam/EA Games/The Sims 2 Legacy/Downloads");
+  test::MakeFolder(dir_.filePath("steam/EA Games/The Sims 2 Legacy"));
+
+  EXPECT_FALSE(HasRun(games[0]));
+  EXPECT_TRUE(HasRun(games[1]));
+  EXPECT_TRUE(DescribeGame(games[0]).contains("never been started"))
+      << DescribeGame(games[0]).toStdString();
+  const GameChoice refused = ChooseGame(games[0], true, settings_);
+  EXPECT_TRUE(refused.error.contains("start the game once")) << refused.error.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(dir_.filePath("lutris")));
+
+  ScriptedGameQuestion question({0, 1});
+  const GameChoice choice = OfferGameChoice(games, question, settings_, prompter_);
+  EXPECT_EQ(question.asked, 2);
+  ASSERT_EQ(prompter_.shown.size(), 1u);
+  EXPECT_TRUE(prompter_.shown[0].text.contains("start the game once"));
+  EXPECT_EQ(choice.folder, games[1].folder.downloadFolder);
+  EXPECT_EQ(ChosenDownloadFolder(settings_), games[1].folder.downloadFolder);
+  EXPECT_FALSE(QFileInfo::exists(dir_.filePath("lutris")));
+
+  // When no copy has run there is nothing to pick: nothing is asked.
+  ASSERT_TRUE(ClearChosenDownloadFolder(settings_, nullptr));
+  games[1] = games[0];
+  ScriptedGameQuestion unasked({0});
+  EXPECT_TRUE(OfferGameChoice(games, unasked, settings_, prompter_).folder.isEmpty());
+  EXPECT_EQ(unasked.asked, 0);
 }
 
 TEST_F(DownloadFolderChoiceTest, AMissingFolderCannotBeChosen) {

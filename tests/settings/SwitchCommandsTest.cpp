@@ -240,5 +240,48 @@ TEST_F(SwitchCommandsTest, WithNoGameFoundNoFolderIsTakenForTheGames) {
   EXPECT_TRUE(StoredSettings().isEmpty()) << StoredSettings().toStdString();
 }
 
+// Three copies: one registered in a Lutris prefix but never started (its folder under
+// "EA Games" is not there), found first, and two that have run. The two come first, the
+// first of them is used, and the one never started is said to be so and cannot be picked.
+TEST_F(SwitchCommandsTest, ACopyNeverStartedComesLastAndCannotBePicked) {
+  const QString lutris = home_ + "/Games/the-sims-2";
+  test::MakePrefix(lutris, test::ShellFoldersKey("C:\\\\users\\\\me\\\\Documents"),
+                   test::GameKey("The Sims 2"));
+  const QString bottle = home_ + "/.local/share/bottles/bottles/Ultimate";
+  test::MakePrefix(bottle, test::ShellFoldersKey("C:\\\\users\\\\me\\\\Documents"),
+                   test::GameKey("The Sims 2 Ultimate Collection"));
+  const QString ultimate =
+      bottle + "/drive_c/users/me/Documents/EA Games/The Sims 2 Ultimate Collection/Downloads";
+  test::WriteFile(ultimate + "/Velvane Posters/A.slot01.package", "a");
+  const QString pol = home_ + "/.PlayOnLinux/wineprefix/Sims2";
+  test::MakePrefix(pol, test::ShellFoldersKey("C:\\\\users\\\\me\\\\Documents"),
+                   test::GameKey("The Sims 2"));
+  const QString disc = pol + "/drive_c/users/me/Documents/EA Games/The Sims 2";
+  test::MakeFolder(disc);
+
+  const Outcome where = Posterctl({"where"}, false);
+  EXPECT_EQ(where.code, 0) << where.err.toStdString();
+  EXPECT_EQ(where.out.section('\n', 0, 0), ultimate);
+  const qsizetype never = where.out.indexOf("3. \"The Sims 2\", Lutris");
+  EXPECT_GT(never, 0) << where.out.toStdString();
+  EXPECT_TRUE(where.out.contains("2. \"The Sims 2\", PlayOnLinux")) << where.out.toStdString();
+  EXPECT_TRUE(where.out.contains("'posterctl use 2 --create'")) << where.out.toStdString();
+  EXPECT_FALSE(where.out.contains("use 3")) << where.out.toStdString();
+  EXPECT_TRUE(where.out.mid(never).contains("never been started")) << where.out.toStdString();
+
+  const QByteArray before = StoredSettings();
+  const Outcome refused = Posterctl({"use", "3", "--create"}, false);
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_TRUE(refused.err.contains("start the game once")) << refused.err.toStdString();
+  EXPECT_FALSE(refused.err.contains("--create")) << refused.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(lutris + "/drive_c/users/me/Documents/EA Games"));
+  EXPECT_EQ(StoredSettings(), before);
+
+  // Without a choice, the first copy that has run is the one used.
+  const Outcome list = Posterctl({"list"}, false);
+  EXPECT_EQ(list.code, 0) << list.err.toStdString();
+  EXPECT_FALSE(list.out.startsWith("No posters")) << list.out.toStdString();
+}
+
 }  // namespace
 }  // namespace velvane
