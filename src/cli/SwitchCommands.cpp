@@ -209,9 +209,21 @@ int Where(const Context& context, const QCommandLineParser&) {
                 << '\n';
     return kFailed;
   }
-  // A chosen folder that is gone stops the other commands (Context::DownloadFolder).
-  const bool chosenGone = !inUse.chosen && !ChosenDownloadFolder(SettingsStore()).isEmpty();
-  return inUse.folder.isEmpty() || chosenGone ? kFailed : kDone;
+  // A chosen folder that is gone stops the other commands (Context::DownloadFolder); the
+  // window goes on with the folder above.
+  if (const QString chosen = ChosenDownloadFolder(SettingsStore());
+      !inUse.chosen && !chosen.isEmpty()) {
+    context.err << "posterctl where: "
+                << QCoreApplication::translate(
+                       "posterctl",
+                       "the Downloads folder you chose, %1, is not there any more: the other "
+                       "commands stop until it is back, or until 'posterctl set-downloads "
+                       "--clear' goes back to the game's own.")
+                       .arg(QDir::toNativeSeparators(chosen))
+                << '\n';
+    return kFailed;
+  }
+  return inUse.folder.isEmpty() ? kFailed : kDone;
 }
 
 QCommandLineOption Create() {

@@ -205,7 +205,7 @@ TEST_F(SwitchCommandsTest, AFolderThatIsNotThereIsRefusedByName) {
   test::MakeFolder(chosen);
   ASSERT_EQ(Posterctl({"set-downloads", chosen}).code, 0);
   ASSERT_TRUE(QDir(dir_.filePath("USB")).removeRecursively());
-  for (const char* command : {"list", "disable"}) {
+  for (const char* command : {"list", "disable", "where"}) {
     const QByteArray before = StoredSettings();
     const Outcome run = Posterctl({command});
     EXPECT_EQ(run.code, 1) << command;
