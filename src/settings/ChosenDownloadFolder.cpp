@@ -140,9 +140,7 @@ QString downloadtext::NotFound(const QString& expected) {
   if (expected.isEmpty()) {
     text = NoGameFound() + QLatin1Char('\n') +
            QCoreApplication::translate("ChosenDownloadFolder",
-                                       "Start the game once and then this program again, or, "
-                                       "if the game runs where it was not looked for, choose "
-                                       "its Downloads folder.");
+                                       "Start the game once, and then this program again.");
   } else {
     text = QCoreApplication::translate("ChosenDownloadFolder",
                                        "The game's Downloads folder was not found.") +
