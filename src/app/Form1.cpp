@@ -233,9 +233,8 @@ void Form1::BuildLayout() {
 void Form1::Form_Load() {
   // Before start-up, which makes the Downloads folder of the game in use.
   if (context_.games && context_.gameQuestion) {
-    const GameChoice choice =
-        OfferGameChoice(*context_.games, *context_.gameQuestion, *context_.settings);
-    if (!choice.error.isEmpty()) context_.prompter->Inform(choice.error, Prompter::Icon::Stop);
+    OfferGameChoice(*context_.games, *context_.gameQuestion, *context_.settings,
+                    *context_.prompter);
   }
   const StartUpResult state =
       velvane::Form_Load({WorkFolder(), *context_.settings, *context_.game});

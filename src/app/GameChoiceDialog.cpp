@@ -29,15 +29,21 @@ int GameChoiceDialog::AskWhichGame(const std::vector<FoundGame>& games) {
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setAlternatingRowColors(true);
   list->setSpacing(2);
+  int firstPickable = -1;
   for (const FoundGame& game : games) {
     QStringList lines = DescribeGameLines(game);
-    if (!game.folder.exists && !game.folder.downloadFolder.isEmpty()) {
+    const bool pickable = HasRun(game);
+    if (!game.folder.exists && pickable) {
       lines.last() += QStringLiteral(": ") + gametext::WillBeMade();
     }
     list->addItem(lines.join(QLatin1Char('\n')));
-    list->item(list->count() - 1)->setToolTip(lines.join(QLatin1Char('\n')));
+    QListWidgetItem* item = list->item(list->count() - 1);
+    item->setToolTip(lines.join(QLatin1Char('\n')));
+    // Shown, with what to do, but not offered: picking it could only fail.
+    if (!pickable) item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    if (pickable && firstPickable < 0) firstPickable = list->count() - 1;
   }
-  list->setCurrentRow(0);
+  list->setCurrentRow(firstPickable);
   list->setMinimumWidth(std::min(900, list->sizeHintForColumn(0) + 40));
   layout->addWidget(list);
 

@@ -141,12 +141,39 @@ QString Context::DownloadFolder() const {
       err << "posterctl: "
           << QCoreApplication::translate("posterctl", "warning: %1").arg(check.doubt) << '\n';
     }
+    // A mistyped folder would list nothing, or store a switch state for a folder that
+    // no game reads, and say it was done.
+    if (!QFileInfo(check.folder).isDir()) {
+      err << "posterctl: "
+          << QCoreApplication::translate("posterctl",
+                                         "there is no folder %1 (given with --downloads); nothing "
+                                         "was done.")
+                 .arg(QDir::toNativeSeparators(check.folder))
+          << '\n';
+      err.flush();
+      return {};
+    }
     err.flush();
     return check.folder;
   }
   // As the window finds it at start-up, and made when the game's folder is there.
   const DownloadFolderFound found = FindDownloadFolder(*FindPlayersGameSystem());
-  const DownloadFolderInUse inUse = ResolveDownloadFolder(found, SettingsStore());
+  const SettingsStore settings;
+  const DownloadFolderInUse inUse = ResolveDownloadFolder(found, settings);
+  // The window says so and goes on with the game's folder; a command would work on a folder
+  // other than the one the player chose and not say so.
+  if (const QString chosen = ChosenDownloadFolder(settings); !chosen.isEmpty() && !inUse.chosen) {
+    err << "posterctl: "
+        << QCoreApplication::translate(
+               "posterctl",
+               "the Downloads folder you chose, %1, is not there any more; nothing was done. "
+               "Bring it back, choose another with 'posterctl set-downloads DIR', or go back to "
+               "the game's own with 'posterctl set-downloads --clear'.")
+               .arg(QDir::toNativeSeparators(chosen))
+        << '\n';
+    err.flush();
+    return {};
+  }
   const bool there = QFileInfo(inUse.folder).isDir();
   if (!inUse.folder.isEmpty() && platform::CreateFolderLevel(inUse.folder)) {
     if (!there) {
@@ -159,6 +186,16 @@ QString Context::DownloadFolder() const {
       err.flush();
     }
     return inUse.folder;
+  }
+  if (found.composedPath.isEmpty()) {
+    err << "posterctl: " << downloadtext::NoGameFound() << ' '
+        << QCoreApplication::translate("posterctl",
+                                       "Start the game once, choose its Downloads folder with "
+                                       "'posterctl set-downloads DIR', or give it with "
+                                       "--downloads DIR.")
+        << '\n';
+    err.flush();
+    return {};
   }
   err << "posterctl: "
       << QCoreApplication::translate("posterctl",

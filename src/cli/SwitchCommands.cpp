@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include "Posterctl.h"
 #include "collection/EnableSwitch.h"
@@ -173,12 +174,8 @@ int Where(const Context& context, const QCommandLineParser&) {
                      .arg(work.path.isEmpty() ? work.error : QDir::toNativeSeparators(work.path))
               << '\n'
               << work.reason << '\n';
-  if (listed.games.empty()) {
-    context.out << QCoreApplication::translate("posterctl",
-                                               "No copy of the game found (it makes its keys and "
-                                               "folders when it first starts).")
-                << '\n';
-  } else {
+  // Without a game the reason above has said so.
+  if (!listed.games.empty()) {
     context.out << QCoreApplication::translate("posterctl", "Games found, the one in use first:")
                 << '\n';
   }
@@ -189,7 +186,7 @@ int Where(const Context& context, const QCommandLineParser&) {
     if (IsInUse(game, inUse.folder))
       context.out << ' ' << QCoreApplication::translate("posterctl", "[in use]");
     context.out << '\n';
-    if (!game.folder.exists && !game.folder.downloadFolder.isEmpty()) {
+    if (!game.folder.exists && HasRun(game)) {
       //: %1 is the game's number in the list.
       context.out << "     "
                   << QCoreApplication::translate("posterctl",
@@ -201,17 +198,34 @@ int Where(const Context& context, const QCommandLineParser&) {
     if (game.kind == GameKind::Legacy) context.out << "     " << CustomContentNote() << '\n';
     for (const QString& line : game.folder.account) context.out << "     " << line << '\n';
   }
-  if (listed.games.empty()) {
-    context.out << QCoreApplication::translate("posterctl",
-                                               "How the game's settings name the Downloads folder:")
+  context.out << QCoreApplication::translate("posterctl", "Where the games were looked for:")
+              << '\n';
+  for (const QString& line : listed.account) context.out << "  " << line << '\n';
+  if (!context.downloadsOption.isEmpty()) {
+    const QString given = CheckChosenDownloadFolder(context.downloadsOption).folder;
+    if (QFileInfo(given).isDir()) return kDone;
+    context.err << "posterctl where: "
+                << QCoreApplication::translate("posterctl",
+                                               "there is no folder %1 (given with --downloads).")
+                       .arg(QDir::toNativeSeparators(given))
                 << '\n';
-    for (const QString& line : listed.found.account) context.out << "  " << line << '\n';
-  } else {
-    context.out << QCoreApplication::translate("posterctl", "Where the games were looked for:")
-                << '\n';
-    for (const QString& line : listed.account) context.out << "  " << line << '\n';
+    return kFailed;
   }
-  return inUse.folder.isEmpty() && context.downloadsOption.isEmpty() ? kFailed : kDone;
+  // A chosen folder that is gone stops the other commands (Context::DownloadFolder); the
+  // window goes on with the folder above.
+  if (const QString chosen = ChosenDownloadFolder(SettingsStore());
+      !inUse.chosen && !chosen.isEmpty()) {
+    context.err << "posterctl where: "
+                << QCoreApplication::translate(
+                       "posterctl",
+                       "the Downloads folder you chose, %1, is not there any more: the other "
+                       "commands stop until it is back, or until 'posterctl set-downloads "
+                       "--clear' goes back to the game's own.")
+                       .arg(QDir::toNativeSeparators(chosen))
+                << '\n';
+    return kFailed;
+  }
+  return inUse.folder.isEmpty() ? kFailed : kDone;
 }
 
 QCommandLineOption Create() {
@@ -246,7 +260,7 @@ int Use(const Context& context, const QCommandLineParser& parser) {
   const GameChoice choice = ChooseGame(game, parser.isSet(Create()), settings);
   if (!choice.error.isEmpty()) {
     context.err << "posterctl use: " << choice.error << '\n';
-    if (!game.folder.exists && !parser.isSet(Create()) && !game.folder.downloadFolder.isEmpty()) {
+    if (!game.folder.exists && !parser.isSet(Create()) && HasRun(game)) {
       //: %1 is the game's number in the list of 'posterctl where'.
       context.err << QCoreApplication::translate("posterctl",
                                                  "'posterctl use %1 --create' makes it.")

@@ -117,6 +117,14 @@ DownloadFolderInUse ResolveDownloadFolder(const DownloadFolderFound& found,
                  .arg(Native(chosen)) +
              QLatin1Char(' ');
   }
+  if (found.composedPath.isEmpty()) {
+    reason += downloadtext::NoGameFound() + QLatin1Char(' ') +
+              QCoreApplication::translate(
+                  "ChosenDownloadFolder",
+                  "Start the game once, or choose its Downloads folder with 'posterctl "
+                  "set-downloads DIR'.");
+    return {{}, reason, false};
+  }
   reason +=
       found.downloadFolder.isEmpty() || !QFileInfo(found.downloadFolder).isDir()
           ? QCoreApplication::translate(
@@ -128,12 +136,19 @@ DownloadFolderInUse ResolveDownloadFolder(const DownloadFolderFound& found,
 }
 
 QString downloadtext::NotFound(const QString& expected) {
-  QString text = QCoreApplication::translate("ChosenDownloadFolder",
-                                             "The game's Downloads folder was not found.");
-  if (!expected.isEmpty()) {
-    text += QLatin1Char('\n') +
-            QCoreApplication::translate("ChosenDownloadFolder", "It should be at %1.")
-                .arg(Native(expected));
+  QString text;
+  if (expected.isEmpty()) {
+    text = NoGameFound() + QLatin1Char('\n') +
+           QCoreApplication::translate("ChosenDownloadFolder",
+                                       "Start the game once, and then this program again.");
+  } else {
+    text = QCoreApplication::translate("ChosenDownloadFolder",
+                                       "The game's Downloads folder was not found.") +
+           QLatin1Char('\n') +
+           QCoreApplication::translate("ChosenDownloadFolder",
+                                       "It should be at %1. The game makes it when it first "
+                                       "starts.")
+               .arg(Native(expected));
   }
   text += QLatin1String("\n\n") +
           QCoreApplication::translate(

@@ -42,7 +42,7 @@ struct DownloadFolderInUse {
 };
 
 // The chosen folder while it exists; otherwise the folder found from the game's registry
-// values (which may not exist yet).
+// values (which may not exist yet), or none when no copy of the game was found.
 DownloadFolderInUse ResolveDownloadFolder(const DownloadFolderFound& found,
                                           const SettingsStore& settings);
 
@@ -57,6 +57,7 @@ class DownloadFolderQuestion {
 };
 
 namespace downloadtext {
+// `expected` is the folder the game in use would have, empty when no copy was found.
 QString NotFound(const QString& expected);
 // The folder the player chose is not there (a drive taken away, a folder renamed): the folder
 // used in its place, `inUse`, may be empty.

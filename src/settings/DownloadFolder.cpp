@@ -69,12 +69,27 @@ DownloadFolderFound ComposeRegisteredDownloadFolder(const GameSystem& game) {
 
 DownloadFolderFound FindDownloadFolder(const GameSystem& game) {
   const std::vector<FoundGame> games = FindGamesIn(game, {});
-  // No copy of the game found: the folder the older editions' key would name, even without
-  // a name.
-  DownloadFolderFound found =
-      games.empty() ? ComposeRegisteredDownloadFolder(game) : games.front().folder;
-  found.account = game.Account() + found.account;
+  if (!games.empty()) {
+    DownloadFolderFound found = games.front().folder;
+    found.account = game.Account() + found.account;
+    return found;
+  }
+  // Without a game's name the composition gives "<documents>\EA GAMES\\Downloads", a
+  // folder no edition reads (each reads the Downloads folder inside its own): naming it
+  // would send the player's posters where the game never looks.
+  DownloadFolderFound found;
+  found.documentsFolder = UpToFirstNul(game.ReadRegistryString(
+      platform::RegistryRoot::CurrentUser, gamekey::kShellFolders, gamekey::kPersonal));
+  found.account = game.Account();
+  found.account << downloadtext::NoGameFound();
   return found;
+}
+
+QString downloadtext::NoGameFound() {
+  return QCoreApplication::translate(
+      "DownloadFolder",
+      "No copy of the game was found on this computer. The game makes its folder (with its "
+      "Downloads folder) under \"EA Games\" in your documents when it first starts.");
 }
 
 }  // namespace velvane

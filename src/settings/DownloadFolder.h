@@ -35,11 +35,15 @@ struct DownloadFolderFound {
   QStringList account;  // how it was found, for the player to read
 };
 
-// The Downloads folder of the first copy of the game the system holds (FindGamesIn): the
-// Legacy Collection, else the older editions' key, else a game folder that has been used.
-// Without any, the folder the older editions' key would name with an empty name. The
-// account starts with the system's own. Creates nothing.
+// The Downloads folder of the first copy of the game the system holds (FindGamesIn). Without
+// any, no folder at all (composedPath and downloadFolder empty): the account says that no
+// copy was found. The account starts with the system's own. Creates nothing.
 DownloadFolderFound FindDownloadFolder(const GameSystem& game);
+
+namespace downloadtext {
+// No copy of the game is on this computer, and when the game makes its folder.
+QString NoGameFound();
+}  // namespace downloadtext
 
 // The documents folder (the user's "Personal" shell folder) + "\" + `gamesFolder` + "\" +
 // the name `rawName` (a registry value as read: text and NUL, or empty) + "\Downloads", and

@@ -105,18 +105,34 @@ std::vector<FoundGame> FindGamesIn(const GameSystem& system, const QString& runs
   }
 
   AddUsedFolders(system, runsIn, games);
+  PutCopiesThatHaveRunFirst(games);
   return games;
+}
+
+bool HasRun(const FoundGame& game) {
+  return !game.folder.downloadFolder.isEmpty() && QFileInfo(GameFolder(game)).isDir();
+}
+
+void PutCopiesThatHaveRunFirst(std::vector<FoundGame>& games) {
+  std::stable_partition(games.begin(), games.end(), HasRun);
 }
 
 QStringList DescribeGameLines(const FoundGame& game) {
   const QString folder = game.folder.downloadFolder.isEmpty()
                              ? game.folder.composedPath
                              : QDir::toNativeSeparators(game.folder.downloadFolder);
-  const QString state = game.folder.downloadFolder.isEmpty()
-                            ? QCoreApplication::translate("FoundGames", "no place on this machine")
-                        : game.folder.exists
-                            ? QCoreApplication::translate("FoundGames", "exists")
-                            : QCoreApplication::translate("FoundGames", "does not exist yet");
+  QString state;
+  if (game.folder.downloadFolder.isEmpty()) {
+    state = QCoreApplication::translate("FoundGames", "no place on this machine");
+  } else if (game.folder.exists) {
+    state = QCoreApplication::translate("FoundGames", "exists");
+  } else if (HasRun(game)) {
+    state = QCoreApplication::translate("FoundGames", "does not exist yet");
+  } else {
+    state = QCoreApplication::translate("FoundGames",
+                                        "not there: the game has never been started here; start "
+                                        "it once and it makes its folder");
+  }
   return {QCoreApplication::translate("FoundGames", "\"%1\", %2").arg(game.edition, game.runsIn),
           QCoreApplication::translate("FoundGames", "Downloads: %1 (%2)").arg(folder, state)};
 }

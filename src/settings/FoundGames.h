@@ -40,12 +40,21 @@ struct FoundGame {
 
 // Every copy of the game that one Windows (the system itself, or one Wine prefix) holds, in
 // this order: the Legacy Collection, the key of the older editions, then folders under
-// "<documents>\EA Games" that hold Downloads or Neighborhoods and that no key named. Reads
-// only; creates nothing.
+// "<documents>\EA Games" that hold Downloads or Neighborhoods and that no key named; the
+// copies that have run (HasRun) before those that have not. Reads only; creates nothing.
 std::vector<FoundGame> FindGamesIn(const GameSystem& game, const QString& runsIn);
 
+// Whether the game has started at least once: its own folder (the one that holds its
+// Downloads folder) is there. An installer registers the game before that; until the game
+// makes its folder, nothing of ours can be put where it will look.
+bool HasRun(const FoundGame& game);
+
+// The copies that have run first, each group in the order given.
+void PutCopiesThatHaveRunFirst(std::vector<FoundGame>& games);
+
 // For the player: the edition and where it runs, then its Downloads folder and whether it is
-// there (two lines), or the two on one line.
+// there, or that the game has never been started there and what to do (two lines), or the
+// two on one line.
 QStringList DescribeGameLines(const FoundGame& game);
 QString DescribeGame(const FoundGame& game);
 

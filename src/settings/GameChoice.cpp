@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/FolderMatch.h"
+#include "poster/Prompter.h"
 #include "settings/ChosenDownloadFolder.h"
 #include "settings/SettingsStore.h"
 
@@ -36,6 +37,17 @@ GameChoice ChooseGame(const FoundGame& game, bool create, SettingsStore& setting
                 "GameChoice", "The Downloads folder of \"%1\" has no place on this computer (%2).")
                 .arg(game.edition, game.folder.composedPath)};
   }
+  // The game's own folder is the game's to make: a folder made for it in its place would
+  // hold posters of a game that may never read them (another name, another prefix).
+  if (!HasRun(game)) {
+    return {{},
+            QCoreApplication::translate(
+                "GameChoice",
+                "\"%1\" (%2) has never been started, so its folder under \"EA Games\" is not "
+                "there and nothing can be put where it will look: start the game once, and "
+                "then pick it.")
+                .arg(game.edition, game.runsIn)};
+  }
   if (!QFileInfo(folder).isDir()) {
     if (!create) {
       return {{},
@@ -58,11 +70,16 @@ GameChoice ChooseGame(const FoundGame& game, bool create, SettingsStore& setting
 }
 
 GameChoice OfferGameChoice(const std::vector<FoundGame>& games, GameQuestion& question,
-                           SettingsStore& settings) {
+                           SettingsStore& settings, Prompter& prompter) {
   if (games.size() < 2 || !ChosenDownloadFolder(settings).isEmpty()) return {};
-  const int picked = question.AskWhichGame(games);
-  if (picked < 0 || picked >= int(games.size())) return {};
-  return ChooseGame(games[size_t(picked)], true, settings);
+  if (std::none_of(games.begin(), games.end(), HasRun)) return {};
+  for (;;) {
+    const int picked = question.AskWhichGame(games);
+    if (picked < 0 || picked >= int(games.size())) return {};
+    const GameChoice choice = ChooseGame(games[size_t(picked)], true, settings);
+    if (choice.error.isEmpty()) return choice;
+    prompter.Inform(choice.error, Prompter::Icon::Stop);
+  }
 }
 
 QString StartUpNote(const std::vector<FoundGame>& games, const QString& folderInUse,

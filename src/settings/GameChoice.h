@@ -7,6 +7,7 @@
 
 namespace velvane {
 
+class Prompter;
 class SettingsStore;
 
 // How a front end asks which copy of the game the posters are for.
@@ -20,7 +21,8 @@ class GameQuestion {
 
 namespace gametext {
 QString WhichGame();
-// Said of a game whose Downloads folder is not there yet, where the player picks it.
+// Said of a game that has run but whose Downloads folder is not there yet, where the player
+// picks it.
 QString WillBeMade();
 }  // namespace gametext
 
@@ -30,15 +32,16 @@ struct GameChoice {
 };
 
 // Makes `game` the one the posters are for: its Downloads folder becomes the chosen folder.
-// A Downloads folder that is not there yet is made only when `create` is set (one level:
-// the game's own folder must be there); otherwise the error says so.
+// A game that has never been started (HasRun) is refused, saying what to do. A Downloads
+// folder that is not there yet is made only when `create` is set; otherwise the error says so.
 GameChoice ChooseGame(const FoundGame& game, bool create, SettingsStore& settings);
 
-// Asks once, when more than one game is found and the player has chosen no folder yet; a
-// game picked is remembered (ChooseGame, its Downloads folder made: the list says so).
-// Nothing is asked otherwise, nor remembered when the player puts the choice off.
+// Asks when more than one game is found, at least one of them has run, and the player has
+// chosen no folder yet; a game picked is remembered (ChooseGame, its Downloads folder made:
+// the list says so). A pick that fails is told through `prompter` and the choice is offered
+// again. Nothing is remembered when the player puts the choice off.
 GameChoice OfferGameChoice(const std::vector<FoundGame>& games, GameQuestion& question,
-                           SettingsStore& settings);
+                           SettingsStore& settings, Prompter& prompter);
 
 // What the window tells the player once start-up has run, or empty text: that start-up made
 // the game's Downloads folder, and, the first time the Legacy Collection is in use, that its

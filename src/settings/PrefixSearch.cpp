@@ -290,6 +290,7 @@ GameSearch SearchWineGames(const DiscoveryInputs& inputs) {
                                                        "Prefixes looked at, WINEPREFIX's first:"));
   result.account << search.account;
   QString firstPrefix;
+  QString firstRunPrefix;
   for (const auto& candidate : search.prefixes.Entries()) {
     QString state;
     if (!platform::IsWinePrefix(candidate.folder)) {
@@ -301,12 +302,17 @@ GameSearch SearchWineGames(const DiscoveryInputs& inputs) {
                                    .arg(candidate.origin, Shown(candidate.folder)));
       state = PrefixState(games);
       if (!games.empty() && firstPrefix.isEmpty()) firstPrefix = candidate.folder;
+      // A copy registered but never started cannot take posters; one that has run can.
+      if (firstRunPrefix.isEmpty() && std::any_of(games.begin(), games.end(), HasRun))
+        firstRunPrefix = candidate.folder;
       result.games.insert(result.games.end(), games.begin(), games.end());
     }
     result.account << QCoreApplication::translate("PrefixSearch", "  %1 (%2): %3.")
                           .arg(Shown(candidate.folder), candidate.origin, state);
   }
 
+  PutCopiesThatHaveRunFirst(result.games);
+  if (!firstRunPrefix.isEmpty()) firstPrefix = firstRunPrefix;
   QStringList account = result.account;
   if (!firstPrefix.isEmpty()) {
     account << QCoreApplication::translate("PrefixSearch", "Using the prefix %1.")
@@ -326,7 +332,7 @@ GameSearch SearchWineGames(const DiscoveryInputs& inputs) {
   } else {
     account << QCoreApplication::translate(
                    "PrefixSearch",
-                   "No Wine prefix found; using the documents folder %1 and no game name.")
+                   "No Wine prefix found; the game was looked for in the documents folder %1.")
                    .arg(Shown(inputs.documentsFolder));
     result.first = DocumentsOnlyGameSystem(inputs.documentsFolder, account);
   }

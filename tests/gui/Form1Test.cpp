@@ -927,7 +927,8 @@ void Form1Test::missingDownloadFolderIsAskedFor() {
   Form1 form(context);
   Show(form);
   QTRY_COMPARE(question.asked.size(), 1);
-  QVERIFY(question.asked[0].contains("EA GAMES"));
+  // No copy of the game: no folder of the game's is named.
+  QCOMPARE(question.asked[0], QString());
   QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), chosen);
   QCOMPARE(ChosenDownloadFolder(bench.settings), chosen);
   QCOMPARE(bench.prompter.Texts().size(), 1);
@@ -1010,7 +1011,8 @@ class ScriptedGameQuestion : public GameQuestion {
 void Form1Test::severalGamesAreAskedAboutOnce() {
   Workbench bench;
   QDir root(bench.AppFile(".."));
-  // The second game has run (its folder is there) but has no Downloads folder yet.
+  // Both games have run (their folders are there); the second has no Downloads folder yet.
+  root.mkpath("Documents/EA Games/The Sims 2");
   root.mkpath("Legacy/Los Sims 2 Legado");
   std::vector<FoundGame> games(2);
   games[0].edition = "The Sims 2";

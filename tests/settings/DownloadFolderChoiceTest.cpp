@@ -13,6 +13,7 @@
 #include "poster/Prompter.h"
 #include "settings/ChosenDownloadFolder.h"
 #include "settings/DownloadFolder.h"
+#include "settings/GameChoice.h"
 #include "settings/GameSystem.h"
 #include "settings/SettingsStore.h"
 #include "settings/WorkingFolder.h"
@@ -90,7 +91,6 @@ TEST_F(DownloadFolderChoiceTest, AChosenFolderIsRememberedUntilCleared) {
   const DownloadFolderOffer offer =
       OfferDownloadFolderChoice(first.expectedDownloadFolder, question, settings_, prompter_);
   EXPECT_EQ(question.asked, QStringList{first.expectedDownloadFolder});
-  EXPECT_TRUE(question.asked.first().contains("Downloads"));
   EXPECT_EQ(offer.folder, chosen_);
   EXPECT_TRUE(offer.error.isEmpty()) << offer.error.toStdString();
   EXPECT_TRUE(QFileInfo(chosen_ + "/Velvane Posters").isDir());
@@ -205,14 +205,14 @@ TEST_F(DownloadFolderChoiceTest, ADoubtfulFolderIsUsedOnlyAfterYes) {
 
 TEST_F(DownloadFolderChoiceTest, WithTheGameInstalledNothingIsMissing) {
   test::MakeFolder(appFolder_);
-  test::MakeFolder(documents_ + "/EA GAMES");
+  test::MakeFolder(documents_ + "/EA Games/The Sims 2/Neighborhoods");
   const StartUpResult result = Start();
   EXPECT_FALSE(result.downloadFolderMissing);
   EXPECT_TRUE(QFileInfo(result.downloadFolder + "/Velvane Posters").isDir());
 }
 
 TEST_F(DownloadFolderChoiceTest, AChosenFolderThatIsGoneGivesWayToTheOneFound) {
-  test::MakeFolder(documents_ + "/EA GAMES/Downloads");
+  test::MakeFolder(documents_ + "/EA Games/The Sims 2/Downloads");
   test::MakeFolder(chosen_);
   QString error;
   ASSERT_TRUE(SetChosenDownloadFolder(settings_, chosen_, &error));
@@ -221,9 +221,86 @@ TEST_F(DownloadFolderChoiceTest, AChosenFolderThatIsGoneGivesWayToTheOneFound) {
   const auto game = DocumentsOnlyGameSystem(documents_, {});
   const DownloadFolderFound found = FindDownloadFolder(*game);
   const DownloadFolderInUse inUse = ResolveDownloadFolder(found, settings_);
-  EXPECT_EQ(inUse.folder, found.downloadFolder);
+  EXPECT_EQ(inUse.folder, documents_ + "/EA Games/The Sims 2/Downloads");
   EXPECT_FALSE(inUse.chosen);
   EXPECT_TRUE(inUse.reason.contains("not there")) << inUse.reason.toStdString();
+}
+
+// With no copy of the game found there is no folder of the game's to name: the one an
+// empty game name would give ("EA Games\\Downloads") is read by no game, even when the player
+// has made it. The question says what to do instead.
+TEST_F(DownloadFolderChoiceTest, WithNoGameFoundNoFolderIsNamedOrMade) {
+  test::MakeFolder(appFolder_);
+  test::MakeFolder(documents_ + "/EA Games/Downloads");
+  test::MakeFolder(documents_ + "/EA GAMES/Downloads");
+  const StartUpResult result = Start();
+  EXPECT_TRUE(result.downloadFolderMissing);
+  EXPECT_EQ(result.downloadFolder, QString());
+  EXPECT_EQ(result.expectedDownloadFolder, QString());
+  EXPECT_FALSE(QFileInfo::exists(documents_ + "/EA Games/Downloads/Velvane Posters"));
+  EXPECT_FALSE(QFileInfo::exists(documents_ + "/EA GAMES/Downloads/Velvane Posters"));
+
+  const QString told = downloadtext::NotFound(result.expectedDownloadFolder);
+  EXPECT_TRUE(told.contains("No copy of the game was found")) << told.toStdString();
+  EXPECT_TRUE(told.contains("when it first starts")) << told.toStdString();
+  const DownloadFolderInUse inUse = ResolveDownloadFolder(
+      FindDownloadFolder(*DocumentsOnlyGameSystem(documents_, {})), settings_);
+  EXPECT_FALSE(inUse.reason.contains("Found from the game's settings"))
+      << inUse.reason.toStdString();
+  EXPECT_TRUE(inUse.reason.contains("No copy of the game was found")) << inUse.reason.toStdString();
+}
+
+// Picks from a script (then puts the choice off) and records how often it was asked.
+class ScriptedGameQuestion final : public GameQuestion {
+ public:
+  explicit ScriptedGameQuestion(std::vector<int> answers) : answers_(std::move(answers)) {}
+  int AskWhichGame(const std::vector<FoundGame>&) override {
+    ++asked;
+    if (answers_.empty()) return -1;
+    const int answer = answers_.front();
+    answers_.erase(answers_.begin());
+    return answer;
+  }
+  int asked = 0;
+
+ private:
+  std::vector<int> answers_;
+};
+
+// A copy registered but never started has no folder under "EA Games": nothing can make its
+// Downloads folder, so it is shown as such, a pick of it fails saying why, and the choice is
+// offered again.
+TEST_F(DownloadFolderChoiceTest, ACopyNeverStartedCannotBePicked) {
+  std::vector<FoundGame> games(2);
+  games[0].edition = "The Sims 2";
+  games[0].folder.downloadFolder = dir_.filePath("lutris/EA Games/The Sims 2/Downloads");
+  games[1].edition = "The Sims 2 Legacy";
+  games[1].folder.downloadFolder = dir_.filePath("steam/EA Games/The Sims 2 Legacy/Downloads");
+  test::MakeFolder(dir_.filePath("steam/EA Games/The Sims 2 Legacy"));
+
+  EXPECT_FALSE(HasRun(games[0]));
+  EXPECT_TRUE(HasRun(games[1]));
+  EXPECT_TRUE(DescribeGame(games[0]).contains("never been started"))
+      << DescribeGame(games[0]).toStdString();
+  const GameChoice refused = ChooseGame(games[0], true, settings_);
+  EXPECT_TRUE(refused.error.contains("start the game once")) << refused.error.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(dir_.filePath("lutris")));
+
+  ScriptedGameQuestion question({0, 1});
+  const GameChoice choice = OfferGameChoice(games, question, settings_, prompter_);
+  EXPECT_EQ(question.asked, 2);
+  ASSERT_EQ(prompter_.shown.size(), 1u);
+  EXPECT_TRUE(prompter_.shown[0].text.contains("start the game once"));
+  EXPECT_EQ(choice.folder, games[1].folder.downloadFolder);
+  EXPECT_EQ(ChosenDownloadFolder(settings_), games[1].folder.downloadFolder);
+  EXPECT_FALSE(QFileInfo::exists(dir_.filePath("lutris")));
+
+  // When no copy has run there is nothing to pick: nothing is asked.
+  ASSERT_TRUE(ClearChosenDownloadFolder(settings_, nullptr));
+  games[1] = games[0];
+  ScriptedGameQuestion unasked({0});
+  EXPECT_TRUE(OfferGameChoice(games, unasked, settings_, prompter_).folder.isEmpty());
+  EXPECT_EQ(unasked.asked, 0);
 }
 
 TEST_F(DownloadFolderChoiceTest, AMissingFolderCannotBeChosen) {

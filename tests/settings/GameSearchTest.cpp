@@ -159,6 +159,22 @@ std::vector<HomeCase> Cases() {
          QString(kBottle) + "/drive_c/users/player/Documents/EA Games/" + kUltimate + "/Downloads",
          true}},
        ""},
+      // Registered in a Lutris prefix, found first, but never started there: the copy that
+      // has run comes first and is the one used.
+      {"NeverStartedCopyComesLast",
+       [](const Home& h) {
+         h.Prefix("home/Games/the-sims-2", {}, test::GameKey("The Sims 2"));
+         h.Prefix(kPolPrefix, {}, test::GameKey("The Sims 2", false), "player",
+                  {"The Sims 2/Downloads"});
+       },
+       {{"The Sims 2",
+         QString(kPolPrefix) + "/drive_c/users/player/Documents/EA Games/The Sims 2/Downloads",
+         true},
+        // No "EA Games" folder to follow: the key's own spelling.
+        {"The Sims 2",
+         "home/Games/the-sims-2/drive_c/users/steamuser/Documents/EA GAMES/The Sims 2/Downloads",
+         false}},
+       "(Lutris): the game is registered here."},
       // Both keys naming one folder are one game.
       {"OneGameUnderBothKeys",
        [](const Home& h) {

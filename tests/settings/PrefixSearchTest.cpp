@@ -136,19 +136,22 @@ TEST_F(PrefixTest, LutrisPrefixNamedInAGameConfiguration) {
   EXPECT_EQ(GameName(*FindWineGameSystem(Inputs())), QStringLiteral("Lutris") + QChar(0));
 }
 
+// Without the game anywhere no folder is the game's: not in Wine's default prefix, where
+// `wine` would run it, nor in the user's own documents folder, though "EA Games\\Downloads"
+// is there (no game reads a Downloads folder outside a folder of its own).
 TEST_F(PrefixTest, WithoutTheGameAnywhere) {
-  // Wine's default prefix, where `wine` would run the game...
   Prefix("home/.wine", "");
-  const auto inWine = FindWineGameSystem(Inputs());
-  EXPECT_EQ(FindDownloadFolder(*inWine).composedPath,
-            QStringLiteral("C:\\users\\me\\Documents\\EA GAMES\\\\Downloads"));
+  MakeFolder(Path("home/.wine/drive_c/users/me/Documents/EA Games/Downloads"));
+  const DownloadFolderFound inWine = FindDownloadFolder(*FindWineGameSystem(Inputs()));
+  EXPECT_EQ(inWine.composedPath, QString());
+  EXPECT_EQ(inWine.downloadFolder, QString());
+  EXPECT_TRUE(inWine.account.join('\n').contains("No copy of the game was found"));
 
-  // ...and without any prefix the user's own documents folder, matched without regard to case.
   ASSERT_TRUE(QDir(Path("home/.wine")).removeRecursively());
-  MakeFolder(Path("home/Documents/EA Games"));
+  MakeFolder(Path("home/Documents/EA Games/Downloads"));
   const DownloadFolderFound found = FindDownloadFolder(*FindWineGameSystem(Inputs()));
-  EXPECT_EQ(found.gameName, QString());
-  EXPECT_EQ(found.downloadFolder, Path("home/Documents/EA Games/Downloads"));
+  EXPECT_EQ(found.downloadFolder, QString());
+  EXPECT_FALSE(found.exists);
 }
 
 TEST(SteamLibraryPaths, ReadsBothForms) {

@@ -65,7 +65,8 @@ class ComposeTest : public ::testing::TestWithParam<ComposeCase> {};
 
 TEST_P(ComposeTest, ComposesTheDownloadFolder) {
   const ComposeCase& c = GetParam();
-  EXPECT_EQ(FindDownloadFolder(FakeGame(c.personal, c.displayName)).composedPath, c.composed);
+  EXPECT_EQ(ComposeRegisteredDownloadFolder(FakeGame(c.personal, c.displayName)).composedPath,
+            c.composed);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -44,6 +44,11 @@ class SwitchCommandsTest : public ::testing::Test {
             QString::fromUtf8(process.readAllStandardError())};
   }
 
+  QByteArray StoredSettings() const {
+    QFile ini(home_ + "/.config/KELDORWICK/KELDORWICK.ini");
+    return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
+  }
+
   QTemporaryDir dir_;
   const QString home_ = dir_.filePath("home");
   const QString prefix_ = dir_.filePath("prefix");
@@ -171,6 +176,111 @@ TEST_F(SwitchCommandsTest, UsePicksAnotherGameAndMakesItsFolderOnlyWhenAsked) {
   test::WriteFile(legacyGame + "/Downloads/Velvane Posters/A.slot01.package", "a");
   EXPECT_EQ(Posterctl({"disable"}).code, 0);
   EXPECT_TRUE(QFile::exists(legacyGame + "/Downloads/Velvane Posters/A.slot01.disabled"));
+}
+
+// A folder that is not there is never taken for the Downloads folder: not a mistyped
+// --downloads, nor a chosen folder that has gone. Nothing is made, switched or stored.
+TEST_F(SwitchCommandsTest, AFolderThatIsNotThereIsRefusedByName) {
+  test::WriteFile(posters_ + "A.slot01.package", "a");
+  const QString mistyped = dir_.filePath("Downlaods");
+  const QStringList commands[] = {{"list"},
+                                  {"disable"},
+                                  {"enable"},
+                                  {"status"},
+                                  {"where"},
+                                  {"check"},
+                                  {"delete", "--slot", "01", "--yes"}};
+  for (const QStringList& command : commands) {
+    const QByteArray before = StoredSettings();
+    const Outcome run = Posterctl(QStringList{"--downloads", mistyped} + command);
+    EXPECT_EQ(run.code, 1) << command.join(' ').toStdString();
+    EXPECT_TRUE(run.err.contains(mistyped)) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(mistyped)) << command.join(' ').toStdString();
+    EXPECT_EQ(StoredSettings(), before) << command.join(' ').toStdString();
+  }
+  EXPECT_TRUE(QFile::exists(posters_ + "A.slot01.package"));
+  EXPECT_TRUE(Posterctl({"status"}).out.startsWith("enabled\nNothing stored yet.\n"));
+
+  const QString chosen = dir_.filePath("USB/Downloads");
+  test::MakeFolder(chosen);
+  ASSERT_EQ(Posterctl({"set-downloads", chosen}).code, 0);
+  ASSERT_TRUE(QDir(dir_.filePath("USB")).removeRecursively());
+  for (const char* command : {"list", "disable", "where"}) {
+    const QByteArray before = StoredSettings();
+    const Outcome run = Posterctl({command});
+    EXPECT_EQ(run.code, 1) << command;
+    EXPECT_TRUE(run.err.contains(chosen)) << run.err.toStdString();
+    EXPECT_EQ(StoredSettings(), before) << command;
+  }
+  EXPECT_TRUE(QFile::exists(posters_ + "A.slot01.package")) << "the game's folder is not used";
+}
+
+// With no copy of the game anywhere, the folder the older editions' key would name with an
+// empty name ("EA Games\Downloads") is no game's: even when the player has made it, it is
+// neither named nor used.
+TEST_F(SwitchCommandsTest, WithNoGameFoundNoFolderIsTakenForTheGames) {
+  const QString madeByHand = home_ + "/Documents/EA Games/Downloads";
+  test::MakeFolder(madeByHand);
+  const Outcome where = Posterctl({"where"}, false);
+  EXPECT_EQ(where.code, 1);
+  EXPECT_FALSE(where.out.contains("EA Games/Downloads")) << where.out.toStdString();
+  EXPECT_FALSE(where.out.contains("EA GAMES\\\\Downloads")) << where.out.toStdString();
+  EXPECT_FALSE(where.out.contains("Found from the game's settings")) << where.out.toStdString();
+  EXPECT_TRUE(where.out.contains("No copy of the game was found")) << where.out.toStdString();
+  EXPECT_TRUE(where.out.contains("when it first starts")) << where.out.toStdString();
+  EXPECT_TRUE(where.out.contains("set-downloads")) << where.out.toStdString();
+
+  for (const char* command : {"list", "disable", "check"}) {
+    const Outcome run = Posterctl({command}, false);
+    EXPECT_EQ(run.code, 1) << command;
+    EXPECT_TRUE(run.err.contains("No copy of the game was found")) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(madeByHand)) << run.err.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(madeByHand + "/Velvane Posters"));
+  EXPECT_TRUE(StoredSettings().isEmpty()) << StoredSettings().toStdString();
+}
+
+// Three copies: one registered in a Lutris prefix but never started (its folder under
+// "EA Games" is not there), found first, and two that have run. The two come first, the
+// first of them is used, and the one never started is said to be so and cannot be picked.
+TEST_F(SwitchCommandsTest, ACopyNeverStartedComesLastAndCannotBePicked) {
+  const QString lutris = home_ + "/Games/the-sims-2";
+  test::MakePrefix(lutris, test::ShellFoldersKey("C:\\\\users\\\\me\\\\Documents"),
+                   test::GameKey("The Sims 2"));
+  const QString bottle = home_ + "/.local/share/bottles/bottles/Ultimate";
+  test::MakePrefix(bottle, test::ShellFoldersKey("C:\\\\users\\\\me\\\\Documents"),
+                   test::GameKey("The Sims 2 Ultimate Collection"));
+  const QString ultimate =
+      bottle + "/drive_c/users/me/Documents/EA Games/The Sims 2 Ultimate Collection/Downloads";
+  test::WriteFile(ultimate + "/Velvane Posters/A.slot01.package", "a");
+  const QString pol = home_ + "/.PlayOnLinux/wineprefix/Sims2";
+  test::MakePrefix(pol, test::ShellFoldersKey("C:\\\\users\\\\me\\\\Documents"),
+                   test::GameKey("The Sims 2"));
+  const QString disc = pol + "/drive_c/users/me/Documents/EA Games/The Sims 2";
+  test::MakeFolder(disc);
+
+  const Outcome where = Posterctl({"where"}, false);
+  EXPECT_EQ(where.code, 0) << where.err.toStdString();
+  EXPECT_EQ(where.out.section('\n', 0, 0), ultimate);
+  const qsizetype never = where.out.indexOf("3. \"The Sims 2\", Lutris");
+  EXPECT_GT(never, 0) << where.out.toStdString();
+  EXPECT_TRUE(where.out.contains("2. \"The Sims 2\", PlayOnLinux")) << where.out.toStdString();
+  EXPECT_TRUE(where.out.contains("'posterctl use 2 --create'")) << where.out.toStdString();
+  EXPECT_FALSE(where.out.contains("use 3")) << where.out.toStdString();
+  EXPECT_TRUE(where.out.mid(never).contains("never been started")) << where.out.toStdString();
+
+  const QByteArray before = StoredSettings();
+  const Outcome refused = Posterctl({"use", "3", "--create"}, false);
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_TRUE(refused.err.contains("start the game once")) << refused.err.toStdString();
+  EXPECT_FALSE(refused.err.contains("--create")) << refused.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(lutris + "/drive_c/users/me/Documents/EA Games"));
+  EXPECT_EQ(StoredSettings(), before);
+
+  // Without a choice, the first copy that has run is the one used.
+  const Outcome list = Posterctl({"list"}, false);
+  EXPECT_EQ(list.code, 0) << list.err.toStdString();
+  EXPECT_FALSE(list.out.startsWith("No posters")) << list.out.toStdString();
 }
 
 }  // namespace
