@@ -6,11 +6,13 @@
 #include <QFileInfo>
 
 #include "Posterctl.h"
+#include "collection/EnableSwitch.h"
 #include "collection/PostersCheck.h"
 #include "common/AppFiles.h"
 #include "common/PosterNames.h"
 #include "platform/FileOps.h"
 #include "poster/TemplateCheck.h"
+#include "settings/SettingsStore.h"
 
 namespace velvane::cli {
 namespace {
@@ -114,7 +116,15 @@ int CheckTemplateCommand(const Context& context, const QCommandLineParser& parse
 int CheckFolderCommand(const Context& context, const QCommandLineParser&) {
   const QString downloadFolder = context.DownloadFolder();
   if (downloadFolder.isEmpty()) return kFailed;
-  const PostersCheck check = CheckPostersFolder(downloadFolder);
+  // The switch as it is stored for this folder tells a pass cut short.
+  const StoredSwitch stored = ReadStoredSwitch(SettingsStore());
+  std::optional<bool> switchedOff;
+  if (const auto state = CheckStateFromFlag(stored.flag);
+      stored.flagStored && state && *state != 2 &&
+      SameFolder(StoredSwitchFolder(stored, downloadFolder), downloadFolder)) {
+    switchedOff = *state == 0;
+  }
+  const PostersCheck check = CheckPostersFolder(downloadFolder, switchedOff);
   for (const QString& line : check.lines) context.out << line << '\n';
   const QString folder = QDir::toNativeSeparators(PostersFolder(downloadFolder));
   const int wrong = int(check.lines.size());

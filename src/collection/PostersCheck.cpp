@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QtEndian>
 
+#include "collection/PostersJournal.h"
 #include "common/PosterNames.h"
 #include "platform/FileOps.h"
 #include "poster/ImportLock.h"
@@ -37,7 +38,7 @@ struct Poster {
 
 }  // namespace
 
-PostersCheck CheckPostersFolder(const QString& downloadFolder) {
+PostersCheck CheckPostersFolder(const QString& downloadFolder, std::optional<bool> switchedOff) {
   PostersCheck check;
   const QString folder = PostersFolder(downloadFolder);
   const QDir dir(folder);
@@ -49,6 +50,7 @@ PostersCheck CheckPostersFolder(const QString& downloadFolder) {
   }
 
   QVector<Poster> posters;
+  QMap<int, QStringList> switchedOffBySlot;
   const QFileInfoList entries =
       dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                         QDir::Name | QDir::IgnoreCase);
@@ -56,6 +58,15 @@ PostersCheck CheckPostersFolder(const QString& downloadFolder) {
     const QString name = info.fileName();
     // Our own: an import into this folder is under way (a stale one goes at the next start).
     if (name == ImportLock::kFileName) continue;
+    if (name == PostersJournal::kFileName) {
+      check.lines << QCoreApplication::translate(
+                         "PostersCheck",
+                         "A change to the posters was cut short (%1 is there): the next start of "
+                         "the window, or "
+                         "any posterctl command but check, finishes it or undoes it.")
+                         .arg(name);
+      continue;
+    }
     if (info.isDir()) {
       check.lines << QCoreApplication::translate(
                          "PostersCheck",
@@ -68,6 +79,7 @@ PostersCheck CheckPostersFolder(const QString& downloadFolder) {
     const bool disabled = name.endsWith(QStringLiteral(".disabled"), Qt::CaseInsensitive);
     const int slot = SlotOf(name);
     if (disabled) ++check.disabled;
+    if (disabled && slot != 0) switchedOffBySlot[slot] << name;
     if (slot == 0) {
       check.lines << (enabled ? QCoreApplication::translate(
                                     "PostersCheck",
@@ -136,10 +148,36 @@ PostersCheck CheckPostersFolder(const QString& downloadFolder) {
     check.lines << QCoreApplication::translate(
                        "PostersCheck",
                        "Slot %1 holds %2 enabled posters: %3; the game loads them all, so one "
-                       "GUID is there twice.")
+                       "GUID is there twice. Delete the one you do not want in the manager, or "
+                       "with posterctl delete and its entry.")
                        .arg(QStringLiteral("%1").arg(it.key(), 2, 10, QLatin1Char('0')))
                        .arg(it.value().size())
                        .arg(it.value().join(QStringLiteral(", ")));
+  }
+  for (auto it = switchedOffBySlot.cbegin(); it != switchedOffBySlot.cend(); ++it) {
+    if (!bySlot.contains(it.key())) continue;
+    check.lines << QCoreApplication::translate(
+                       "PostersCheck",
+                       "Slot %1 holds a poster switched on and one switched off: %2; switching the "
+                       "posters on would give the slot two posters with one GUID. Delete the one "
+                       "you do not want: the one switched on in the manager or with posterctl "
+                       "delete --slot %1, the one switched off from the folder.")
+                       .arg(QStringLiteral("%1").arg(it.key(), 2, 10, QLatin1Char('0')))
+                       .arg((bySlot.value(it.key()) + it.value()).join(QStringLiteral(", ")));
+  }
+  // The switch half thrown: a pass cut short, or posters put in by hand since.
+  if (switchedOff == true && check.enabled > 0) {
+    check.lines << QCoreApplication::translate(
+        "PostersCheck",
+        "The posters are switched off, but %n poster(s) are on. Run posterctl disable to "
+        "switch them all off.",
+        nullptr, check.enabled);
+  } else if (switchedOff == false && check.disabled > 0) {
+    check.lines << QCoreApplication::translate(
+        "PostersCheck",
+        "The posters are switched on, but %n poster(s) are off. Run posterctl enable to "
+        "switch them all on.",
+        nullptr, check.disabled);
   }
   // One GUID twice among posters not already named together by their slot.
   for (int a = 0; a < posters.size(); ++a) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace velvane {
 
@@ -13,7 +14,10 @@ namespace velvane {
 //   shows the other's picture);
 // - a package that fails the template check (a broken chain, a malformed resource) or has
 //   no model;
-// - a file or folder that does not follow the naming scheme.
+// - a file or folder that does not follow the naming scheme;
+// - a slot that holds a poster switched on and one switched off (switching on gives it two);
+// - a switch half thrown: posters on while the stored state has them off, or the other way;
+// - a change that a killed program left half done (its journal), which the next start mends.
 // Switched-off posters are looked at for their names only: the game does not load them.
 struct PostersCheck {
   int enabled = 0;   // enabled poster packages looked at
@@ -21,6 +25,8 @@ struct PostersCheck {
   QStringList lines;
 };
 
-PostersCheck CheckPostersFolder(const QString& downloadFolder);
+// `switchedOff`: the posters switch as it is stored for this folder, when it is.
+PostersCheck CheckPostersFolder(const QString& downloadFolder,
+                                std::optional<bool> switchedOff = std::nullopt);
 
 }  // namespace velvane

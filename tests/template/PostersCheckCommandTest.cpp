@@ -22,9 +22,15 @@ struct Outcome {
   QString err;
 };
 
-// In English, also for a player whose own settings name another language.
-Outcome Check(const QString& downloads) {
+// In English, also for a player whose own settings name another language. `config`: the
+// settings folder the run reads (XDG_CONFIG_HOME), when given.
+Outcome Check(const QString& downloads, const QString& config = {}) {
   QProcess process;
+  if (!config.isEmpty()) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    process.setProcessEnvironment(env);
+  }
   process.start(QStringLiteral(POSTERCTL_PATH),
                 {QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--downloads"),
                  downloads, QStringLiteral("check")});
@@ -58,17 +64,16 @@ class PostersFolder : public ::testing::Test {
   const QByteArray template_ = PackageOf(NoteSlot01Resources());
 };
 
-TEST_F(PostersFolder, TenGoodPostersAndOneSwitchedOffHaveNothingWrong) {
-  for (int slot = 1; slot <= 10; ++slot) {
+TEST_F(PostersFolder, NinePostersOnAndOneOffHaveNothingWrong) {
+  for (int slot = 1; slot <= 9; ++slot) {
     Put(QStringLiteral("Picture %1.slot%2.package").arg(slot).arg(slot, 2, 10, QLatin1Char('0')),
         Poster(template_, slot));
   }
-  Put(QStringLiteral("Old.slot03.disabled"), Poster(template_, 3));
+  Put(QStringLiteral("Old.slot10.disabled"), Poster(template_, 10));
   Put(QStringLiteral("velvane-import.lock"), "4242\nposterctl\n\n");  // an import under way
   const Outcome run = Check(downloads_.path());
   EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
-  EXPECT_TRUE(
-      run.out.contains(QLatin1String("10 enabled poster(s), 1 switched off; nothing wrong")))
+  EXPECT_TRUE(run.out.contains(QLatin1String("9 enabled poster(s), 1 switched off; nothing wrong")))
       << run.out.toStdString();
 }
 
@@ -87,13 +92,16 @@ TEST_F(PostersFolder, SaysWhatIsWrongOneLineEach) {
   Put(QStringLiteral("Broken.slot05.package"), Poster(PackageOf(broken), 5));
   Put(QStringLiteral("wallpaper.package"), QByteArray("not a package"));
   Put(QStringLiteral("Off.slot06.disabled"), Poster(template_, 6));
+  Put(QStringLiteral("Gone.slot04.disabled"), Poster(template_, 4));
 
   const Outcome run = Check(downloads_.path());
   std::cout << run.out.toStdString();
   EXPECT_EQ(run.exitCode, 1);
   const QStringList expected = {
       "Slot 01 holds 2 enabled posters: Beach.slot01.package, Sunset.slot01.package; the game "
-      "loads them all, so one GUID is there twice.",
+      "loads them all, so one GUID is there twice. Delete the one you do not want",
+      "Slot 04 holds a poster switched on and one switched off: Older.slot04.package, "
+      "Gone.slot04.disabled;",
       "Beach.slot01.package and Sunset.slot01.package share 6 scenegraph key(s)",
       "Misnamed.slot07.package is named for slot 07 but carries the GUID of slot 08 "
       "(0xEC15B608).",
@@ -110,7 +118,28 @@ TEST_F(PostersFolder, SaysWhatIsWrongOneLineEach) {
   }
   EXPECT_FALSE(run.out.contains(QLatin1String("City.slot02.package"))) << "a good poster named";
   EXPECT_FALSE(run.out.contains(QLatin1String("Off.slot06"))) << "a switched-off poster named";
-  EXPECT_TRUE(run.out.contains(QLatin1String("8 enabled poster(s), 1 switched off;")));
+  EXPECT_TRUE(run.out.contains(QLatin1String("8 enabled poster(s), 2 switched off;")));
+}
+
+// A switch or an import that a kill left half done is named, with how to mend it.
+TEST_F(PostersFolder, SaysWhatAKillLeftHalfDone) {
+  Put(QStringLiteral("A.slot01.package"), Poster(template_, 1));
+  Put(QStringLiteral("B.slot02.disabled"), Poster(template_, 2));
+  Put(QStringLiteral("velvane-import.journal"), "{}");
+  QTemporaryDir config;
+  QDir().mkpath(config.filePath(QStringLiteral("KELDORWICK")));
+  QFile ini(config.filePath(QStringLiteral("KELDORWICK/KELDORWICK.ini")));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[OPTION]\nCHECK=0\n[VELVANE]\nCHECKFOLDER=" + downloads_.path().toUtf8() + "\n");
+  ini.close();
+
+  const Outcome run = Check(downloads_.path(), config.path());
+  EXPECT_EQ(run.exitCode, 1);
+  for (const char* line :
+       {"A change to the posters was cut short (velvane-import.journal is there)",
+        "The posters are switched off, but 1 poster(s) are on. Run posterctl disable"}) {
+    EXPECT_TRUE(run.out.contains(QLatin1String(line))) << line << '\n' << run.out.toStdString();
+  }
 }
 
 }  // namespace
