@@ -63,7 +63,7 @@ QString PosterDigest(const QByteArray& bytes) {
   return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
-platform::FileResult WriteJournal(const QString& postersFolder, const PostersJournal& journal) {
+QByteArray JournalText(const PostersJournal& journal) {
   QJsonObject object;
   if (journal.action == PostersJournal::Action::Import) {
     object = {{QStringLiteral("action"), QStringLiteral("import")},
@@ -79,11 +79,15 @@ platform::FileResult WriteJournal(const QString& postersFolder, const PostersJou
         {QStringLiteral("downloadFolder"), journal.downloadFolder},
         {QStringLiteral("files"), ToJson(journal.files)}};
   }
+  return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+platform::FileResult WriteJournal(const QString& postersFolder, const PostersJournal& journal) {
   const QString path = PathIn(postersFolder);
   // A journal left by a run whose start could not mend it is replaced: the lock is held, and
   // the change it describes was finished or undone before this one began.
   platform::RemoveFile(path);
-  return platform::WriteNewFile(path, QJsonDocument(object).toJson(QJsonDocument::Indented));
+  return platform::WriteNewFile(path, JournalText(journal));
 }
 
 platform::FileResult RemoveJournal(const QString& postersFolder) {
@@ -91,14 +95,15 @@ platform::FileResult RemoveJournal(const QString& postersFolder) {
 }
 
 JournalFound ReadJournal(const QString& postersFolder) {
-  JournalFound found;
   QFile file(PathIn(postersFolder));
-  if (!file.exists()) return found;
-  if (!file.open(QIODevice::ReadOnly)) {
-    found.damaged = true;
-    return found;
-  }
-  const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+  if (!file.exists()) return {};
+  if (!file.open(QIODevice::ReadOnly)) return {std::nullopt, true};
+  return ParseJournal(file.readAll());
+}
+
+JournalFound ParseJournal(const QByteArray& text) {
+  JournalFound found;
+  const QJsonObject object = QJsonDocument::fromJson(text).object();
   const QString action = object.value(QStringLiteral("action")).toString();
   PostersJournal journal;
   if (action == QLatin1String("import")) {

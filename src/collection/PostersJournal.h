@@ -51,6 +51,13 @@ struct JournalFound {
 };
 JournalFound ReadJournal(const QString& postersFolder);
 
+// The journal as it is written, and read back from those bytes. A journal read is sound: its
+// names are bare file names of the posters folder, an import's are the scheme's names of its
+// slot and its temporary name is the poster's own with ".velvane-XXXXXX.tmp"; anything else
+// reads as damaged, and nothing is done about it.
+QByteArray JournalText(const PostersJournal& journal);
+JournalFound ParseJournal(const QByteArray& text);
+
 // The hex SHA-256 of a poster's bytes, as the journal records it.
 QString PosterDigest(const QByteArray& bytes);
 

@@ -44,5 +44,29 @@ TEST(FileIdentityTest, TellsOneFileByItsIdentity) {
       platform::SameFile(dir.filePath("missing.package"), dir.filePath("missing.package")));
 }
 
+// Past 260 characters too: a call that fails there would be taken for "two files", and the
+// import would delete the poster it had just written over a replaced one of the same name.
+TEST(FileIdentityTest, LongPathsAreToldApartToo) {
+  QTemporaryDir dir;
+  QString folder = dir.path();
+  while (folder.size() < 300) folder += "/a folder with a long name for the test";
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString poster = folder + "/Sunset.slot03.package";
+  test::WriteFile(poster, "poster");
+  test::WriteFile(folder + "/Other.slot03.package", "other");
+  EXPECT_TRUE(platform::SameFile(poster, QDir::toNativeSeparators(poster)));
+  EXPECT_TRUE(platform::MightBeSameFile(poster, poster));
+  EXPECT_FALSE(platform::MightBeSameFile(poster, folder + "/Other.slot03.package"));
+}
+
+// A guard before a delete: what cannot be told counts as the same file.
+TEST(FileIdentityTest, WhatCannotBeToldMightBeTheSameFile) {
+  QTemporaryDir dir;
+  const QString a = dir.filePath("a.package");
+  test::WriteFile(a, "a");
+  EXPECT_TRUE(platform::MightBeSameFile(a, dir.filePath("missing.package")));
+  EXPECT_TRUE(platform::MightBeSameFile(a, dir.filePath(QString(300, 'x'))));  // too long a name
+}
+
 }  // namespace
 }  // namespace velvane
