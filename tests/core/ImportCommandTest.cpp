@@ -17,6 +17,7 @@
 #include "poster/ImportCommand.h"
 #include "poster/PackageFormat.h"
 #include "poster/TemplateLayout.h"
+#include "settings/ChosenDownloadFolder.h"
 #include "settings/SettingsStore.h"
 #include "template/TemplatePackage.h"
 
@@ -253,6 +254,29 @@ TEST_F(ImportCommandTest, NoToAnyQuestionChangesNothing) {
   for (const auto& question : prompter.shown) {
     EXPECT_EQ(question.defaultAnswer, Prompter::DefaultAnswer::No);
   }
+}
+
+// Imported as the switch stands: among posters switched off, the new one is off too.
+TEST_F(ImportCommandTest, WhilePostersAreOffTheNewOneIsOffToo) {
+  SettingsStore settings(QDir(box.appFolder()).filePath("../settings"));
+  command.settings = &settings;
+  PutPoster("Old.slot03.disabled");
+  PutPoster("Other.slot04.disabled");
+  ASSERT_TRUE(settings.SaveSettings(setting::kApplication,
+                                    {{setting::kSection, setting::kPostersEnabled, "0"},
+                                     {setting::kOwnSection, "CHECKFOLDER", box.downloadFolder()}}));
+  prompter.answers = {true};
+  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  EXPECT_EQ(box.PosterFiles(), QStringList({"Other.slot04.disabled", "Sunset.slot03.disabled"}));
+  EXPECT_EQ(prompter.Texts().back(),
+            importtext::Imported() + '\n' + importtext::ImportedSwitchedOff());
+
+  // Stored for another Downloads folder, the switch says nothing about this one.
+  ASSERT_TRUE(settings.SaveSetting(setting::kApplication, setting::kOwnSection, "CHECKFOLDER",
+                                   box.downloadFolder() + "/elsewhere"));
+  values.slot = "05";
+  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  EXPECT_TRUE(QFile::exists(box.postersFolder() + "Sunset.slot05.package"));
 }
 
 TEST_F(ImportCommandTest, SameNameAndSlotIsReplacedInPlace) {
