@@ -110,10 +110,6 @@ gerahmt fürs Spiel.</translation>
         <translation>Der Downloads-Ordner des Spiels wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>It should be at %1.</source>
-        <translation>Er sollte hier sein: %1.</translation>
-    </message>
-    <message>
         <source>Choose the folder where the game keeps its downloads (&quot;Downloads&quot; in the game&apos;s folder under &quot;EA Games&quot; in your documents), or go on without it: posters cannot be imported until a Downloads folder is there.</source>
         <translation>Wählen Sie den Ordner, in dem das Spiel seine Downloads aufbewahrt („Downloads“ im Ordner des Spiels unter „EA Games“ in Ihren Dokumenten), oder fahren Sie ohne ihn fort: Poster können erst importiert werden, wenn ein Downloads-Ordner vorhanden ist.</translation>
     </message>
@@ -132,6 +128,59 @@ gerahmt fürs Spiel.</translation>
     <message>
         <source>Cannot create the posters folder %1.</source>
         <translation>Der Poster-Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Start the game once, or choose its Downloads folder with &apos;posterctl set-downloads DIR&apos;.</source>
+        <translation>Starten Sie das Spiel einmal oder wählen Sie seinen Downloads-Ordner mit &apos;posterctl set-downloads DIR&apos;.</translation>
+    </message>
+    <message>
+        <source>Start the game once, and then this program again.</source>
+        <translation>Starten Sie das Spiel einmal und danach dieses Programm erneut.</translation>
+    </message>
+    <message>
+        <source>It should be at %1. The game makes it when it first starts.</source>
+        <translation>Er sollte hier sein: %1. Das Spiel legt ihn beim ersten Start an.</translation>
+    </message>
+</context>
+<context>
+    <name>CutShortWork</name>
+    <message>
+        <source>The import of %1 into slot %2 was cut short before its poster was in place; it was undone, and the slot keeps what it had.</source>
+        <translation>Der Import von %1 in Slot %2 wurde unterbrochen, bevor sein Poster eingefügt war; er wurde rückgängig gemacht, und der Slot behält seinen bisherigen Inhalt.</translation>
+    </message>
+    <message>
+        <source>The import of %1 into slot %2 was cut short; it was finished.</source>
+        <translation>Der Import von %1 in Slot %2 wurde unterbrochen; er wurde abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The poster it replaces is still there: %1</source>
+        <translation>Das ersetzte Poster ist noch vorhanden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Switching the posters off was cut short; it was finished: %n poster(s) switched off.</source>
+        <translation>
+            <numerusform>Das Ausschalten der Poster wurde unterbrochen; es wurde abgeschlossen: %n Poster ausgeschaltet.</numerusform>
+            <numerusform>Das Ausschalten der Poster wurde unterbrochen; es wurde abgeschlossen: %n Poster ausgeschaltet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Switching the posters on was cut short; it was finished: %n poster(s) switched on.</source>
+        <translation>
+            <numerusform>Das Einschalten der Poster wurde unterbrochen; es wurde abgeschlossen: %n Poster eingeschaltet.</numerusform>
+            <numerusform>Das Einschalten der Poster wurde unterbrochen; es wurde abgeschlossen: %n Poster eingeschaltet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Switching the posters off was cut short and could not be finished; they were switched back on:</source>
+        <translation>Das Ausschalten der Poster wurde unterbrochen und konnte nicht abgeschlossen werden; sie wurden wieder eingeschaltet:</translation>
+    </message>
+    <message>
+        <source>Switching the posters on was cut short and could not be finished; they were switched back off:</source>
+        <translation>Das Einschalten der Poster wurde unterbrochen und konnte nicht abgeschlossen werden; sie wurden wieder ausgeschaltet:</translation>
+    </message>
+    <message>
+        <source>A change to the posters was cut short before it began; nothing needed mending.</source>
+        <translation>Eine Änderung an den Postern wurde unterbrochen, bevor sie begann; es war nichts zu reparieren.</translation>
     </message>
 </context>
 <context>
@@ -163,6 +212,10 @@ gerahmt fürs Spiel.</translation>
     <message>
         <source>Game&apos;s folder name (HKEY_LOCAL_MACHINE\%1, %2)</source>
         <translation>Ordnername des Spiels (HKEY_LOCAL_MACHINE\%1, %2)</translation>
+    </message>
+    <message>
+        <source>No copy of the game was found on this computer. The game makes its folder (with its Downloads folder) under &quot;EA Games&quot; in your documents when it first starts.</source>
+        <translation>Auf diesem Computer wurde keine Kopie des Spiels gefunden. Das Spiel legt seinen Ordner (mit seinem Downloads-Ordner) beim ersten Start unter „EA Games“ in Ihren Dokumenten an.</translation>
     </message>
 </context>
 <context>
@@ -233,6 +286,10 @@ gerahmt fürs Spiel.</translation>
     <message>
         <source>Cannot delete %1: %2</source>
         <translation>%1 kann nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %2: %3</source>
+        <translation>%1 kann nicht in %2 umbenannt werden: %3</translation>
     </message>
 </context>
 <context>
@@ -342,6 +399,10 @@ um den Bildausschnitt für das Poster zu wählen.</translation>
         <source>Poster preview</source>
         <translation>Postervorschau</translation>
     </message>
+    <message>
+        <source>An import is under way. Choose the next picture when it has finished.</source>
+        <translation>Gerade läuft ein Import. Wählen Sie das nächste Bild, wenn er abgeschlossen ist.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -384,6 +445,10 @@ um den Bildausschnitt für das Poster zu wählen.</translation>
         <source>The Legacy Collection starts with custom content switched off: turn it on in the game&apos;s options, or the game ignores the posters.</source>
         <translation>Die Legacy Collection startet mit ausgeschalteten benutzerdefinierten Inhalten: Schalten Sie sie in den Optionen des Spiels ein, sonst ignoriert das Spiel die Poster.</translation>
     </message>
+    <message>
+        <source>not there: the game has never been started here; start it once and it makes its folder</source>
+        <translation>nicht vorhanden: das Spiel wurde hier noch nie gestartet; starten Sie es einmal, dann legt es seinen Ordner an</translation>
+    </message>
 </context>
 <context>
     <name>GameChoice</name>
@@ -410,6 +475,10 @@ um den Bildausschnitt für das Poster zu wählen.</translation>
     <message>
         <source>The game had not made its Downloads folder yet, so it was made now: %1</source>
         <translation>Das Spiel hatte seinen Downloads-Ordner noch nicht angelegt, daher wurde er jetzt angelegt: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) has never been started, so its folder under &quot;EA Games&quot; is not there and nothing can be put where it will look: start the game once, and then pick it.</source>
+        <translation>„%1“ (%2) wurde noch nie gestartet, daher ist sein Ordner unter „EA Games“ nicht vorhanden, und es kann nichts dort abgelegt werden, wo das Spiel suchen wird: Starten Sie das Spiel einmal und wählen Sie es dann aus.</translation>
     </message>
 </context>
 <context>
@@ -529,6 +598,10 @@ um den Bildausschnitt für das Poster zu wählen.</translation>
 %1</source>
         <translation>Das neue Poster ist eingefügt, aber das ersetzte Poster ist noch vorhanden:
 %1</translation>
+    </message>
+    <message>
+        <source>The posters are switched off, so this one is switched off too: the game loads it when you switch the posters on.</source>
+        <translation>Die Poster sind ausgeschaltet, daher ist auch dieses ausgeschaltet: Das Spiel lädt es, wenn Sie die Poster einschalten.</translation>
     </message>
 </context>
 <context>
@@ -936,10 +1009,6 @@ Umgebung %4</translation>
         <translation>%1 ist nach Slot %2 benannt, trägt aber die GUID von Slot %3 (%4).</translation>
     </message>
     <message>
-        <source>Slot %1 holds %2 enabled posters: %3; the game loads them all, so one GUID is there twice.</source>
-        <translation>Slot %1 enthält %2 eingeschaltete Poster: %3; das Spiel lädt sie alle, daher ist eine GUID doppelt vorhanden.</translation>
-    </message>
-    <message>
         <source>%1 and %2 carry one GUID (%3): the game keeps only one of the two objects.</source>
         <translation>%1 und %2 tragen dieselbe GUID (%3): Das Spiel behält nur eines der beiden Objekte.</translation>
     </message>
@@ -949,6 +1018,32 @@ Umgebung %4</translation>
         <translation>
             <numerusform>%1 und %2 teilen sich %n Scenegraph-Schlüssel (%3): Das Spiel behält pro Schlüssel nur eine Ressource, daher zeigen beide dasselbe Bild.</numerusform>
             <numerusform>%1 und %2 teilen sich %n Scenegraph-Schlüssel (%3): Das Spiel behält pro Schlüssel nur eine Ressource, daher zeigen beide dasselbe Bild.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A change to the posters was cut short (%1 is there): the next start of the window, or any posterctl command but check, finishes it or undoes it.</source>
+        <translation>Eine Änderung an den Postern wurde unterbrochen (%1 ist vorhanden): Der nächste Start des Fensters oder jeder posterctl-Befehl außer check schließt sie ab oder macht sie rückgängig.</translation>
+    </message>
+    <message>
+        <source>Slot %1 holds %2 enabled posters: %3; the game loads them all, so one GUID is there twice. Delete the one you do not want in the manager, or with posterctl delete and its entry.</source>
+        <translation>Slot %1 enthält %2 eingeschaltete Poster: %3; das Spiel lädt sie alle, daher ist eine GUID doppelt vorhanden. Löschen Sie das nicht gewünschte in der Verwaltung oder mit posterctl delete und seinem Eintrag.</translation>
+    </message>
+    <message>
+        <source>Slot %1 holds a poster switched on and one switched off: %2; switching the posters on would give the slot two posters with one GUID. Delete the one you do not want: the one switched on in the manager or with posterctl delete --slot %1, the one switched off from the folder.</source>
+        <translation>Slot %1 enthält ein eingeschaltetes und ein ausgeschaltetes Poster: %2; das Einschalten der Poster würde dem Slot zwei Poster mit derselben GUID geben. Löschen Sie das nicht gewünschte: das eingeschaltete in der Verwaltung oder mit posterctl delete --slot %1, das ausgeschaltete direkt im Ordner.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The posters are switched off, but %n poster(s) are on. Run posterctl disable to switch them all off.</source>
+        <translation>
+            <numerusform>Die Poster sind ausgeschaltet, aber %n Poster ist eingeschaltet. Führen Sie posterctl disable aus, um alle auszuschalten.</numerusform>
+            <numerusform>Die Poster sind ausgeschaltet, aber %n Poster sind eingeschaltet. Führen Sie posterctl disable aus, um alle auszuschalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The posters are switched on, but %n poster(s) are off. Run posterctl enable to switch them all on.</source>
+        <translation>
+            <numerusform>Die Poster sind eingeschaltet, aber %n Poster ist ausgeschaltet. Führen Sie posterctl enable aus, um alle einzuschalten.</numerusform>
+            <numerusform>Die Poster sind eingeschaltet, aber %n Poster sind ausgeschaltet. Führen Sie posterctl enable aus, um alle einzuschalten.</numerusform>
         </translation>
     </message>
 </context>
@@ -1059,8 +1154,8 @@ Umgebung %4</translation>
         <translation>Kein Präfix enthält das Spiel; verwendet wird das Standard-Präfix von Wine, %1.</translation>
     </message>
     <message>
-        <source>No Wine prefix found; using the documents folder %1 and no game name.</source>
-        <translation>Kein Wine-Präfix gefunden; verwendet wird der Dokumente-Ordner %1, ohne Spielnamen.</translation>
+        <source>No Wine prefix found; the game was looked for in the documents folder %1.</source>
+        <translation>Kein Wine-Präfix gefunden; das Spiel wurde im Dokumente-Ordner %1 gesucht.</translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1627,10 @@ Umgebung %4</translation>
         <source>The posters switch was stored for %1; the posters here are left as they are.</source>
         <translation>Der Poster-Schalter wurde für %1 gespeichert; die Poster hier bleiben, wie sie sind.</translation>
     </message>
+    <message>
+        <source>Could not remove %1.</source>
+        <translation>%1 konnte nicht entfernt werden.</translation>
+    </message>
 </context>
 <context>
     <name>TemplateCheck</name>
@@ -1816,6 +1915,17 @@ Umgebung %4</translation>
     <message>
         <source>Cannot write the working files in %1 or in %2.</source>
         <translation>Die Arbeitsdateien können weder in %1 noch in %2 geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingRoom</name>
+    <message>
+        <source>Cannot make a working folder in %1: %2</source>
+        <translation>In %1 kann kein Arbeitsordner angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the working folder %1.</source>
+        <translation>Der Arbeitsordner %1 kann nicht gesperrt werden.</translation>
     </message>
 </context>
 <context>
@@ -2177,10 +2287,6 @@ Umgebung %4</translation>
         <translation>Arbeitsordner: %1</translation>
     </message>
     <message>
-        <source>No copy of the game found (it makes its keys and folders when it first starts).</source>
-        <translation>Keine Kopie des Spiels gefunden (es legt seine Schlüssel und Ordner beim ersten Start an).</translation>
-    </message>
-    <message>
         <source>Games found, the one in use first:</source>
         <translation>Gefundene Spiele, das verwendete zuerst:</translation>
     </message>
@@ -2193,10 +2299,6 @@ Umgebung %4</translation>
         <source>&apos;posterctl use %1 --create&apos; makes its Downloads folder and picks it.</source>
         <extracomment>%1 is the game&apos;s number in the list.</extracomment>
         <translation>&apos;posterctl use %1 --create&apos; legt seinen Downloads-Ordner an und wählt es aus.</translation>
-    </message>
-    <message>
-        <source>How the game&apos;s settings name the Downloads folder:</source>
-        <translation>So nennen die Einstellungen des Spiels den Downloads-Ordner:</translation>
     </message>
     <message>
         <source>Where the games were looked for:</source>
@@ -2368,6 +2470,26 @@ Umgebung %4</translation>
     <message>
         <source>Speaks this language in place of the system&apos;s.</source>
         <translation>Verwendet diese Sprache statt der des Systems.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1 (given with --downloads); nothing was done.</source>
+        <translation>den Ordner %1 gibt es nicht (mit --downloads angegeben); es wurde nichts getan.</translation>
+    </message>
+    <message>
+        <source>the Downloads folder you chose, %1, is not there any more; nothing was done. Bring it back, choose another with &apos;posterctl set-downloads DIR&apos;, or go back to the game&apos;s own with &apos;posterctl set-downloads --clear&apos;.</source>
+        <translation>der von Ihnen gewählte Downloads-Ordner %1 ist nicht mehr vorhanden; es wurde nichts getan. Stellen Sie ihn wieder her, wählen Sie mit &apos;posterctl set-downloads DIR&apos; einen anderen oder kehren Sie mit &apos;posterctl set-downloads --clear&apos; zum eigenen Ordner des Spiels zurück.</translation>
+    </message>
+    <message>
+        <source>Start the game once, choose its Downloads folder with &apos;posterctl set-downloads DIR&apos;, or give it with --downloads DIR.</source>
+        <translation>Starten Sie das Spiel einmal, wählen Sie seinen Downloads-Ordner mit &apos;posterctl set-downloads DIR&apos; oder geben Sie ihn mit --downloads DIR an.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1 (given with --downloads).</source>
+        <translation>den Ordner %1 gibt es nicht (mit --downloads angegeben).</translation>
+    </message>
+    <message>
+        <source>the Downloads folder you chose, %1, is not there any more: the other commands stop until it is back, or until &apos;posterctl set-downloads --clear&apos; goes back to the game&apos;s own.</source>
+        <translation>der von Ihnen gewählte Downloads-Ordner %1 ist nicht mehr vorhanden: Die anderen Befehle brechen ab, bis er wieder da ist oder bis &apos;posterctl set-downloads --clear&apos; zum eigenen Ordner des Spiels zurückkehrt.</translation>
     </message>
 </context>
 <context>

@@ -110,10 +110,6 @@ para el juego.</translation>
         <translation>No se ha encontrado la carpeta Downloads del juego.</translation>
     </message>
     <message>
-        <source>It should be at %1.</source>
-        <translation>Debería estar en %1.</translation>
-    </message>
-    <message>
         <source>Choose the folder where the game keeps its downloads (&quot;Downloads&quot; in the game&apos;s folder under &quot;EA Games&quot; in your documents), or go on without it: posters cannot be imported until a Downloads folder is there.</source>
         <translation>Elige la carpeta donde el juego guarda sus descargas (&quot;Downloads&quot;, en la carpeta del juego dentro de &quot;EA Games&quot; en tus documentos), o sigue sin ella: no se podrán importar pósteres hasta que exista una carpeta Downloads.</translation>
     </message>
@@ -132,6 +128,59 @@ para el juego.</translation>
     <message>
         <source>Cannot create the posters folder %1.</source>
         <translation>No se puede crear la carpeta de pósteres %1.</translation>
+    </message>
+    <message>
+        <source>Start the game once, or choose its Downloads folder with &apos;posterctl set-downloads DIR&apos;.</source>
+        <translation>Inicia el juego una vez o elige su carpeta Downloads con &apos;posterctl set-downloads DIR&apos;.</translation>
+    </message>
+    <message>
+        <source>Start the game once, and then this program again.</source>
+        <translation>Inicia el juego una vez y, después, este programa de nuevo.</translation>
+    </message>
+    <message>
+        <source>It should be at %1. The game makes it when it first starts.</source>
+        <translation>Debería estar en %1. El juego la crea la primera vez que se inicia.</translation>
+    </message>
+</context>
+<context>
+    <name>CutShortWork</name>
+    <message>
+        <source>The import of %1 into slot %2 was cut short before its poster was in place; it was undone, and the slot keeps what it had.</source>
+        <translation>La importación de %1 en la ranura %2 se interrumpió antes de que su póster estuviera en su sitio; se ha deshecho, y la ranura conserva lo que tenía.</translation>
+    </message>
+    <message>
+        <source>The import of %1 into slot %2 was cut short; it was finished.</source>
+        <translation>La importación de %1 en la ranura %2 se interrumpió; se ha terminado.</translation>
+    </message>
+    <message>
+        <source>The poster it replaces is still there: %1</source>
+        <translation>El póster al que reemplaza sigue ahí: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Switching the posters off was cut short; it was finished: %n poster(s) switched off.</source>
+        <translation>
+            <numerusform>La desactivación de los pósteres se interrumpió; se ha terminado: %n póster desactivado.</numerusform>
+            <numerusform>La desactivación de los pósteres se interrumpió; se ha terminado: %n pósteres desactivados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Switching the posters on was cut short; it was finished: %n poster(s) switched on.</source>
+        <translation>
+            <numerusform>La activación de los pósteres se interrumpió; se ha terminado: %n póster activado.</numerusform>
+            <numerusform>La activación de los pósteres se interrumpió; se ha terminado: %n pósteres activados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Switching the posters off was cut short and could not be finished; they were switched back on:</source>
+        <translation>La desactivación de los pósteres se interrumpió y no se pudo terminar; se han vuelto a activar:</translation>
+    </message>
+    <message>
+        <source>Switching the posters on was cut short and could not be finished; they were switched back off:</source>
+        <translation>La activación de los pósteres se interrumpió y no se pudo terminar; se han vuelto a desactivar:</translation>
+    </message>
+    <message>
+        <source>A change to the posters was cut short before it began; nothing needed mending.</source>
+        <translation>Un cambio en los pósteres se interrumpió antes de empezar; no había nada que reparar.</translation>
     </message>
 </context>
 <context>
@@ -163,6 +212,10 @@ para el juego.</translation>
     <message>
         <source>Game&apos;s folder name (HKEY_LOCAL_MACHINE\%1, %2)</source>
         <translation>Nombre de la carpeta del juego (HKEY_LOCAL_MACHINE\%1, %2)</translation>
+    </message>
+    <message>
+        <source>No copy of the game was found on this computer. The game makes its folder (with its Downloads folder) under &quot;EA Games&quot; in your documents when it first starts.</source>
+        <translation>No se ha encontrado ninguna copia del juego en este ordenador. El juego crea su carpeta (con su carpeta Downloads) dentro de &quot;EA Games&quot; en tus documentos la primera vez que se inicia.</translation>
     </message>
 </context>
 <context>
@@ -233,6 +286,10 @@ para el juego.</translation>
     <message>
         <source>Cannot delete %1: %2</source>
         <translation>No se puede borrar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %2: %3</source>
+        <translation>No se puede cambiar el nombre de %1 a %2: %3</translation>
     </message>
 </context>
 <context>
@@ -342,6 +399,10 @@ para elegir la parte de la imagen que conserva el póster.</translation>
         <source>Poster preview</source>
         <translation>Vista previa</translation>
     </message>
+    <message>
+        <source>An import is under way. Choose the next picture when it has finished.</source>
+        <translation>Hay una importación en curso. Elige la siguiente imagen cuando haya terminado.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -384,6 +445,10 @@ para elegir la parte de la imagen que conserva el póster.</translation>
         <source>The Legacy Collection starts with custom content switched off: turn it on in the game&apos;s options, or the game ignores the posters.</source>
         <translation>La Legacy Collection empieza con el contenido personalizado desactivado: actívalo en las opciones del juego o el juego ignorará los pósteres.</translation>
     </message>
+    <message>
+        <source>not there: the game has never been started here; start it once and it makes its folder</source>
+        <translation>no existe: el juego nunca se ha iniciado aquí; inícialo una vez y creará su carpeta</translation>
+    </message>
 </context>
 <context>
     <name>GameChoice</name>
@@ -410,6 +475,10 @@ para elegir la parte de la imagen que conserva el póster.</translation>
     <message>
         <source>The game had not made its Downloads folder yet, so it was made now: %1</source>
         <translation>El juego aún no había creado su carpeta Downloads, así que se ha creado ahora: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) has never been started, so its folder under &quot;EA Games&quot; is not there and nothing can be put where it will look: start the game once, and then pick it.</source>
+        <translation>&quot;%1&quot; (%2) nunca se ha iniciado, así que su carpeta dentro de &quot;EA Games&quot; no existe y no se puede poner nada donde el juego buscará: inicia el juego una vez y después elígelo.</translation>
     </message>
 </context>
 <context>
@@ -529,6 +598,10 @@ para elegir la parte de la imagen que conserva el póster.</translation>
 %1</source>
         <translation>El nuevo póster está en su sitio, pero el póster al que reemplaza sigue ahí:
 %1</translation>
+    </message>
+    <message>
+        <source>The posters are switched off, so this one is switched off too: the game loads it when you switch the posters on.</source>
+        <translation>Los pósteres están desactivados, así que este también queda desactivado: el juego lo cargará cuando actives los pósteres.</translation>
     </message>
 </context>
 <context>
@@ -936,10 +1009,6 @@ Entorno %4</translation>
         <translation>%1 tiene nombre de la ranura %2, pero lleva el GUID de la ranura %3 (%4).</translation>
     </message>
     <message>
-        <source>Slot %1 holds %2 enabled posters: %3; the game loads them all, so one GUID is there twice.</source>
-        <translation>La ranura %1 contiene %2 pósteres activados: %3; el juego los carga todos, así que hay un GUID repetido.</translation>
-    </message>
-    <message>
         <source>%1 and %2 carry one GUID (%3): the game keeps only one of the two objects.</source>
         <translation>%1 y %2 llevan el mismo GUID (%3): el juego solo conserva uno de los dos objetos.</translation>
     </message>
@@ -949,6 +1018,32 @@ Entorno %4</translation>
         <translation>
             <numerusform>%1 y %2 comparten %n clave de scenegraph (%3): el juego conserva un recurso por clave, así que los dos muestran la misma imagen.</numerusform>
             <numerusform>%1 y %2 comparten %n claves de scenegraph (%3): el juego conserva un recurso por clave, así que los dos muestran la misma imagen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A change to the posters was cut short (%1 is there): the next start of the window, or any posterctl command but check, finishes it or undoes it.</source>
+        <translation>Un cambio en los pósteres se interrumpió (%1 está ahí): el próximo inicio de la ventana, o cualquier comando de posterctl salvo check, lo termina o lo deshace.</translation>
+    </message>
+    <message>
+        <source>Slot %1 holds %2 enabled posters: %3; the game loads them all, so one GUID is there twice. Delete the one you do not want in the manager, or with posterctl delete and its entry.</source>
+        <translation>La ranura %1 contiene %2 pósteres activados: %3; el juego los carga todos, así que hay un GUID repetido. Borra el que no quieras en el gestor, o con posterctl delete y su entrada.</translation>
+    </message>
+    <message>
+        <source>Slot %1 holds a poster switched on and one switched off: %2; switching the posters on would give the slot two posters with one GUID. Delete the one you do not want: the one switched on in the manager or with posterctl delete --slot %1, the one switched off from the folder.</source>
+        <translation>La ranura %1 contiene un póster activado y otro desactivado: %2; activar los pósteres daría a la ranura dos pósteres con el mismo GUID. Borra el que no quieras: el activado, en el gestor o con posterctl delete --slot %1; el desactivado, de la carpeta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The posters are switched off, but %n poster(s) are on. Run posterctl disable to switch them all off.</source>
+        <translation>
+            <numerusform>Los pósteres están desactivados, pero %n póster está activado. Ejecuta posterctl disable para desactivarlos todos.</numerusform>
+            <numerusform>Los pósteres están desactivados, pero %n pósteres están activados. Ejecuta posterctl disable para desactivarlos todos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The posters are switched on, but %n poster(s) are off. Run posterctl enable to switch them all on.</source>
+        <translation>
+            <numerusform>Los pósteres están activados, pero %n póster está desactivado. Ejecuta posterctl enable para activarlos todos.</numerusform>
+            <numerusform>Los pósteres están activados, pero %n pósteres están desactivados. Ejecuta posterctl enable para activarlos todos.</numerusform>
         </translation>
     </message>
 </context>
@@ -1059,8 +1154,8 @@ Entorno %4</translation>
         <translation>Ningún prefijo contiene el juego; se usa el prefijo predeterminado de Wine, %1.</translation>
     </message>
     <message>
-        <source>No Wine prefix found; using the documents folder %1 and no game name.</source>
-        <translation>No se ha encontrado ningún prefijo de Wine; se usa la carpeta de documentos %1 y ningún nombre de juego.</translation>
+        <source>No Wine prefix found; the game was looked for in the documents folder %1.</source>
+        <translation>No se ha encontrado ningún prefijo de Wine; se buscó el juego en la carpeta de documentos %1.</translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1627,10 @@ Entorno %4</translation>
         <source>The posters switch was stored for %1; the posters here are left as they are.</source>
         <translation>El interruptor de pósteres se guardó para %1; los pósteres de aquí se dejan como están.</translation>
     </message>
+    <message>
+        <source>Could not remove %1.</source>
+        <translation>No se pudo borrar %1.</translation>
+    </message>
 </context>
 <context>
     <name>TemplateCheck</name>
@@ -1816,6 +1915,17 @@ Entorno %4</translation>
     <message>
         <source>Cannot write the working files in %1 or in %2.</source>
         <translation>No se pueden escribir los archivos de trabajo ni en %1 ni en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingRoom</name>
+    <message>
+        <source>Cannot make a working folder in %1: %2</source>
+        <translation>No se puede crear una carpeta de trabajo en %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the working folder %1.</source>
+        <translation>No se puede bloquear la carpeta de trabajo %1.</translation>
     </message>
 </context>
 <context>
@@ -2177,10 +2287,6 @@ Entorno %4</translation>
         <translation>Carpeta de trabajo: %1</translation>
     </message>
     <message>
-        <source>No copy of the game found (it makes its keys and folders when it first starts).</source>
-        <translation>No se ha encontrado ninguna copia del juego (crea sus claves y carpetas la primera vez que se inicia).</translation>
-    </message>
-    <message>
         <source>Games found, the one in use first:</source>
         <translation>Juegos encontrados, primero el que está en uso:</translation>
     </message>
@@ -2193,10 +2299,6 @@ Entorno %4</translation>
         <source>&apos;posterctl use %1 --create&apos; makes its Downloads folder and picks it.</source>
         <extracomment>%1 is the game&apos;s number in the list.</extracomment>
         <translation>&apos;posterctl use %1 --create&apos; crea su carpeta Downloads y lo elige.</translation>
-    </message>
-    <message>
-        <source>How the game&apos;s settings name the Downloads folder:</source>
-        <translation>Cómo nombra la configuración del juego la carpeta Downloads:</translation>
     </message>
     <message>
         <source>Where the games were looked for:</source>
@@ -2368,6 +2470,26 @@ Entorno %4</translation>
     <message>
         <source>Speaks this language in place of the system&apos;s.</source>
         <translation>Usa este idioma en lugar del idioma del sistema.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1 (given with --downloads); nothing was done.</source>
+        <translation>no existe la carpeta %1 (indicada con --downloads); no se ha hecho nada.</translation>
+    </message>
+    <message>
+        <source>the Downloads folder you chose, %1, is not there any more; nothing was done. Bring it back, choose another with &apos;posterctl set-downloads DIR&apos;, or go back to the game&apos;s own with &apos;posterctl set-downloads --clear&apos;.</source>
+        <translation>la carpeta Downloads que elegiste, %1, ya no está; no se ha hecho nada. Vuelve a ponerla, elige otra con &apos;posterctl set-downloads DIR&apos; o vuelve a la del juego con &apos;posterctl set-downloads --clear&apos;.</translation>
+    </message>
+    <message>
+        <source>Start the game once, choose its Downloads folder with &apos;posterctl set-downloads DIR&apos;, or give it with --downloads DIR.</source>
+        <translation>Inicia el juego una vez, elige su carpeta Downloads con &apos;posterctl set-downloads DIR&apos; o indícala con --downloads DIR.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1 (given with --downloads).</source>
+        <translation>no existe la carpeta %1 (indicada con --downloads).</translation>
+    </message>
+    <message>
+        <source>the Downloads folder you chose, %1, is not there any more: the other commands stop until it is back, or until &apos;posterctl set-downloads --clear&apos; goes back to the game&apos;s own.</source>
+        <translation>la carpeta Downloads que elegiste, %1, ya no está: los demás comandos se detienen hasta que vuelva, o hasta que &apos;posterctl set-downloads --clear&apos; vuelva a la del juego.</translation>
     </message>
 </context>
 <context>

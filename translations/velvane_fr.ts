@@ -110,10 +110,6 @@ encadrée pour le jeu.</translation>
         <translation>Le dossier Downloads du jeu est introuvable.</translation>
     </message>
     <message>
-        <source>It should be at %1.</source>
-        <translation>Il devrait se trouver dans %1.</translation>
-    </message>
-    <message>
         <source>Choose the folder where the game keeps its downloads (&quot;Downloads&quot; in the game&apos;s folder under &quot;EA Games&quot; in your documents), or go on without it: posters cannot be imported until a Downloads folder is there.</source>
         <translation>Choisissez le dossier où le jeu range ses téléchargements («&#xa0;Downloads&#xa0;», dans le dossier du jeu sous «&#xa0;EA Games&#xa0;» de vos documents), ou continuez sans&#xa0;: aucun poster ne pourra être importé tant qu&apos;il n&apos;y aura pas de dossier Downloads.</translation>
     </message>
@@ -132,6 +128,59 @@ encadrée pour le jeu.</translation>
     <message>
         <source>Cannot create the posters folder %1.</source>
         <translation>Impossible de créer le dossier des posters %1.</translation>
+    </message>
+    <message>
+        <source>Start the game once, or choose its Downloads folder with &apos;posterctl set-downloads DIR&apos;.</source>
+        <translation>Lancez le jeu une fois, ou choisissez son dossier Downloads avec &apos;posterctl set-downloads DIR&apos;.</translation>
+    </message>
+    <message>
+        <source>Start the game once, and then this program again.</source>
+        <translation>Lancez le jeu une fois, puis de nouveau ce programme.</translation>
+    </message>
+    <message>
+        <source>It should be at %1. The game makes it when it first starts.</source>
+        <translation>Il devrait se trouver dans %1. Le jeu le crée à son premier lancement.</translation>
+    </message>
+</context>
+<context>
+    <name>CutShortWork</name>
+    <message>
+        <source>The import of %1 into slot %2 was cut short before its poster was in place; it was undone, and the slot keeps what it had.</source>
+        <translation>L&apos;importation de %1 dans l&apos;emplacement %2 a été interrompue avant que son poster soit en place&#xa0;; elle a été annulée, et l&apos;emplacement garde ce qu&apos;il contenait.</translation>
+    </message>
+    <message>
+        <source>The import of %1 into slot %2 was cut short; it was finished.</source>
+        <translation>L&apos;importation de %1 dans l&apos;emplacement %2 a été interrompue&#xa0;; elle a été achevée.</translation>
+    </message>
+    <message>
+        <source>The poster it replaces is still there: %1</source>
+        <translation>Le poster remplacé est toujours là&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Switching the posters off was cut short; it was finished: %n poster(s) switched off.</source>
+        <translation>
+            <numerusform>La désactivation des posters a été interrompue&#xa0;; elle a été achevée&#xa0;: %n poster désactivé.</numerusform>
+            <numerusform>La désactivation des posters a été interrompue&#xa0;; elle a été achevée&#xa0;: %n posters désactivés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Switching the posters on was cut short; it was finished: %n poster(s) switched on.</source>
+        <translation>
+            <numerusform>L&apos;activation des posters a été interrompue&#xa0;; elle a été achevée&#xa0;: %n poster activé.</numerusform>
+            <numerusform>L&apos;activation des posters a été interrompue&#xa0;; elle a été achevée&#xa0;: %n posters activés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Switching the posters off was cut short and could not be finished; they were switched back on:</source>
+        <translation>La désactivation des posters a été interrompue et n&apos;a pas pu être achevée&#xa0;; ils ont été réactivés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Switching the posters on was cut short and could not be finished; they were switched back off:</source>
+        <translation>L&apos;activation des posters a été interrompue et n&apos;a pas pu être achevée&#xa0;; ils ont été de nouveau désactivés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A change to the posters was cut short before it began; nothing needed mending.</source>
+        <translation>Une modification des posters a été interrompue avant de commencer&#xa0;; il n&apos;y avait rien à réparer.</translation>
     </message>
 </context>
 <context>
@@ -163,6 +212,10 @@ encadrée pour le jeu.</translation>
     <message>
         <source>Game&apos;s folder name (HKEY_LOCAL_MACHINE\%1, %2)</source>
         <translation>Nom du dossier du jeu (HKEY_LOCAL_MACHINE\%1, %2)</translation>
+    </message>
+    <message>
+        <source>No copy of the game was found on this computer. The game makes its folder (with its Downloads folder) under &quot;EA Games&quot; in your documents when it first starts.</source>
+        <translation>Aucune copie du jeu n&apos;a été trouvée sur cet ordinateur. Le jeu crée son dossier (avec son dossier Downloads) sous «&#xa0;EA Games&#xa0;» de vos documents à son premier lancement.</translation>
     </message>
 </context>
 <context>
@@ -233,6 +286,10 @@ encadrée pour le jeu.</translation>
     <message>
         <source>Cannot delete %1: %2</source>
         <translation>Impossible de supprimer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %2: %3</source>
+        <translation>Impossible de renommer %1 en %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -342,6 +399,10 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
         <source>Poster preview</source>
         <translation>Aperçu du poster</translation>
     </message>
+    <message>
+        <source>An import is under way. Choose the next picture when it has finished.</source>
+        <translation>Une importation est en cours. Choisissez l&apos;image suivante quand elle sera terminée.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -384,6 +445,10 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
         <source>The Legacy Collection starts with custom content switched off: turn it on in the game&apos;s options, or the game ignores the posters.</source>
         <translation>La Legacy Collection démarre avec le contenu personnalisé désactivé&#xa0;: activez-le dans les options du jeu, sinon le jeu ignore les posters.</translation>
     </message>
+    <message>
+        <source>not there: the game has never been started here; start it once and it makes its folder</source>
+        <translation>absent&#xa0;: le jeu n&apos;a jamais été lancé ici&#xa0;; lancez-le une fois et il crée son dossier</translation>
+    </message>
 </context>
 <context>
     <name>GameChoice</name>
@@ -410,6 +475,10 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     <message>
         <source>The game had not made its Downloads folder yet, so it was made now: %1</source>
         <translation>Le jeu n&apos;avait pas encore créé son dossier Downloads&#xa0;; il vient donc d&apos;être créé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) has never been started, so its folder under &quot;EA Games&quot; is not there and nothing can be put where it will look: start the game once, and then pick it.</source>
+        <translation>«&#xa0;%1&#xa0;» (%2) n&apos;a jamais été lancé&#xa0;: son dossier sous «&#xa0;EA Games&#xa0;» n&apos;existe donc pas, et rien ne peut être placé là où il cherchera. Lancez le jeu une fois, puis choisissez-le.</translation>
     </message>
 </context>
 <context>
@@ -529,6 +598,10 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
 %1</source>
         <translation>Le nouveau poster est en place, mais celui qu&apos;il remplace est toujours là&#xa0;:
 %1</translation>
+    </message>
+    <message>
+        <source>The posters are switched off, so this one is switched off too: the game loads it when you switch the posters on.</source>
+        <translation>Les posters sont désactivés, donc celui-ci l&apos;est aussi&#xa0;: le jeu le chargera quand vous activerez les posters.</translation>
     </message>
 </context>
 <context>
@@ -936,10 +1009,6 @@ Environn. %4</translation>
         <translation>%1 porte le nom de l&apos;emplacement %2, mais le GUID de l&apos;emplacement %3 (%4).</translation>
     </message>
     <message>
-        <source>Slot %1 holds %2 enabled posters: %3; the game loads them all, so one GUID is there twice.</source>
-        <translation>L&apos;emplacement %1 contient %2 posters activés&#xa0;: %3&#xa0;; le jeu les charge tous, donc un même GUID y figure deux fois.</translation>
-    </message>
-    <message>
         <source>%1 and %2 carry one GUID (%3): the game keeps only one of the two objects.</source>
         <translation>%1 et %2 portent le même GUID (%3)&#xa0;: le jeu ne garde qu&apos;un des deux objets.</translation>
     </message>
@@ -949,6 +1018,32 @@ Environn. %4</translation>
         <translation>
             <numerusform>%1 et %2 partagent %n clé de scenegraph (%3)&#xa0;: le jeu garde une seule ressource par clé, donc les deux affichent la même image.</numerusform>
             <numerusform>%1 et %2 partagent %n clés de scenegraph (%3)&#xa0;: le jeu garde une seule ressource par clé, donc les deux affichent la même image.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A change to the posters was cut short (%1 is there): the next start of the window, or any posterctl command but check, finishes it or undoes it.</source>
+        <translation>Une modification des posters a été interrompue (%1 est présent)&#xa0;: le prochain lancement de la fenêtre, ou toute commande posterctl sauf check, l&apos;achève ou l&apos;annule.</translation>
+    </message>
+    <message>
+        <source>Slot %1 holds %2 enabled posters: %3; the game loads them all, so one GUID is there twice. Delete the one you do not want in the manager, or with posterctl delete and its entry.</source>
+        <translation>L&apos;emplacement %1 contient %2 posters activés&#xa0;: %3&#xa0;; le jeu les charge tous, donc un même GUID y figure deux fois. Supprimez celui que vous ne voulez pas dans le gestionnaire, ou avec posterctl delete et son entrée.</translation>
+    </message>
+    <message>
+        <source>Slot %1 holds a poster switched on and one switched off: %2; switching the posters on would give the slot two posters with one GUID. Delete the one you do not want: the one switched on in the manager or with posterctl delete --slot %1, the one switched off from the folder.</source>
+        <translation>L&apos;emplacement %1 contient un poster activé et un poster désactivé&#xa0;: %2&#xa0;; activer les posters donnerait à l&apos;emplacement deux posters avec le même GUID. Supprimez celui que vous ne voulez pas&#xa0;: celui qui est activé dans le gestionnaire ou avec posterctl delete --slot %1, celui qui est désactivé directement dans le dossier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The posters are switched off, but %n poster(s) are on. Run posterctl disable to switch them all off.</source>
+        <translation>
+            <numerusform>Les posters sont désactivés, mais %n poster est activé. Exécutez posterctl disable pour tous les désactiver.</numerusform>
+            <numerusform>Les posters sont désactivés, mais %n posters sont activés. Exécutez posterctl disable pour tous les désactiver.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The posters are switched on, but %n poster(s) are off. Run posterctl enable to switch them all on.</source>
+        <translation>
+            <numerusform>Les posters sont activés, mais %n poster est désactivé. Exécutez posterctl enable pour tous les activer.</numerusform>
+            <numerusform>Les posters sont activés, mais %n posters sont désactivés. Exécutez posterctl enable pour tous les activer.</numerusform>
         </translation>
     </message>
 </context>
@@ -1059,8 +1154,8 @@ Environn. %4</translation>
         <translation>Aucun préfixe ne contient le jeu&#xa0;; utilisation du préfixe par défaut de Wine, %1.</translation>
     </message>
     <message>
-        <source>No Wine prefix found; using the documents folder %1 and no game name.</source>
-        <translation>Aucun préfixe Wine trouvé&#xa0;; utilisation du dossier de documents %1, sans nom de jeu.</translation>
+        <source>No Wine prefix found; the game was looked for in the documents folder %1.</source>
+        <translation>Aucun préfixe Wine trouvé&#xa0;; le jeu a été cherché dans le dossier de documents %1.</translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1627,10 @@ Environn. %4</translation>
         <source>The posters switch was stored for %1; the posters here are left as they are.</source>
         <translation>L&apos;interrupteur des posters a été enregistré pour %1&#xa0;; les posters d&apos;ici sont laissés tels quels.</translation>
     </message>
+    <message>
+        <source>Could not remove %1.</source>
+        <translation>Impossible de supprimer %1.</translation>
+    </message>
 </context>
 <context>
     <name>TemplateCheck</name>
@@ -1816,6 +1915,17 @@ Environn. %4</translation>
     <message>
         <source>Cannot write the working files in %1 or in %2.</source>
         <translation>Impossible d&apos;écrire les fichiers de travail dans %1 ou dans %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingRoom</name>
+    <message>
+        <source>Cannot make a working folder in %1: %2</source>
+        <translation>Impossible de créer un dossier de travail dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the working folder %1.</source>
+        <translation>Impossible de verrouiller le dossier de travail %1.</translation>
     </message>
 </context>
 <context>
@@ -2177,10 +2287,6 @@ Environn. %4</translation>
         <translation>Dossier de travail&#xa0;: %1</translation>
     </message>
     <message>
-        <source>No copy of the game found (it makes its keys and folders when it first starts).</source>
-        <translation>Aucune copie du jeu trouvée (il crée ses clés et ses dossiers à son premier lancement).</translation>
-    </message>
-    <message>
         <source>Games found, the one in use first:</source>
         <translation>Jeux trouvés, celui utilisé en premier&#xa0;:</translation>
     </message>
@@ -2193,10 +2299,6 @@ Environn. %4</translation>
         <source>&apos;posterctl use %1 --create&apos; makes its Downloads folder and picks it.</source>
         <extracomment>%1 is the game&apos;s number in the list.</extracomment>
         <translation>&apos;posterctl use %1 --create&apos; crée son dossier Downloads et le choisit.</translation>
-    </message>
-    <message>
-        <source>How the game&apos;s settings name the Downloads folder:</source>
-        <translation>Comment les paramètres du jeu nomment le dossier Downloads&#xa0;:</translation>
     </message>
     <message>
         <source>Where the games were looked for:</source>
@@ -2368,6 +2470,26 @@ Environn. %4</translation>
     <message>
         <source>Speaks this language in place of the system&apos;s.</source>
         <translation>Utilise cette langue au lieu de celle du système.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1 (given with --downloads); nothing was done.</source>
+        <translation>le dossier %1 n&apos;existe pas (indiqué avec --downloads)&#xa0;; rien n&apos;a été fait.</translation>
+    </message>
+    <message>
+        <source>the Downloads folder you chose, %1, is not there any more; nothing was done. Bring it back, choose another with &apos;posterctl set-downloads DIR&apos;, or go back to the game&apos;s own with &apos;posterctl set-downloads --clear&apos;.</source>
+        <translation>le dossier Downloads que vous avez choisi, %1, n&apos;existe plus&#xa0;; rien n&apos;a été fait. Rétablissez-le, choisissez-en un autre avec &apos;posterctl set-downloads DIR&apos;, ou revenez à celui du jeu avec &apos;posterctl set-downloads --clear&apos;.</translation>
+    </message>
+    <message>
+        <source>Start the game once, choose its Downloads folder with &apos;posterctl set-downloads DIR&apos;, or give it with --downloads DIR.</source>
+        <translation>Lancez le jeu une fois, choisissez son dossier Downloads avec &apos;posterctl set-downloads DIR&apos;, ou indiquez-le avec --downloads DIR.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1 (given with --downloads).</source>
+        <translation>le dossier %1 n&apos;existe pas (indiqué avec --downloads).</translation>
+    </message>
+    <message>
+        <source>the Downloads folder you chose, %1, is not there any more: the other commands stop until it is back, or until &apos;posterctl set-downloads --clear&apos; goes back to the game&apos;s own.</source>
+        <translation>le dossier Downloads que vous avez choisi, %1, n&apos;existe plus&#xa0;: les autres commandes s&apos;arrêtent jusqu&apos;à son retour, ou jusqu&apos;à ce que &apos;posterctl set-downloads --clear&apos; revienne à celui du jeu.</translation>
     </message>
 </context>
 <context>

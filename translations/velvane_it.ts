@@ -110,10 +110,6 @@ incorniciata per il gioco.</translation>
         <translation>La cartella Downloads del gioco non è stata trovata.</translation>
     </message>
     <message>
-        <source>It should be at %1.</source>
-        <translation>Dovrebbe trovarsi in %1.</translation>
-    </message>
-    <message>
         <source>Choose the folder where the game keeps its downloads (&quot;Downloads&quot; in the game&apos;s folder under &quot;EA Games&quot; in your documents), or go on without it: posters cannot be imported until a Downloads folder is there.</source>
         <translation>Scegli la cartella in cui il gioco tiene i suoi download (&quot;Downloads&quot; nella cartella del gioco sotto &quot;EA Games&quot; nei tuoi documenti), oppure continua senza: non potrai importare poster finché non ci sarà una cartella Downloads.</translation>
     </message>
@@ -132,6 +128,59 @@ incorniciata per il gioco.</translation>
     <message>
         <source>Cannot create the posters folder %1.</source>
         <translation>Impossibile creare la cartella dei poster %1.</translation>
+    </message>
+    <message>
+        <source>Start the game once, or choose its Downloads folder with &apos;posterctl set-downloads DIR&apos;.</source>
+        <translation>Avvia il gioco una volta, oppure scegli la sua cartella Downloads con &apos;posterctl set-downloads DIR&apos;.</translation>
+    </message>
+    <message>
+        <source>Start the game once, and then this program again.</source>
+        <translation>Avvia il gioco una volta, e poi di nuovo questo programma.</translation>
+    </message>
+    <message>
+        <source>It should be at %1. The game makes it when it first starts.</source>
+        <translation>Dovrebbe trovarsi in %1. Il gioco la crea al primo avvio.</translation>
+    </message>
+</context>
+<context>
+    <name>CutShortWork</name>
+    <message>
+        <source>The import of %1 into slot %2 was cut short before its poster was in place; it was undone, and the slot keeps what it had.</source>
+        <translation>L&apos;importazione di %1 nello slot %2 è stata interrotta prima che il suo poster fosse al suo posto; è stata annullata, e lo slot mantiene ciò che aveva.</translation>
+    </message>
+    <message>
+        <source>The import of %1 into slot %2 was cut short; it was finished.</source>
+        <translation>L&apos;importazione di %1 nello slot %2 è stata interrotta; è stata completata.</translation>
+    </message>
+    <message>
+        <source>The poster it replaces is still there: %1</source>
+        <translation>Il poster che sostituisce è ancora lì: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Switching the posters off was cut short; it was finished: %n poster(s) switched off.</source>
+        <translation>
+            <numerusform>La disattivazione dei poster è stata interrotta; è stata completata: %n poster disattivato.</numerusform>
+            <numerusform>La disattivazione dei poster è stata interrotta; è stata completata: %n poster disattivati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Switching the posters on was cut short; it was finished: %n poster(s) switched on.</source>
+        <translation>
+            <numerusform>L&apos;attivazione dei poster è stata interrotta; è stata completata: %n poster attivato.</numerusform>
+            <numerusform>L&apos;attivazione dei poster è stata interrotta; è stata completata: %n poster attivati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Switching the posters off was cut short and could not be finished; they were switched back on:</source>
+        <translation>La disattivazione dei poster è stata interrotta e non è stato possibile completarla; sono stati riattivati:</translation>
+    </message>
+    <message>
+        <source>Switching the posters on was cut short and could not be finished; they were switched back off:</source>
+        <translation>L&apos;attivazione dei poster è stata interrotta e non è stato possibile completarla; sono stati di nuovo disattivati:</translation>
+    </message>
+    <message>
+        <source>A change to the posters was cut short before it began; nothing needed mending.</source>
+        <translation>Una modifica ai poster è stata interrotta prima di cominciare; non c&apos;era niente da riparare.</translation>
     </message>
 </context>
 <context>
@@ -163,6 +212,10 @@ incorniciata per il gioco.</translation>
     <message>
         <source>Game&apos;s folder name (HKEY_LOCAL_MACHINE\%1, %2)</source>
         <translation>Nome della cartella del gioco (HKEY_LOCAL_MACHINE\%1, %2)</translation>
+    </message>
+    <message>
+        <source>No copy of the game was found on this computer. The game makes its folder (with its Downloads folder) under &quot;EA Games&quot; in your documents when it first starts.</source>
+        <translation>Su questo computer non è stata trovata alcuna copia del gioco. Il gioco crea la sua cartella (con la sua cartella Downloads) sotto &quot;EA Games&quot; nei tuoi documenti al primo avvio.</translation>
     </message>
 </context>
 <context>
@@ -233,6 +286,10 @@ incorniciata per il gioco.</translation>
     <message>
         <source>Cannot delete %1: %2</source>
         <translation>Impossibile eliminare %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %2: %3</source>
+        <translation>Impossibile rinominare %1 in %2: %3</translation>
     </message>
 </context>
 <context>
@@ -342,6 +399,10 @@ per scegliere la parte dell&apos;immagine da usare.</translation>
         <source>Poster preview</source>
         <translation>Anteprima poster</translation>
     </message>
+    <message>
+        <source>An import is under way. Choose the next picture when it has finished.</source>
+        <translation>È in corso un&apos;importazione. Scegli l&apos;immagine successiva quando sarà terminata.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -384,6 +445,10 @@ per scegliere la parte dell&apos;immagine da usare.</translation>
         <source>The Legacy Collection starts with custom content switched off: turn it on in the game&apos;s options, or the game ignores the posters.</source>
         <translation>La Legacy Collection parte con i contenuti personalizzati disattivati: attivali nelle opzioni del gioco, altrimenti il gioco ignora i poster.</translation>
     </message>
+    <message>
+        <source>not there: the game has never been started here; start it once and it makes its folder</source>
+        <translation>non c&apos;è: il gioco non è mai stato avviato qui; avvialo una volta e creerà la sua cartella</translation>
+    </message>
 </context>
 <context>
     <name>GameChoice</name>
@@ -410,6 +475,10 @@ per scegliere la parte dell&apos;immagine da usare.</translation>
     <message>
         <source>The game had not made its Downloads folder yet, so it was made now: %1</source>
         <translation>Il gioco non aveva ancora creato la sua cartella Downloads, quindi è stata creata ora: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) has never been started, so its folder under &quot;EA Games&quot; is not there and nothing can be put where it will look: start the game once, and then pick it.</source>
+        <translation>&quot;%1&quot; (%2) non è mai stato avviato, quindi la sua cartella sotto &quot;EA Games&quot; non c&apos;è e non si può mettere niente dove il gioco cercherà: avvia il gioco una volta, e poi sceglilo.</translation>
     </message>
 </context>
 <context>
@@ -529,6 +598,10 @@ per scegliere la parte dell&apos;immagine da usare.</translation>
 %1</source>
         <translation>Il nuovo poster è al suo posto, ma il poster che sostituisce è ancora lì:
 %1</translation>
+    </message>
+    <message>
+        <source>The posters are switched off, so this one is switched off too: the game loads it when you switch the posters on.</source>
+        <translation>I poster sono disattivati, quindi anche questo è disattivato: il gioco lo carica quando attivi i poster.</translation>
     </message>
 </context>
 <context>
@@ -936,10 +1009,6 @@ Ambiente %4</translation>
         <translation>%1 ha il nome dello slot %2 ma porta il GUID dello slot %3 (%4).</translation>
     </message>
     <message>
-        <source>Slot %1 holds %2 enabled posters: %3; the game loads them all, so one GUID is there twice.</source>
-        <translation>Lo slot %1 contiene %2 poster attivati: %3; il gioco li carica tutti, quindi uno stesso GUID è presente due volte.</translation>
-    </message>
-    <message>
         <source>%1 and %2 carry one GUID (%3): the game keeps only one of the two objects.</source>
         <translation>%1 e %2 portano lo stesso GUID (%3): il gioco tiene solo uno dei due oggetti.</translation>
     </message>
@@ -949,6 +1018,32 @@ Ambiente %4</translation>
         <translation>
             <numerusform>%1 e %2 condividono %n chiave scenegraph (%3): il gioco tiene una sola risorsa per chiave, quindi entrambi mostrano la stessa immagine.</numerusform>
             <numerusform>%1 e %2 condividono %n chiavi scenegraph (%3): il gioco tiene una sola risorsa per chiave, quindi entrambi mostrano la stessa immagine.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A change to the posters was cut short (%1 is there): the next start of the window, or any posterctl command but check, finishes it or undoes it.</source>
+        <translation>Una modifica ai poster è stata interrotta (%1 è presente): il prossimo avvio della finestra, o qualsiasi comando posterctl tranne check, la completa o la annulla.</translation>
+    </message>
+    <message>
+        <source>Slot %1 holds %2 enabled posters: %3; the game loads them all, so one GUID is there twice. Delete the one you do not want in the manager, or with posterctl delete and its entry.</source>
+        <translation>Lo slot %1 contiene %2 poster attivati: %3; il gioco li carica tutti, quindi uno stesso GUID è presente due volte. Elimina quello che non vuoi nella gestione poster, oppure con posterctl delete e la sua voce.</translation>
+    </message>
+    <message>
+        <source>Slot %1 holds a poster switched on and one switched off: %2; switching the posters on would give the slot two posters with one GUID. Delete the one you do not want: the one switched on in the manager or with posterctl delete --slot %1, the one switched off from the folder.</source>
+        <translation>Lo slot %1 contiene un poster attivato e uno disattivato: %2; attivare i poster darebbe allo slot due poster con lo stesso GUID. Elimina quello che non vuoi: quello attivato nella gestione poster o con posterctl delete --slot %1, quello disattivato dalla cartella.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The posters are switched off, but %n poster(s) are on. Run posterctl disable to switch them all off.</source>
+        <translation>
+            <numerusform>I poster sono disattivati, ma %n poster è attivato. Esegui posterctl disable per disattivarli tutti.</numerusform>
+            <numerusform>I poster sono disattivati, ma %n poster sono attivati. Esegui posterctl disable per disattivarli tutti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The posters are switched on, but %n poster(s) are off. Run posterctl enable to switch them all on.</source>
+        <translation>
+            <numerusform>I poster sono attivati, ma %n poster è disattivato. Esegui posterctl enable per attivarli tutti.</numerusform>
+            <numerusform>I poster sono attivati, ma %n poster sono disattivati. Esegui posterctl enable per attivarli tutti.</numerusform>
         </translation>
     </message>
 </context>
@@ -1059,8 +1154,8 @@ Ambiente %4</translation>
         <translation>Nessun prefisso contiene il gioco; viene usato il prefisso predefinito di Wine %1.</translation>
     </message>
     <message>
-        <source>No Wine prefix found; using the documents folder %1 and no game name.</source>
-        <translation>Nessun prefisso Wine trovato; viene usata la cartella dei documenti %1, senza nome del gioco.</translation>
+        <source>No Wine prefix found; the game was looked for in the documents folder %1.</source>
+        <translation>Nessun prefisso Wine trovato; il gioco è stato cercato nella cartella dei documenti %1.</translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1627,10 @@ Ambiente %4</translation>
         <source>The posters switch was stored for %1; the posters here are left as they are.</source>
         <translation>L&apos;interruttore dei poster era stato salvato per %1; i poster qui restano come sono.</translation>
     </message>
+    <message>
+        <source>Could not remove %1.</source>
+        <translation>Impossibile rimuovere %1.</translation>
+    </message>
 </context>
 <context>
     <name>TemplateCheck</name>
@@ -1816,6 +1915,17 @@ Ambiente %4</translation>
     <message>
         <source>Cannot write the working files in %1 or in %2.</source>
         <translation>Impossibile scrivere i file di lavoro in %1 o in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingRoom</name>
+    <message>
+        <source>Cannot make a working folder in %1: %2</source>
+        <translation>Impossibile creare una cartella di lavoro in %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the working folder %1.</source>
+        <translation>Impossibile bloccare la cartella di lavoro %1.</translation>
     </message>
 </context>
 <context>
@@ -2177,10 +2287,6 @@ Ambiente %4</translation>
         <translation>Cartella di lavoro: %1</translation>
     </message>
     <message>
-        <source>No copy of the game found (it makes its keys and folders when it first starts).</source>
-        <translation>Nessuna copia del gioco trovata (il gioco crea le sue chiavi e cartelle al primo avvio).</translation>
-    </message>
-    <message>
         <source>Games found, the one in use first:</source>
         <translation>Giochi trovati, per primo quello in uso:</translation>
     </message>
@@ -2193,10 +2299,6 @@ Ambiente %4</translation>
         <source>&apos;posterctl use %1 --create&apos; makes its Downloads folder and picks it.</source>
         <extracomment>%1 is the game&apos;s number in the list.</extracomment>
         <translation>&apos;posterctl use %1 --create&apos; crea la sua cartella Downloads e lo sceglie.</translation>
-    </message>
-    <message>
-        <source>How the game&apos;s settings name the Downloads folder:</source>
-        <translation>Come le impostazioni del gioco indicano la cartella Downloads:</translation>
     </message>
     <message>
         <source>Where the games were looked for:</source>
@@ -2368,6 +2470,26 @@ Ambiente %4</translation>
     <message>
         <source>Speaks this language in place of the system&apos;s.</source>
         <translation>Usa questa lingua al posto di quella del sistema.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1 (given with --downloads); nothing was done.</source>
+        <translation>la cartella %1 non esiste (indicata con --downloads); non è stato fatto nulla.</translation>
+    </message>
+    <message>
+        <source>the Downloads folder you chose, %1, is not there any more; nothing was done. Bring it back, choose another with &apos;posterctl set-downloads DIR&apos;, or go back to the game&apos;s own with &apos;posterctl set-downloads --clear&apos;.</source>
+        <translation>la cartella Downloads che hai scelto, %1, non esiste più; non è stato fatto nulla. Ripristinala, scegline un&apos;altra con &apos;posterctl set-downloads DIR&apos;, oppure torna a quella del gioco con &apos;posterctl set-downloads --clear&apos;.</translation>
+    </message>
+    <message>
+        <source>Start the game once, choose its Downloads folder with &apos;posterctl set-downloads DIR&apos;, or give it with --downloads DIR.</source>
+        <translation>Avvia il gioco una volta, scegli la sua cartella Downloads con &apos;posterctl set-downloads DIR&apos;, oppure indicala con --downloads DIR.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1 (given with --downloads).</source>
+        <translation>la cartella %1 non esiste (indicata con --downloads).</translation>
+    </message>
+    <message>
+        <source>the Downloads folder you chose, %1, is not there any more: the other commands stop until it is back, or until &apos;posterctl set-downloads --clear&apos; goes back to the game&apos;s own.</source>
+        <translation>la cartella Downloads che hai scelto, %1, non esiste più: gli altri comandi si fermano finché non torna, o finché &apos;posterctl set-downloads --clear&apos; non torna a quella del gioco.</translation>
     </message>
 </context>
 <context>

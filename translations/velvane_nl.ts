@@ -110,10 +110,6 @@ ingelijst voor het spel.</translation>
         <translation>De Downloads-map van het spel is niet gevonden.</translation>
     </message>
     <message>
-        <source>It should be at %1.</source>
-        <translation>Die zou hier moeten staan: %1.</translation>
-    </message>
-    <message>
         <source>Choose the folder where the game keeps its downloads (&quot;Downloads&quot; in the game&apos;s folder under &quot;EA Games&quot; in your documents), or go on without it: posters cannot be imported until a Downloads folder is there.</source>
         <translation>Kies de map waarin het spel zijn downloads bewaart (&quot;Downloads&quot; in de map van het spel onder &quot;EA Games&quot; in je documenten), of ga verder zonder: posters kunnen pas worden geïmporteerd als er een Downloads-map is.</translation>
     </message>
@@ -132,6 +128,59 @@ ingelijst voor het spel.</translation>
     <message>
         <source>Cannot create the posters folder %1.</source>
         <translation>Kan de postermap %1 niet maken.</translation>
+    </message>
+    <message>
+        <source>Start the game once, or choose its Downloads folder with &apos;posterctl set-downloads DIR&apos;.</source>
+        <translation>Start het spel één keer, of kies de Downloads-map ervan met &apos;posterctl set-downloads DIR&apos;.</translation>
+    </message>
+    <message>
+        <source>Start the game once, and then this program again.</source>
+        <translation>Start het spel één keer, en daarna dit programma opnieuw.</translation>
+    </message>
+    <message>
+        <source>It should be at %1. The game makes it when it first starts.</source>
+        <translation>Die zou hier moeten staan: %1. Het spel maakt die als het voor het eerst start.</translation>
+    </message>
+</context>
+<context>
+    <name>CutShortWork</name>
+    <message>
+        <source>The import of %1 into slot %2 was cut short before its poster was in place; it was undone, and the slot keeps what it had.</source>
+        <translation>De import van %1 in slot %2 is onderbroken voordat de poster op zijn plaats stond; die is ongedaan gemaakt, en het slot houdt wat het had.</translation>
+    </message>
+    <message>
+        <source>The import of %1 into slot %2 was cut short; it was finished.</source>
+        <translation>De import van %1 in slot %2 is onderbroken; die is afgemaakt.</translation>
+    </message>
+    <message>
+        <source>The poster it replaces is still there: %1</source>
+        <translation>De poster die hij vervangt is er nog: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Switching the posters off was cut short; it was finished: %n poster(s) switched off.</source>
+        <translation>
+            <numerusform>Het uitschakelen van de posters is onderbroken; het is afgemaakt: %n poster uitgeschakeld.</numerusform>
+            <numerusform>Het uitschakelen van de posters is onderbroken; het is afgemaakt: %n posters uitgeschakeld.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Switching the posters on was cut short; it was finished: %n poster(s) switched on.</source>
+        <translation>
+            <numerusform>Het inschakelen van de posters is onderbroken; het is afgemaakt: %n poster ingeschakeld.</numerusform>
+            <numerusform>Het inschakelen van de posters is onderbroken; het is afgemaakt: %n posters ingeschakeld.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Switching the posters off was cut short and could not be finished; they were switched back on:</source>
+        <translation>Het uitschakelen van de posters is onderbroken en kon niet worden afgemaakt; ze zijn weer ingeschakeld:</translation>
+    </message>
+    <message>
+        <source>Switching the posters on was cut short and could not be finished; they were switched back off:</source>
+        <translation>Het inschakelen van de posters is onderbroken en kon niet worden afgemaakt; ze zijn weer uitgeschakeld:</translation>
+    </message>
+    <message>
+        <source>A change to the posters was cut short before it began; nothing needed mending.</source>
+        <translation>Een wijziging aan de posters is onderbroken voordat die begon; er hoefde niets hersteld te worden.</translation>
     </message>
 </context>
 <context>
@@ -163,6 +212,10 @@ ingelijst voor het spel.</translation>
     <message>
         <source>Game&apos;s folder name (HKEY_LOCAL_MACHINE\%1, %2)</source>
         <translation>Mapnaam van het spel (HKEY_LOCAL_MACHINE\%1, %2)</translation>
+    </message>
+    <message>
+        <source>No copy of the game was found on this computer. The game makes its folder (with its Downloads folder) under &quot;EA Games&quot; in your documents when it first starts.</source>
+        <translation>Er is geen exemplaar van het spel gevonden op deze computer. Het spel maakt zijn map (met de Downloads-map) onder &quot;EA Games&quot; in je documenten als het voor het eerst start.</translation>
     </message>
 </context>
 <context>
@@ -233,6 +286,10 @@ ingelijst voor het spel.</translation>
     <message>
         <source>Cannot delete %1: %2</source>
         <translation>Kan %1 niet verwijderen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %2: %3</source>
+        <translation>Kan %1 niet hernoemen naar %2: %3</translation>
     </message>
 </context>
 <context>
@@ -342,6 +399,10 @@ om te kiezen welk deel van de afbeelding op de poster komt.</translation>
         <source>Poster preview</source>
         <translation>Postervoorbeeld</translation>
     </message>
+    <message>
+        <source>An import is under way. Choose the next picture when it has finished.</source>
+        <translation>Er loopt een import. Kies de volgende afbeelding als die klaar is.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -384,6 +445,10 @@ om te kiezen welk deel van de afbeelding op de poster komt.</translation>
         <source>The Legacy Collection starts with custom content switched off: turn it on in the game&apos;s options, or the game ignores the posters.</source>
         <translation>De Legacy Collection start met custom content uitgeschakeld: zet het aan in de opties van het spel, anders negeert het spel de posters.</translation>
     </message>
+    <message>
+        <source>not there: the game has never been started here; start it once and it makes its folder</source>
+        <translation>bestaat niet: het spel is hier nog nooit gestart; start het één keer en het maakt zijn map</translation>
+    </message>
 </context>
 <context>
     <name>GameChoice</name>
@@ -410,6 +475,10 @@ om te kiezen welk deel van de afbeelding op de poster komt.</translation>
     <message>
         <source>The game had not made its Downloads folder yet, so it was made now: %1</source>
         <translation>Het spel had zijn Downloads-map nog niet gemaakt, dus die is nu gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) has never been started, so its folder under &quot;EA Games&quot; is not there and nothing can be put where it will look: start the game once, and then pick it.</source>
+        <translation>&quot;%1&quot; (%2) is nog nooit gestart, dus de map ervan onder &quot;EA Games&quot; bestaat niet en er kan niets worden neergezet waar het spel zal zoeken: start het spel één keer, en kies het daarna.</translation>
     </message>
 </context>
 <context>
@@ -529,6 +598,10 @@ om te kiezen welk deel van de afbeelding op de poster komt.</translation>
 %1</source>
         <translation>De nieuwe poster staat klaar, maar de poster die hij vervangt is er nog:
 %1</translation>
+    </message>
+    <message>
+        <source>The posters are switched off, so this one is switched off too: the game loads it when you switch the posters on.</source>
+        <translation>De posters zijn uitgeschakeld, dus deze is ook uitgeschakeld: het spel laadt hem als je de posters inschakelt.</translation>
     </message>
 </context>
 <context>
@@ -936,10 +1009,6 @@ Omgeving %4</translation>
         <translation>%1 heeft de naam van slot %2, maar draagt de GUID van slot %3 (%4).</translation>
     </message>
     <message>
-        <source>Slot %1 holds %2 enabled posters: %3; the game loads them all, so one GUID is there twice.</source>
-        <translation>Slot %1 bevat %2 ingeschakelde posters: %3; het spel laadt ze allemaal, dus één GUID komt dubbel voor.</translation>
-    </message>
-    <message>
         <source>%1 and %2 carry one GUID (%3): the game keeps only one of the two objects.</source>
         <translation>%1 en %2 hebben dezelfde GUID (%3): het spel houdt maar één van de twee objecten over.</translation>
     </message>
@@ -949,6 +1018,32 @@ Omgeving %4</translation>
         <translation>
             <numerusform>%1 en %2 delen %n scenegraph-sleutel (%3): het spel houdt één resource per sleutel over, dus beide tonen dezelfde afbeelding.</numerusform>
             <numerusform>%1 en %2 delen %n scenegraph-sleutels (%3): het spel houdt één resource per sleutel over, dus beide tonen dezelfde afbeelding.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A change to the posters was cut short (%1 is there): the next start of the window, or any posterctl command but check, finishes it or undoes it.</source>
+        <translation>Een wijziging aan de posters is onderbroken (%1 is er): de volgende start van het venster, of elke posterctl-opdracht behalve check, maakt die af of maakt die ongedaan.</translation>
+    </message>
+    <message>
+        <source>Slot %1 holds %2 enabled posters: %3; the game loads them all, so one GUID is there twice. Delete the one you do not want in the manager, or with posterctl delete and its entry.</source>
+        <translation>Slot %1 bevat %2 ingeschakelde posters: %3; het spel laadt ze allemaal, dus één GUID komt dubbel voor. Verwijder de poster die je niet wilt in het posterbeheer, of met posterctl delete en het item ervan.</translation>
+    </message>
+    <message>
+        <source>Slot %1 holds a poster switched on and one switched off: %2; switching the posters on would give the slot two posters with one GUID. Delete the one you do not want: the one switched on in the manager or with posterctl delete --slot %1, the one switched off from the folder.</source>
+        <translation>Slot %1 bevat een ingeschakelde en een uitgeschakelde poster: %2; als je de posters inschakelt, krijgt het slot twee posters met dezelfde GUID. Verwijder de poster die je niet wilt: de ingeschakelde in het posterbeheer of met posterctl delete --slot %1, de uitgeschakelde uit de map.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The posters are switched off, but %n poster(s) are on. Run posterctl disable to switch them all off.</source>
+        <translation>
+            <numerusform>De posters zijn uitgeschakeld, maar %n poster staat aan. Voer posterctl disable uit om ze allemaal uit te schakelen.</numerusform>
+            <numerusform>De posters zijn uitgeschakeld, maar %n posters staan aan. Voer posterctl disable uit om ze allemaal uit te schakelen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The posters are switched on, but %n poster(s) are off. Run posterctl enable to switch them all on.</source>
+        <translation>
+            <numerusform>De posters zijn ingeschakeld, maar %n poster staat uit. Voer posterctl enable uit om ze allemaal in te schakelen.</numerusform>
+            <numerusform>De posters zijn ingeschakeld, maar %n posters staan uit. Voer posterctl enable uit om ze allemaal in te schakelen.</numerusform>
         </translation>
     </message>
 </context>
@@ -1059,8 +1154,8 @@ Omgeving %4</translation>
         <translation>Geen enkele prefix bevat het spel; de standaardprefix van Wine wordt gebruikt, %1.</translation>
     </message>
     <message>
-        <source>No Wine prefix found; using the documents folder %1 and no game name.</source>
-        <translation>Geen Wine-prefix gevonden; de documentenmap %1 wordt gebruikt, zonder spelnaam.</translation>
+        <source>No Wine prefix found; the game was looked for in the documents folder %1.</source>
+        <translation>Geen Wine-prefix gevonden; het spel is gezocht in de documentenmap %1.</translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1627,10 @@ Omgeving %4</translation>
         <source>The posters switch was stored for %1; the posters here are left as they are.</source>
         <translation>De posterschakelaar is opgeslagen voor %1; de posters hier blijven zoals ze zijn.</translation>
     </message>
+    <message>
+        <source>Could not remove %1.</source>
+        <translation>Kon %1 niet verwijderen.</translation>
+    </message>
 </context>
 <context>
     <name>TemplateCheck</name>
@@ -1816,6 +1915,17 @@ Omgeving %4</translation>
     <message>
         <source>Cannot write the working files in %1 or in %2.</source>
         <translation>Kan de werkbestanden niet schrijven in %1 of in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingRoom</name>
+    <message>
+        <source>Cannot make a working folder in %1: %2</source>
+        <translation>Kan geen werkmap maken in %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the working folder %1.</source>
+        <translation>Kan de werkmap %1 niet vergrendelen.</translation>
     </message>
 </context>
 <context>
@@ -2177,10 +2287,6 @@ Omgeving %4</translation>
         <translation>Werkmap: %1</translation>
     </message>
     <message>
-        <source>No copy of the game found (it makes its keys and folders when it first starts).</source>
-        <translation>Geen exemplaar van het spel gevonden (het spel maakt zijn sleutels en mappen als het voor het eerst start).</translation>
-    </message>
-    <message>
         <source>Games found, the one in use first:</source>
         <translation>Gevonden spellen, het gebruikte eerst:</translation>
     </message>
@@ -2193,10 +2299,6 @@ Omgeving %4</translation>
         <source>&apos;posterctl use %1 --create&apos; makes its Downloads folder and picks it.</source>
         <extracomment>%1 is the game&apos;s number in the list.</extracomment>
         <translation>&apos;posterctl use %1 --create&apos; maakt de Downloads-map en kiest dit spel.</translation>
-    </message>
-    <message>
-        <source>How the game&apos;s settings name the Downloads folder:</source>
-        <translation>Hoe de instellingen van het spel de Downloads-map noemen:</translation>
     </message>
     <message>
         <source>Where the games were looked for:</source>
@@ -2368,6 +2470,26 @@ Omgeving %4</translation>
     <message>
         <source>Speaks this language in place of the system&apos;s.</source>
         <translation>Gebruikt deze taal in plaats van die van het systeem.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1 (given with --downloads); nothing was done.</source>
+        <translation>de map %1 bestaat niet (opgegeven met --downloads); er is niets gedaan.</translation>
+    </message>
+    <message>
+        <source>the Downloads folder you chose, %1, is not there any more; nothing was done. Bring it back, choose another with &apos;posterctl set-downloads DIR&apos;, or go back to the game&apos;s own with &apos;posterctl set-downloads --clear&apos;.</source>
+        <translation>de Downloads-map die je koos, %1, bestaat niet meer; er is niets gedaan. Zet hem terug, kies een andere met &apos;posterctl set-downloads DIR&apos;, of ga terug naar die van het spel met &apos;posterctl set-downloads --clear&apos;.</translation>
+    </message>
+    <message>
+        <source>Start the game once, choose its Downloads folder with &apos;posterctl set-downloads DIR&apos;, or give it with --downloads DIR.</source>
+        <translation>Start het spel één keer, kies de Downloads-map ervan met &apos;posterctl set-downloads DIR&apos;, of geef die op met --downloads DIR.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1 (given with --downloads).</source>
+        <translation>de map %1 bestaat niet (opgegeven met --downloads).</translation>
+    </message>
+    <message>
+        <source>the Downloads folder you chose, %1, is not there any more: the other commands stop until it is back, or until &apos;posterctl set-downloads --clear&apos; goes back to the game&apos;s own.</source>
+        <translation>de Downloads-map die je koos, %1, bestaat niet meer: de andere opdrachten stoppen tot hij terug is, of tot &apos;posterctl set-downloads --clear&apos; teruggaat naar die van het spel.</translation>
     </message>
 </context>
 <context>

@@ -110,10 +110,6 @@ oprawiony dla gry.</translation>
         <translation>Nie znaleziono folderu Downloads gry.</translation>
     </message>
     <message>
-        <source>It should be at %1.</source>
-        <translation>Powinien znajdować się tutaj: %1.</translation>
-    </message>
-    <message>
         <source>Choose the folder where the game keeps its downloads (&quot;Downloads&quot; in the game&apos;s folder under &quot;EA Games&quot; in your documents), or go on without it: posters cannot be imported until a Downloads folder is there.</source>
         <translation>Wybierz folder, w którym gra przechowuje pobrane pliki („Downloads” w folderze gry w „EA Games” w twoich dokumentach), albo kontynuuj bez niego: dopóki nie będzie folderu Downloads, nie da się importować plakatów.</translation>
     </message>
@@ -132,6 +128,61 @@ oprawiony dla gry.</translation>
     <message>
         <source>Cannot create the posters folder %1.</source>
         <translation>Nie można utworzyć folderu plakatów %1.</translation>
+    </message>
+    <message>
+        <source>Start the game once, or choose its Downloads folder with &apos;posterctl set-downloads DIR&apos;.</source>
+        <translation>Uruchom grę raz albo wybierz jej folder Downloads poleceniem &apos;posterctl set-downloads DIR&apos;.</translation>
+    </message>
+    <message>
+        <source>Start the game once, and then this program again.</source>
+        <translation>Uruchom grę raz, a potem ponownie ten program.</translation>
+    </message>
+    <message>
+        <source>It should be at %1. The game makes it when it first starts.</source>
+        <translation>Powinien znajdować się tutaj: %1. Gra tworzy go przy pierwszym uruchomieniu.</translation>
+    </message>
+</context>
+<context>
+    <name>CutShortWork</name>
+    <message>
+        <source>The import of %1 into slot %2 was cut short before its poster was in place; it was undone, and the slot keeps what it had.</source>
+        <translation>Import %1 do slotu %2 został przerwany, zanim jego plakat znalazł się na miejscu; import cofnięto, a slot zachowuje to, co miał.</translation>
+    </message>
+    <message>
+        <source>The import of %1 into slot %2 was cut short; it was finished.</source>
+        <translation>Import %1 do slotu %2 został przerwany; został dokończony.</translation>
+    </message>
+    <message>
+        <source>The poster it replaces is still there: %1</source>
+        <translation>Zastąpiony plakat nadal istnieje: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Switching the posters off was cut short; it was finished: %n poster(s) switched off.</source>
+        <translation>
+            <numerusform>Wyłączanie plakatów zostało przerwane; zostało dokończone: wyłączono %n plakat.</numerusform>
+            <numerusform>Wyłączanie plakatów zostało przerwane; zostało dokończone: wyłączono %n plakaty.</numerusform>
+            <numerusform>Wyłączanie plakatów zostało przerwane; zostało dokończone: wyłączono %n plakatów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Switching the posters on was cut short; it was finished: %n poster(s) switched on.</source>
+        <translation>
+            <numerusform>Włączanie plakatów zostało przerwane; zostało dokończone: włączono %n plakat.</numerusform>
+            <numerusform>Włączanie plakatów zostało przerwane; zostało dokończone: włączono %n plakaty.</numerusform>
+            <numerusform>Włączanie plakatów zostało przerwane; zostało dokończone: włączono %n plakatów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Switching the posters off was cut short and could not be finished; they were switched back on:</source>
+        <translation>Wyłączanie plakatów zostało przerwane i nie dało się go dokończyć; plakaty zostały z powrotem włączone:</translation>
+    </message>
+    <message>
+        <source>Switching the posters on was cut short and could not be finished; they were switched back off:</source>
+        <translation>Włączanie plakatów zostało przerwane i nie dało się go dokończyć; plakaty zostały z powrotem wyłączone:</translation>
+    </message>
+    <message>
+        <source>A change to the posters was cut short before it began; nothing needed mending.</source>
+        <translation>Zmiana plakatów została przerwana, zanim się zaczęła; nie trzeba było niczego naprawiać.</translation>
     </message>
 </context>
 <context>
@@ -163,6 +214,10 @@ oprawiony dla gry.</translation>
     <message>
         <source>Game&apos;s folder name (HKEY_LOCAL_MACHINE\%1, %2)</source>
         <translation>Nazwa folderu gry (HKEY_LOCAL_MACHINE\%1, %2)</translation>
+    </message>
+    <message>
+        <source>No copy of the game was found on this computer. The game makes its folder (with its Downloads folder) under &quot;EA Games&quot; in your documents when it first starts.</source>
+        <translation>Na tym komputerze nie znaleziono żadnej kopii gry. Gra tworzy swój folder (wraz z folderem Downloads) w „EA Games” w twoich dokumentach przy pierwszym uruchomieniu.</translation>
     </message>
 </context>
 <context>
@@ -233,6 +288,10 @@ oprawiony dla gry.</translation>
     <message>
         <source>Cannot delete %1: %2</source>
         <translation>Nie można usunąć %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %2: %3</source>
+        <translation>Nie można zmienić nazwy %1 na %2: %3</translation>
     </message>
 </context>
 <context>
@@ -342,6 +401,10 @@ by wybrać fragment obrazu widoczny na plakacie.</translation>
         <source>Poster preview</source>
         <translation>Podgląd plakatu</translation>
     </message>
+    <message>
+        <source>An import is under way. Choose the next picture when it has finished.</source>
+        <translation>Trwa import. Wybierz następny obraz, gdy się zakończy.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -384,6 +447,10 @@ by wybrać fragment obrazu widoczny na plakacie.</translation>
         <source>The Legacy Collection starts with custom content switched off: turn it on in the game&apos;s options, or the game ignores the posters.</source>
         <translation>Legacy Collection uruchamia się z wyłączoną zawartością niestandardową: włącz ją w opcjach gry, inaczej gra pominie plakaty.</translation>
     </message>
+    <message>
+        <source>not there: the game has never been started here; start it once and it makes its folder</source>
+        <translation>nie istnieje: gra nie była tu nigdy uruchamiana; uruchom ją raz, a utworzy swój folder</translation>
+    </message>
 </context>
 <context>
     <name>GameChoice</name>
@@ -410,6 +477,10 @@ by wybrać fragment obrazu widoczny na plakacie.</translation>
     <message>
         <source>The game had not made its Downloads folder yet, so it was made now: %1</source>
         <translation>Gra nie utworzyła jeszcze swojego folderu Downloads, więc został utworzony teraz: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) has never been started, so its folder under &quot;EA Games&quot; is not there and nothing can be put where it will look: start the game once, and then pick it.</source>
+        <translation>Gra „%1” (%2) nigdy nie była uruchamiana, więc jej folder w „EA Games” nie istnieje i nie da się niczego umieścić tam, gdzie gra będzie szukać: uruchom grę raz, a potem ją wybierz.</translation>
     </message>
 </context>
 <context>
@@ -529,6 +600,10 @@ by wybrać fragment obrazu widoczny na plakacie.</translation>
 %1</source>
         <translation>Nowy plakat jest na miejscu, ale plakat, który zastępuje, nadal istnieje:
 %1</translation>
+    </message>
+    <message>
+        <source>The posters are switched off, so this one is switched off too: the game loads it when you switch the posters on.</source>
+        <translation>Plakaty są wyłączone, więc ten też jest wyłączony: gra wczyta go, gdy włączysz plakaty.</translation>
     </message>
 </context>
 <context>
@@ -936,10 +1011,6 @@ Otoczenie %4</translation>
         <translation>%1 ma w nazwie slot %2, ale zawiera GUID slotu %3 (%4).</translation>
     </message>
     <message>
-        <source>Slot %1 holds %2 enabled posters: %3; the game loads them all, so one GUID is there twice.</source>
-        <translation>W slocie %1 jest kilka włączonych plakatów (liczba: %2): %3; gra wczytuje je wszystkie, więc ten sam GUID występuje dwukrotnie.</translation>
-    </message>
-    <message>
         <source>%1 and %2 carry one GUID (%3): the game keeps only one of the two objects.</source>
         <translation>%1 i %2 mają ten sam GUID (%3): gra zachowuje tylko jeden z tych dwóch obiektów.</translation>
     </message>
@@ -950,6 +1021,34 @@ Otoczenie %4</translation>
             <numerusform>%1 i %2 mają wspólny %n klucz grafu sceny (%3): gra zachowuje jeden zasób na klucz, więc oba pokazują ten sam obraz.</numerusform>
             <numerusform>%1 i %2 mają wspólne %n klucze grafu sceny (%3): gra zachowuje jeden zasób na klucz, więc oba pokazują ten sam obraz.</numerusform>
             <numerusform>%1 i %2 mają wspólnych %n kluczy grafu sceny (%3): gra zachowuje jeden zasób na klucz, więc oba pokazują ten sam obraz.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A change to the posters was cut short (%1 is there): the next start of the window, or any posterctl command but check, finishes it or undoes it.</source>
+        <translation>Zmiana plakatów została przerwana (istnieje %1): następne uruchomienie okna albo dowolne polecenie posterctl oprócz check ją dokończy lub cofnie.</translation>
+    </message>
+    <message>
+        <source>Slot %1 holds %2 enabled posters: %3; the game loads them all, so one GUID is there twice. Delete the one you do not want in the manager, or with posterctl delete and its entry.</source>
+        <translation>W slocie %1 jest kilka włączonych plakatów (liczba: %2): %3; gra wczytuje je wszystkie, więc ten sam GUID występuje dwukrotnie. Usuń ten, którego nie chcesz, w menedżerze albo poleceniem posterctl delete z jego wpisem.</translation>
+    </message>
+    <message>
+        <source>Slot %1 holds a poster switched on and one switched off: %2; switching the posters on would give the slot two posters with one GUID. Delete the one you do not want: the one switched on in the manager or with posterctl delete --slot %1, the one switched off from the folder.</source>
+        <translation>W slocie %1 jest plakat włączony i plakat wyłączony: %2; włączenie plakatów dałoby w slocie dwa plakaty z tym samym GUID. Usuń ten, którego nie chcesz: włączony w menedżerze lub poleceniem posterctl delete --slot %1, wyłączony z folderu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The posters are switched off, but %n poster(s) are on. Run posterctl disable to switch them all off.</source>
+        <translation>
+            <numerusform>Plakaty są wyłączone, ale %n plakat jest włączony. Uruchom posterctl disable, aby wyłączyć je wszystkie.</numerusform>
+            <numerusform>Plakaty są wyłączone, ale %n plakaty są włączone. Uruchom posterctl disable, aby wyłączyć je wszystkie.</numerusform>
+            <numerusform>Plakaty są wyłączone, ale %n plakatów jest włączonych. Uruchom posterctl disable, aby wyłączyć je wszystkie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The posters are switched on, but %n poster(s) are off. Run posterctl enable to switch them all on.</source>
+        <translation>
+            <numerusform>Plakaty są włączone, ale %n plakat jest wyłączony. Uruchom posterctl enable, aby włączyć je wszystkie.</numerusform>
+            <numerusform>Plakaty są włączone, ale %n plakaty są wyłączone. Uruchom posterctl enable, aby włączyć je wszystkie.</numerusform>
+            <numerusform>Plakaty są włączone, ale %n plakatów jest wyłączonych. Uruchom posterctl enable, aby włączyć je wszystkie.</numerusform>
         </translation>
     </message>
 </context>
@@ -1060,8 +1159,8 @@ Otoczenie %4</translation>
         <translation>Żaden prefiks nie zawiera gry; używany jest domyślny prefiks Wine %1.</translation>
     </message>
     <message>
-        <source>No Wine prefix found; using the documents folder %1 and no game name.</source>
-        <translation>Nie znaleziono prefiksu Wine; używany jest folder dokumentów %1, bez nazwy gry.</translation>
+        <source>No Wine prefix found; the game was looked for in the documents folder %1.</source>
+        <translation>Nie znaleziono prefiksu Wine; gry szukano w folderze dokumentów %1.</translation>
     </message>
 </context>
 <context>
@@ -1533,6 +1632,10 @@ Otoczenie %4</translation>
         <source>The posters switch was stored for %1; the posters here are left as they are.</source>
         <translation>Przełącznik plakatów został zapisany dla %1; plakaty w tym folderze pozostają bez zmian.</translation>
     </message>
+    <message>
+        <source>Could not remove %1.</source>
+        <translation>Nie udało się usunąć %1.</translation>
+    </message>
 </context>
 <context>
     <name>TemplateCheck</name>
@@ -1817,6 +1920,17 @@ Otoczenie %4</translation>
     <message>
         <source>Cannot write the working files in %1 or in %2.</source>
         <translation>Nie można zapisać plików roboczych ani w %1, ani w %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingRoom</name>
+    <message>
+        <source>Cannot make a working folder in %1: %2</source>
+        <translation>Nie można utworzyć folderu roboczego w %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the working folder %1.</source>
+        <translation>Nie można zablokować folderu roboczego %1.</translation>
     </message>
 </context>
 <context>
@@ -2184,10 +2298,6 @@ Otoczenie %4</translation>
         <translation>Folder roboczy: %1</translation>
     </message>
     <message>
-        <source>No copy of the game found (it makes its keys and folders when it first starts).</source>
-        <translation>Nie znaleziono żadnej kopii gry (gra tworzy swoje klucze i foldery przy pierwszym uruchomieniu).</translation>
-    </message>
-    <message>
         <source>Games found, the one in use first:</source>
         <translation>Znalezione gry, najpierw używana:</translation>
     </message>
@@ -2200,10 +2310,6 @@ Otoczenie %4</translation>
         <source>&apos;posterctl use %1 --create&apos; makes its Downloads folder and picks it.</source>
         <extracomment>%1 is the game&apos;s number in the list.</extracomment>
         <translation>&apos;posterctl use %1 --create&apos; tworzy jej folder Downloads i ją wybiera.</translation>
-    </message>
-    <message>
-        <source>How the game&apos;s settings name the Downloads folder:</source>
-        <translation>Jak ustawienia gry wskazują folder Downloads:</translation>
     </message>
     <message>
         <source>Where the games were looked for:</source>
@@ -2376,6 +2482,26 @@ Otoczenie %4</translation>
     <message>
         <source>Speaks this language in place of the system&apos;s.</source>
         <translation>Używa tego języka zamiast języka systemu.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1 (given with --downloads); nothing was done.</source>
+        <translation>nie ma folderu %1 (podanego opcją --downloads); niczego nie zrobiono.</translation>
+    </message>
+    <message>
+        <source>the Downloads folder you chose, %1, is not there any more; nothing was done. Bring it back, choose another with &apos;posterctl set-downloads DIR&apos;, or go back to the game&apos;s own with &apos;posterctl set-downloads --clear&apos;.</source>
+        <translation>wybrany przez ciebie folder Downloads, %1, już nie istnieje; niczego nie zrobiono. Przywróć go, wybierz inny poleceniem &apos;posterctl set-downloads DIR&apos; albo wróć do własnego folderu gry poleceniem &apos;posterctl set-downloads --clear&apos;.</translation>
+    </message>
+    <message>
+        <source>Start the game once, choose its Downloads folder with &apos;posterctl set-downloads DIR&apos;, or give it with --downloads DIR.</source>
+        <translation>Uruchom grę raz, wybierz jej folder Downloads poleceniem &apos;posterctl set-downloads DIR&apos; albo podaj go opcją --downloads DIR.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1 (given with --downloads).</source>
+        <translation>nie ma folderu %1 (podanego opcją --downloads).</translation>
+    </message>
+    <message>
+        <source>the Downloads folder you chose, %1, is not there any more: the other commands stop until it is back, or until &apos;posterctl set-downloads --clear&apos; goes back to the game&apos;s own.</source>
+        <translation>wybrany przez ciebie folder Downloads, %1, już nie istnieje: pozostałe polecenia nie działają, dopóki nie wróci albo dopóki &apos;posterctl set-downloads --clear&apos; nie przywróci własnego folderu gry.</translation>
     </message>
 </context>
 <context>

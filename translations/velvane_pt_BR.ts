@@ -110,10 +110,6 @@ emoldurada para o jogo.</translation>
         <translation>A pasta Downloads do jogo não foi encontrada.</translation>
     </message>
     <message>
-        <source>It should be at %1.</source>
-        <translation>Ela deveria estar em %1.</translation>
-    </message>
-    <message>
         <source>Choose the folder where the game keeps its downloads (&quot;Downloads&quot; in the game&apos;s folder under &quot;EA Games&quot; in your documents), or go on without it: posters cannot be imported until a Downloads folder is there.</source>
         <translation>Escolha a pasta onde o jogo guarda os downloads (&quot;Downloads&quot;, dentro da pasta do jogo em &quot;EA Games&quot;, nos seus documentos) ou continue sem ela: não será possível importar pôsteres enquanto não houver uma pasta Downloads.</translation>
     </message>
@@ -132,6 +128,59 @@ emoldurada para o jogo.</translation>
     <message>
         <source>Cannot create the posters folder %1.</source>
         <translation>Não foi possível criar a pasta dos pôsteres %1.</translation>
+    </message>
+    <message>
+        <source>Start the game once, or choose its Downloads folder with &apos;posterctl set-downloads DIR&apos;.</source>
+        <translation>Inicie o jogo uma vez ou escolha a pasta Downloads dele com &apos;posterctl set-downloads DIR&apos;.</translation>
+    </message>
+    <message>
+        <source>Start the game once, and then this program again.</source>
+        <translation>Inicie o jogo uma vez e, depois, este programa de novo.</translation>
+    </message>
+    <message>
+        <source>It should be at %1. The game makes it when it first starts.</source>
+        <translation>Ela deveria estar em %1. O jogo a cria na primeira vez que é iniciado.</translation>
+    </message>
+</context>
+<context>
+    <name>CutShortWork</name>
+    <message>
+        <source>The import of %1 into slot %2 was cut short before its poster was in place; it was undone, and the slot keeps what it had.</source>
+        <translation>A importação de %1 no slot %2 foi interrompida antes de o pôster dela estar no lugar; ela foi desfeita, e o slot mantém o que tinha.</translation>
+    </message>
+    <message>
+        <source>The import of %1 into slot %2 was cut short; it was finished.</source>
+        <translation>A importação de %1 no slot %2 foi interrompida; ela foi concluída.</translation>
+    </message>
+    <message>
+        <source>The poster it replaces is still there: %1</source>
+        <translation>O pôster que ele substitui continua lá: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Switching the posters off was cut short; it was finished: %n poster(s) switched off.</source>
+        <translation>
+            <numerusform>A desativação dos pôsteres foi interrompida; ela foi concluída: %n pôster desativado.</numerusform>
+            <numerusform>A desativação dos pôsteres foi interrompida; ela foi concluída: %n pôsteres desativados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Switching the posters on was cut short; it was finished: %n poster(s) switched on.</source>
+        <translation>
+            <numerusform>A ativação dos pôsteres foi interrompida; ela foi concluída: %n pôster ativado.</numerusform>
+            <numerusform>A ativação dos pôsteres foi interrompida; ela foi concluída: %n pôsteres ativados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Switching the posters off was cut short and could not be finished; they were switched back on:</source>
+        <translation>A desativação dos pôsteres foi interrompida e não pôde ser concluída; eles foram ativados de novo:</translation>
+    </message>
+    <message>
+        <source>Switching the posters on was cut short and could not be finished; they were switched back off:</source>
+        <translation>A ativação dos pôsteres foi interrompida e não pôde ser concluída; eles foram desativados de novo:</translation>
+    </message>
+    <message>
+        <source>A change to the posters was cut short before it began; nothing needed mending.</source>
+        <translation>Uma alteração nos pôsteres foi interrompida antes de começar; não havia nada para consertar.</translation>
     </message>
 </context>
 <context>
@@ -163,6 +212,10 @@ emoldurada para o jogo.</translation>
     <message>
         <source>Game&apos;s folder name (HKEY_LOCAL_MACHINE\%1, %2)</source>
         <translation>Nome da pasta do jogo (HKEY_LOCAL_MACHINE\%1, %2)</translation>
+    </message>
+    <message>
+        <source>No copy of the game was found on this computer. The game makes its folder (with its Downloads folder) under &quot;EA Games&quot; in your documents when it first starts.</source>
+        <translation>Nenhuma cópia do jogo foi encontrada neste computador. O jogo cria a pasta dele (com a pasta Downloads) em &quot;EA Games&quot;, nos seus documentos, na primeira vez que é iniciado.</translation>
     </message>
 </context>
 <context>
@@ -233,6 +286,10 @@ emoldurada para o jogo.</translation>
     <message>
         <source>Cannot delete %1: %2</source>
         <translation>Não foi possível excluir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %2: %3</source>
+        <translation>Não foi possível renomear %1 para %2: %3</translation>
     </message>
 </context>
 <context>
@@ -342,6 +399,10 @@ para escolher a parte da imagem que fica no pôster.</translation>
         <source>Poster preview</source>
         <translation>Prévia do pôster</translation>
     </message>
+    <message>
+        <source>An import is under way. Choose the next picture when it has finished.</source>
+        <translation>Uma importação está em andamento. Escolha a próxima imagem quando ela terminar.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -384,6 +445,10 @@ para escolher a parte da imagem que fica no pôster.</translation>
         <source>The Legacy Collection starts with custom content switched off: turn it on in the game&apos;s options, or the game ignores the posters.</source>
         <translation>A Legacy Collection começa com o conteúdo personalizado desativado: ative-o nas opções do jogo, senão o jogo ignora os pôsteres.</translation>
     </message>
+    <message>
+        <source>not there: the game has never been started here; start it once and it makes its folder</source>
+        <translation>não existe: o jogo nunca foi iniciado aqui; inicie-o uma vez e ele cria a pasta dele</translation>
+    </message>
 </context>
 <context>
     <name>GameChoice</name>
@@ -410,6 +475,10 @@ para escolher a parte da imagem que fica no pôster.</translation>
     <message>
         <source>The game had not made its Downloads folder yet, so it was made now: %1</source>
         <translation>O jogo ainda não tinha criado a pasta Downloads, então ela foi criada agora: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) has never been started, so its folder under &quot;EA Games&quot; is not there and nothing can be put where it will look: start the game once, and then pick it.</source>
+        <translation>&quot;%1&quot; (%2) nunca foi iniciado, então a pasta dele em &quot;EA Games&quot; não existe e nada pode ser colocado onde ele vai procurar: inicie o jogo uma vez e depois escolha-o.</translation>
     </message>
 </context>
 <context>
@@ -529,6 +598,10 @@ para escolher a parte da imagem que fica no pôster.</translation>
 %1</source>
         <translation>O novo pôster está no lugar, mas o pôster que ele substitui continua lá:
 %1</translation>
+    </message>
+    <message>
+        <source>The posters are switched off, so this one is switched off too: the game loads it when you switch the posters on.</source>
+        <translation>Os pôsteres estão desativados, então este também fica desativado: o jogo o carrega quando você ativar os pôsteres.</translation>
     </message>
 </context>
 <context>
@@ -936,10 +1009,6 @@ Ambiente %4</translation>
         <translation>%1 tem o nome do slot %2, mas carrega o GUID do slot %3 (%4).</translation>
     </message>
     <message>
-        <source>Slot %1 holds %2 enabled posters: %3; the game loads them all, so one GUID is there twice.</source>
-        <translation>O slot %1 contém %2 pôsteres ativos: %3; o jogo carrega todos, então um mesmo GUID aparece duas vezes.</translation>
-    </message>
-    <message>
         <source>%1 and %2 carry one GUID (%3): the game keeps only one of the two objects.</source>
         <translation>%1 e %2 carregam o mesmo GUID (%3): o jogo fica com apenas um dos dois objetos.</translation>
     </message>
@@ -949,6 +1018,32 @@ Ambiente %4</translation>
         <translation>
             <numerusform>%1 e %2 compartilham %n chave de scenegraph (%3): o jogo guarda um recurso por chave, então os dois mostram a mesma imagem.</numerusform>
             <numerusform>%1 e %2 compartilham %n chaves de scenegraph (%3): o jogo guarda um recurso por chave, então os dois mostram a mesma imagem.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A change to the posters was cut short (%1 is there): the next start of the window, or any posterctl command but check, finishes it or undoes it.</source>
+        <translation>Uma alteração nos pôsteres foi interrompida (%1 está lá): a próxima abertura da janela, ou qualquer comando do posterctl exceto check, a conclui ou a desfaz.</translation>
+    </message>
+    <message>
+        <source>Slot %1 holds %2 enabled posters: %3; the game loads them all, so one GUID is there twice. Delete the one you do not want in the manager, or with posterctl delete and its entry.</source>
+        <translation>O slot %1 contém %2 pôsteres ativos: %3; o jogo carrega todos, então um mesmo GUID aparece duas vezes. Exclua o que você não quer no gerenciador, ou com posterctl delete e a entrada dele.</translation>
+    </message>
+    <message>
+        <source>Slot %1 holds a poster switched on and one switched off: %2; switching the posters on would give the slot two posters with one GUID. Delete the one you do not want: the one switched on in the manager or with posterctl delete --slot %1, the one switched off from the folder.</source>
+        <translation>O slot %1 contém um pôster ativado e um desativado: %2; ativar os pôsteres daria ao slot dois pôsteres com o mesmo GUID. Exclua o que você não quer: o ativado, no gerenciador ou com posterctl delete --slot %1; o desativado, da pasta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The posters are switched off, but %n poster(s) are on. Run posterctl disable to switch them all off.</source>
+        <translation>
+            <numerusform>Os pôsteres estão desativados, mas %n pôster está ativado. Execute posterctl disable para desativar todos.</numerusform>
+            <numerusform>Os pôsteres estão desativados, mas %n pôsteres estão ativados. Execute posterctl disable para desativar todos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The posters are switched on, but %n poster(s) are off. Run posterctl enable to switch them all on.</source>
+        <translation>
+            <numerusform>Os pôsteres estão ativados, mas %n pôster está desativado. Execute posterctl enable para ativar todos.</numerusform>
+            <numerusform>Os pôsteres estão ativados, mas %n pôsteres estão desativados. Execute posterctl enable para ativar todos.</numerusform>
         </translation>
     </message>
 </context>
@@ -1059,8 +1154,8 @@ Ambiente %4</translation>
         <translation>Nenhum prefixo contém o jogo; usando o prefixo padrão do Wine, %1.</translation>
     </message>
     <message>
-        <source>No Wine prefix found; using the documents folder %1 and no game name.</source>
-        <translation>Nenhum prefixo do Wine encontrado; usando a pasta de documentos %1 e nenhum nome de jogo.</translation>
+        <source>No Wine prefix found; the game was looked for in the documents folder %1.</source>
+        <translation>Nenhum prefixo do Wine encontrado; o jogo foi procurado na pasta de documentos %1.</translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1627,10 @@ Ambiente %4</translation>
         <source>The posters switch was stored for %1; the posters here are left as they are.</source>
         <translation>O estado do interruptor dos pôsteres foi guardado para %1; os pôsteres daqui ficam como estão.</translation>
     </message>
+    <message>
+        <source>Could not remove %1.</source>
+        <translation>Não foi possível remover %1.</translation>
+    </message>
 </context>
 <context>
     <name>TemplateCheck</name>
@@ -1816,6 +1915,17 @@ Ambiente %4</translation>
     <message>
         <source>Cannot write the working files in %1 or in %2.</source>
         <translation>Não é possível gravar os arquivos de trabalho em %1 nem em %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingRoom</name>
+    <message>
+        <source>Cannot make a working folder in %1: %2</source>
+        <translation>Não foi possível criar uma pasta de trabalho em %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the working folder %1.</source>
+        <translation>Não foi possível bloquear a pasta de trabalho %1.</translation>
     </message>
 </context>
 <context>
@@ -2177,10 +2287,6 @@ Ambiente %4</translation>
         <translation>Pasta de trabalho: %1</translation>
     </message>
     <message>
-        <source>No copy of the game found (it makes its keys and folders when it first starts).</source>
-        <translation>Nenhuma cópia do jogo encontrada (ele cria as chaves e pastas dele na primeira vez que é iniciado).</translation>
-    </message>
-    <message>
         <source>Games found, the one in use first:</source>
         <translation>Jogos encontrados, o que está em uso primeiro:</translation>
     </message>
@@ -2193,10 +2299,6 @@ Ambiente %4</translation>
         <source>&apos;posterctl use %1 --create&apos; makes its Downloads folder and picks it.</source>
         <extracomment>%1 is the game&apos;s number in the list.</extracomment>
         <translation>&apos;posterctl use %1 --create&apos; cria a pasta Downloads dele e o escolhe.</translation>
-    </message>
-    <message>
-        <source>How the game&apos;s settings name the Downloads folder:</source>
-        <translation>Como as configurações do jogo nomeiam a pasta Downloads:</translation>
     </message>
     <message>
         <source>Where the games were looked for:</source>
@@ -2368,6 +2470,26 @@ Ambiente %4</translation>
     <message>
         <source>Speaks this language in place of the system&apos;s.</source>
         <translation>Usa este idioma no lugar do idioma do sistema.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1 (given with --downloads); nothing was done.</source>
+        <translation>a pasta %1 não existe (indicada com --downloads); nada foi feito.</translation>
+    </message>
+    <message>
+        <source>the Downloads folder you chose, %1, is not there any more; nothing was done. Bring it back, choose another with &apos;posterctl set-downloads DIR&apos;, or go back to the game&apos;s own with &apos;posterctl set-downloads --clear&apos;.</source>
+        <translation>a pasta Downloads que você escolheu, %1, não existe mais; nada foi feito. Traga-a de volta, escolha outra com &apos;posterctl set-downloads DIR&apos; ou volte para a do jogo com &apos;posterctl set-downloads --clear&apos;.</translation>
+    </message>
+    <message>
+        <source>Start the game once, choose its Downloads folder with &apos;posterctl set-downloads DIR&apos;, or give it with --downloads DIR.</source>
+        <translation>Inicie o jogo uma vez, escolha a pasta Downloads dele com &apos;posterctl set-downloads DIR&apos; ou indique-a com --downloads DIR.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1 (given with --downloads).</source>
+        <translation>a pasta %1 não existe (indicada com --downloads).</translation>
+    </message>
+    <message>
+        <source>the Downloads folder you chose, %1, is not there any more: the other commands stop until it is back, or until &apos;posterctl set-downloads --clear&apos; goes back to the game&apos;s own.</source>
+        <translation>a pasta Downloads que você escolheu, %1, não existe mais: os outros comandos param até que ela volte, ou até que &apos;posterctl set-downloads --clear&apos; volte para a do jogo.</translation>
     </message>
 </context>
 <context>
