@@ -331,7 +331,13 @@ done
 a="$compare/linux/Downloads/Velvane Posters/Poster é.slot04.package"
 b="$compare/windows/Downloads/Velvane Posters/Poster é.slot04.package"
 cmp "$a" "$b" || die "the Windows and the Linux poster differ"
-cmp "$compare/linux/app/wfx1.dds" "$compare/windows/app/wfx1.dds" || die "the textures differ"
+# The whole texture, every level, as each side's converter writes it.
+"$compare/linux/app/patcher4" "$compare/picture.bmp" dxt5 "$compare/linux/texture.dds" ||
+  die "patcher4 failed"
+"$repo/cmake/wine-run.sh" "$compare/windows/app/patcher4.exe" "$(to_windows "$compare/picture.bmp")" \
+  dxt5 "$(to_windows "$compare/windows/texture.dds")" >>"$compare/windows.log" 2>&1 ||
+  die "patcher4.exe failed: $(cat "$compare/windows.log")"
+cmp "$compare/linux/texture.dds" "$compare/windows/texture.dds" || die "the textures differ"
 echo "  identical: $(stat -c %s "$a") bytes, sha256 $(sha256sum "$a" | cut -c1-16)"
 
 # ---------------------------------------------------------------------------------------------

@@ -21,8 +21,10 @@
 
 #include <QSettings>
 
+#include "NamingSchemeCases.h"
 #include "StandInConverter.h"
 #include "TextureFiles.h"
+#include "common/PosterNames.h"
 #include "platform/UserSettings.h"
 
 #ifdef Q_OS_UNIX
@@ -406,6 +408,43 @@ TEST_F(PosterctlTest, DeleteAsksThenDeletesOnlyThatPoster) {
   EXPECT_FALSE(list.contains("Moon")) << list.toStdString();
 
   EXPECT_EQ(Posterctl({"delete", "--yes", "Slot-10  Moon"}).exitCode, 1);
+}
+
+// list and check read poster names as the import does: a file named otherwise ("Sofa.slot11",
+// "My.Poster03") is listed under no slot, and check says so.
+TEST_F(PosterctlTest, ListAndCheckReadNamesByTheScheme) {
+  QStringList listed, refused;
+  for (const velvane::test::NamingCase& c : velvane::test::NamingCases()) {
+    if (!velvane::RefusedFileNameReason(c.file()).isEmpty()) continue;  // Windows cannot make it
+    Write(posters() + c.file(), "not a package");
+    if (c.follows()) {
+      listed << QStringLiteral("%1 %2 %3")
+                    .arg(c.slot, QString::fromUtf8(c.name), c.enabled ? "on" : "off");
+    } else {
+      refused << c.file();
+    }
+  }
+  const Outcome list = Posterctl({"list", "--json"});
+  ASSERT_EQ(list.exitCode, 0) << list.err.toStdString();
+  QStringList shown;
+  for (const QJsonValue& poster :
+       QJsonDocument::fromJson(list.rawOut).object()["posters"].toArray()) {
+    const QJsonObject p = poster.toObject();
+    shown << QStringLiteral("%1 %2 %3")
+                 .arg(p["slot"].toString(), p["name"].toString(),
+                      p["enabled"].toBool() ? "on" : "off");
+  }
+  listed.sort();
+  shown.sort();
+  EXPECT_EQ(shown, listed);
+
+  const Outcome check = Posterctl({"check"});
+  for (const QString& name : refused) {
+    EXPECT_TRUE(check.out.contains(name + " does not follow the naming scheme") ||
+                check.out.contains(name + " is not a poster file"))
+        << name.toStdString() << '\n'
+        << check.out.toStdString();
+  }
 }
 
 // What the packages hold, listed for scripts, and the picture got back as the game shows it.
