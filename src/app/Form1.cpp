@@ -463,6 +463,7 @@ void Form1::Check1_Click() {
     }
   }
   const SwitchResult result = SwitchPosters(state, Text4->text(), *context_.settings);
+  if (!result.mended.isEmpty()) context_.prompter->Inform(result.mended, Prompter::Icon::None);
   if (result.ran && !result.stored) {
     // The switch did not do what it says, so it goes back to the state that is stored and
     // that the next start applies; the player is told which posters kept their names.

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "collection/CutShortWork.h"
 #include "collection/PostersJournal.h"
 #include "common/NumericValue.h"
 #include "common/PosterNames.h"
@@ -50,6 +51,9 @@ SwitchResult SwitchPosters(int checkState, const QString& downloadFolder, Settin
                                                    "The posters switch was left as it was.");
     return result;
   }
+  // A change that a killed program left half done is mended first: its journal is the one
+  // this pass would write.
+  const QString mended = FinishCutShortWork(downloadFolder, settings);
   const QStringList names =
       ScanPosters(downloadFolder, switchingOff ? PosterKind::Enabled : PosterKind::Disabled);
   // Recorded before the first rename: a kill half-way through leaves it, and the next start
@@ -71,6 +75,7 @@ SwitchResult SwitchPosters(int checkState, const QString& downloadFolder, Settin
   }
   result = CompleteSwitch(names, switchingOff, downloadFolder, settings, onStep);
   if (!names.isEmpty()) RemoveJournal(folder);
+  result.mended = mended;
   return result;
 }
 

@@ -23,6 +23,9 @@ struct SwitchResult {
   QStringList failures;  // one message per file left as it was, and one when the flag was not
                          // stored: a pass with failures must not look like a success
   bool stored = false;   // the state was stored with its folder
+  // What was done first about a change that a killed program left half done; empty when
+  // there was none (FinishCutShortWork).
+  QString mended;
 };
 
 // The posters-enabled switch, as the check box Check1 and the command line run it.

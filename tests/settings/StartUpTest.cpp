@@ -209,6 +209,22 @@ INSTANTIATE_TEST_SUITE_P(
         KillCase{"AfterOneDelete", "deleted", 1, {"Sunset.slot03.package"}}),
     [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.label); });
 
+// A switch in a window that was open when another program was killed: the import it left
+// half done is mended first, not overwritten by the switch's own journal.
+TEST_F(KilledChangeTest, ASwitchMendsACutShortImportFirst) {
+  for (const char* name : {"Old.slot03.package", "Keep.slot04.package"}) {
+    test::WriteFile(posters_ + name, name);
+  }
+  KilledAt("placed", 1, [&](const StepHook& hook) {
+    PlacePoster(posters_, "03", "Sunset.slot03.package", "new poster", {"Old.slot03.package"},
+                hook);
+  });
+  const SwitchResult result = SwitchPosters(0, downloads_, settings_);
+  EXPECT_FALSE(result.mended.isEmpty());
+  EXPECT_TRUE(result.failures.isEmpty()) << result.failures.join(' ').toStdString();
+  EXPECT_EQ(Files(), QStringList({"Keep.slot04.disabled", "Sunset.slot03.disabled"}));
+}
+
 class KilledSwitchTest : public KilledChangeTest {};
 
 TEST_F(KilledSwitchTest, SwitchIsFinishedAtTheNextStart) {
