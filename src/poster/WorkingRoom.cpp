@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "platform/FileOps.h"
 
@@ -12,12 +15,15 @@ namespace velvane {
 namespace {
 
 const QString kLockName = QStringLiteral("velvane-room.lock");
+constexpr int kRemoveAttempts = 20;
+constexpr unsigned long kRemovePause = 100;  // milliseconds
 
 }  // namespace
 
 std::unique_ptr<WorkingRoom> WorkingRoom::Make(const QString& workFolder, QString* error) {
   std::unique_ptr<WorkingRoom> room(new WorkingRoom);
   room->dir_ = std::make_unique<QTemporaryDir>(QDir(workFolder).filePath(kPrefix + "XXXXXX"));
+  room->dir_->setAutoRemove(false);  // removed by the room itself, the lock last
   if (!room->dir_->isValid()) {
     if (error) {
       *error = QCoreApplication::translate("WorkingRoom", "Cannot make a working folder in %1: %2")
@@ -38,10 +44,37 @@ std::unique_ptr<WorkingRoom> WorkingRoom::Make(const QString& workFolder, QStrin
 }
 
 WorkingRoom::~WorkingRoom() {
-  // Windows deletes no file that is held open: the lock goes first.
-  if (lock_) lock_->unlock();
-  lock_.reset();
-  dir_.reset();
+  if (!dir_) return;
+  if (!lock_ || !lock_->isLocked()) {
+    dir_->remove();
+    return;
+  }
+  // Windows deletes no file, nor the folder, that a process still holds: the converter that
+  // ran here may not have let go yet though it has ended (a virus scanner may hold a new file
+  // too). Its files go first, tried for a while, with the lock kept: a room that stays is
+  // then one a later sweep takes for a killed import's.
+  QDir room(dir_->path());
+  for (int attempt = 0; attempt < kRemoveAttempts; ++attempt) {
+    bool removed = true;
+    for (const QString& name : room.entryList(QDir::Files | QDir::Dirs | QDir::Hidden |
+                                              QDir::System | QDir::NoDotAndDotDot)) {
+      if (name == kLockName) continue;
+      const QFileInfo entry(room.filePath(name));
+      removed = (entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                     : QFile::remove(entry.filePath())) &&
+                removed;
+    }
+    if (removed) break;
+    QThread::msleep(kRemovePause);
+  }
+  if (room.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) ==
+      QStringList{kLockName}) {
+    lock_->unlock();
+    room.rmdir(room.path());
+  } else {
+    // Held until this program ends, which leaves the lock file to say the room is stale.
+    static_cast<void>(lock_.release());
+  }
 }
 
 QString WorkingRoom::path() const { return dir_->path(); }

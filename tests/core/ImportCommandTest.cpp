@@ -97,8 +97,17 @@ TEST_F(ImportCommandTest, SweepsOnlyTheRoomsOfKilledImports) {
     WriteFile(app + name + "/wfx1.bmp", "left");
     if (!lock.isNull()) WriteFile(app + name + "/velvane-room.lock", lock);
   };
-  room("velvane-import-Dead01",
-       "999999999\nposterctl\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  // A lock as a killed program leaves it: this system's QLockFile lines (host name and
+  // more) under the number of a process that no longer runs.
+  QByteArray staleLock;
+  {
+    QLockFile probe(app + "probe.lock");
+    ASSERT_TRUE(probe.tryLock(0));
+    QList<QByteArray> lines = test::ReadFile(app + "probe.lock").split('\n');
+    lines[0] = "2147483000";
+    staleLock = lines.join('\n');
+  }
+  room("velvane-import-Dead01", staleLock);
   room("velvane-import-NoLock", {});   // being made right now
   room("velvane-import-backup", "x");  // not a name of ours: one letter short
   QLockFile live(app + "velvane-import-Live01/velvane-room.lock");

@@ -84,7 +84,7 @@ TEST(QuietStderr, OverlappingQuietSpansEndingOutOfOrder) {
   first.join();
   second.join();
   Say("after both\n");
-  EXPECT_EQ(captured.Text().toStdString(), "after both\n");
+  EXPECT_EQ(captured.Text().replace("\r\n", "\n").toStdString(), "after both\n");
 }
 
 // A PNG whose header chunk has a wrong checksum: libpng says so on stderr itself.
@@ -113,7 +113,7 @@ TEST(QuietStderr, DamagedPicturesDecodedOnTwoThreads) {
   first.join();
   second.join();
   Say("after both\n");
-  EXPECT_EQ(captured.Text().toStdString(), "after both\n");
+  EXPECT_EQ(captured.Text().replace("\r\n", "\n").toStdString(), "after both\n");
 }
 
 }  // namespace

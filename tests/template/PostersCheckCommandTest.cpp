@@ -135,11 +135,15 @@ TEST_F(PostersFolder, SaysWhatAKillLeftHalfDone) {
 
   const Outcome run = Check(downloads_.path(), config.path());
   EXPECT_EQ(run.exitCode, 1);
-  for (const char* line :
-       {"A change to the posters was cut short (velvane-import.journal is there)",
-        "The posters are switched off, but 1 poster(s) are on. Run posterctl disable"}) {
-    EXPECT_TRUE(run.out.contains(QLatin1String(line))) << line << '\n' << run.out.toStdString();
-  }
+  EXPECT_TRUE(run.out.contains(
+      QLatin1String("A change to the posters was cut short (velvane-import.journal is there)")))
+      << run.out.toStdString();
+#ifndef _WIN32
+  // The stored state is read from the file given above; on Windows it is in the registry.
+  EXPECT_TRUE(run.out.contains(
+      QLatin1String("The posters are switched off, but 1 poster(s) are on. Run posterctl disable")))
+      << run.out.toStdString();
+#endif
 }
 
 }  // namespace

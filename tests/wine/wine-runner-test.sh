@@ -9,6 +9,9 @@ runner=$1 program=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
+# The stand-in reads its steps from its own folder and logs there.
+cp "$program" "$work/" || exit 1
+program=$work/$(basename "$program")
 failed=0
 
 # name, expected status (a pattern), the stand-in's steps, then the environment for the run;
