@@ -50,31 +50,28 @@ WorkingRoom::~WorkingRoom() {
     return;
   }
   // Windows deletes no file, nor the folder, that a process still holds: the converter that
-  // ran here may not have let go yet though it has ended (a virus scanner may hold a new file
-  // too). Its files go first, tried for a while, with the lock kept: a room that stays is
-  // then one a later sweep takes for a killed import's.
+  // ran here may not have let go of it yet though it has ended (a virus scanner may hold a
+  // new file too). Tried for a while, the lock taken again between tries, so a room that
+  // stays is one a later sweep takes for a killed import's.
   QDir room(dir_->path());
   for (int attempt = 0; attempt < kRemoveAttempts; ++attempt) {
-    bool removed = true;
+    if (attempt > 0) QThread::msleep(kRemovePause);
+    bool emptied = true;
     for (const QString& name : room.entryList(QDir::Files | QDir::Dirs | QDir::Hidden |
                                               QDir::System | QDir::NoDotAndDotDot)) {
       if (name == kLockName) continue;
       const QFileInfo entry(room.filePath(name));
-      removed = (entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+      emptied = (entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
                                                      : QFile::remove(entry.filePath())) &&
-                removed;
+                emptied;
     }
-    if (removed) break;
-    QThread::msleep(kRemovePause);
-  }
-  if (room.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) ==
-      QStringList{kLockName}) {
+    if (!emptied) continue;
     lock_->unlock();
-    room.rmdir(room.path());
-  } else {
-    // Held until this program ends, which leaves the lock file to say the room is stale.
-    static_cast<void>(lock_.release());
+    if (room.rmdir(room.path())) return;
+    if (!lock_->tryLock(0)) return;  // taken meanwhile: the room is another's to remove
   }
+  // Held until this program ends, which leaves the lock file to say the room is stale.
+  static_cast<void>(lock_.release());
 }
 
 QString WorkingRoom::path() const { return dir_->path(); }
