@@ -109,17 +109,17 @@ EOF
 }
 
 mkdir -p "$out"
-main=$(xdotool search --sync --onlyvisible --name '^Plinthra$' | head -1)
+main=$(xdotool search --sync --onlyvisible --name '^Velvane Posters$' | head -1)
 # Give the poster a name, as a player would before importing.
 xdotool mousemove --window "$main" 80 233 click --repeat 3 1
 xdotool type --delay 20 "Sunset"
 xdotool mousemove --window "$main" 80 273 click --repeat 3 1
 xdotool type --delay 20 "Velvane"
 xdotool mousemove --window "$main" 300 300
-grab Plinthra "$out/main-window.png"
+grab "Velvane Posters" "$out/main-window.png"
 
 xdotool mousemove --window "$main" 84 462 click 1
 # The pointer over an entry: the manager shows that poster's picture.
-manager=$(xdotool search --sync --onlyvisible --name '^Form2$' | head -1)
+manager=$(xdotool search --sync --onlyvisible --name '^Poster Manager' | head -1)
 xdotool mousemove --window "$manager" 200 52
-grab Form2 "$out/poster-manager.png"
+grab "Poster Manager – Velvane Posters" "$out/poster-manager.png"

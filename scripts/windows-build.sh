@@ -481,7 +481,7 @@ wineserver -w || true
 screenshot=$dist/windows-main-window.png
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   wine "$1" >/dev/null 2>&1 &
-  window=$(timeout 120 xdotool search --sync --onlyvisible --name "^Plinthra\$" | head -1)
+  window=$(timeout 120 xdotool search --sync --onlyvisible --name "^Velvane Posters\$" | head -1)
   [[ -n $window ]] || exit 1
   sleep 3
   eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -99,7 +99,7 @@ Form1::Form1(const Form1Context& context, QWidget* parent)
       import_(*context.prompter),
       background_(artwork::kBackground) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Plinthra"));
+  setWindowTitle(QStringLiteral("Velvane Posters"));
   setWindowIcon(QIcon(artwork::kIcon));
   setFixedSize(426, 537);
   QPalette white = palette();
@@ -332,6 +332,11 @@ void Form1::Image5_Click() {
 }
 
 void Form1::Image6_Click() {
+  // Without a web site of its own, the banner leads to the help page that comes with the tool.
+  if (context_.webSite.isEmpty()) {
+    Command3_Click();
+    return;
+  }
   if (!OpenWebPage(*context_.shell, context_.webSite)) {
     context_.prompter->Inform(shelltext::WebSiteNotOpened(WebPageAddress(context_.webSite)),
                               Prompter::Icon::Stop);

@@ -42,8 +42,8 @@ struct Form1Context {
   ShellOpener* shell = nullptr;
   PictureMeasurer measure;
   PictureFitter fit;  // fits a picture of another size to the poster, when the player asks
-  QString webSite;
-  QString language;  // the language spoken ("de"); empty or "en": English
+  QString webSite;    // empty: the banner opens the help page
+  QString language;   // the language spoken ("de"); empty or "en": English
   // Asked when no Downloads folder is there: once after start-up and again at an import.
   // Without one nothing is asked.
   DownloadFolderQuestion* downloadQuestion = nullptr;

@@ -31,7 +31,9 @@ Form2::Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidge
       background_(artwork::kBackground) {
   setObjectName(QStringLiteral("Form2"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Form2"));
+  //: The poster manager's caption, followed by the tool's name.
+  setWindowTitle(QCoreApplication::translate("Form2", "Poster Manager") +
+                 QStringLiteral(" \u2013 Velvane Posters"));
   setWindowIcon(QIcon(artwork::kIcon));
   setFixedSize(335, 209);
 

@@ -12,7 +12,7 @@ namespace velvane {
 // its own: they all carry the application's title.
 class MessageBoxPrompter : public Prompter {
  public:
-  static inline const QString kTitle = QStringLiteral("Quenmoor");
+  static inline const QString kTitle = QStringLiteral("Velvane Posters");
 
   // Boxes are centred over the active window, or over `owner` when none is active.
   explicit MessageBoxPrompter(QWidget* owner = nullptr) : owner_(owner) {}

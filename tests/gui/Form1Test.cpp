@@ -199,7 +199,7 @@ void Form1Test::windowChrome() {
   Workbench bench;
   Form1 form(bench.Context());
   QCOMPARE(form.objectName(), QStringLiteral("Form1"));
-  QCOMPARE(form.windowTitle(), QStringLiteral("Plinthra"));
+  QCOMPARE(form.windowTitle(), QStringLiteral("Velvane Posters"));
   QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
   QCOMPARE(form.minimumSize(), QSize(426, 537));
   QCOMPARE(form.maximumSize(), QSize(426, 537));
@@ -419,6 +419,9 @@ void Form1Test::helpPageAndWebLink_data() {
                              << "http://velvane.example";
   QTest::newRow("capitals are no scheme") << "HTTP://velvane.example/"
                                           << "http://HTTP://velvane.example/";
+  // Built without an address of its own: the help page that comes with the tool.
+  QTest::newRow("no address: the help page") << ""
+                                             << "help page";
 }
 
 void Form1Test::helpPageAndWebLink() {
@@ -435,7 +438,7 @@ void Form1Test::helpPageAndWebLink() {
   QCOMPARE(bench.shell.opened.size(), 2);
   // The help page is handed over whether or not it exists.
   QCOMPARE(bench.shell.opened[0], QUrl::fromLocalFile(bench.AppFile("tutorial/index.htm")));
-  QCOMPARE(bench.shell.opened[1], QUrl(opened));
+  QCOMPARE(bench.shell.opened[1], opened == "help page" ? bench.shell.opened[0] : QUrl(opened));
   QVERIFY(bench.prompter.asked.isEmpty());
 }
 
@@ -1202,7 +1205,7 @@ void Form1Test::messageBoxes() {
   } else {
     prompter.Inform("Line one\r\nLine two", Prompter::Icon(icon));
   }
-  QCOMPARE(title, QStringLiteral("Quenmoor"));
+  QCOMPARE(title, QStringLiteral("Velvane Posters"));
   QCOMPARE(text, QStringLiteral("Line one\nLine two"));
   QCOMPARE(shownIcon, expectedIcon);
   QCOMPARE(buttons, question ? int(QMessageBox::Yes | QMessageBox::No) : int(QMessageBox::Ok));

@@ -89,7 +89,7 @@ class Form2Test : public QObject {
 void Form2Test::layout() {
   Workbench bench;
   Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
-  QCOMPARE(form.windowTitle(), QStringLiteral("Form2"));
+  QCOMPARE(form.windowTitle(), QString::fromUtf8("Poster Manager \u2013 Velvane Posters"));
   QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
   QCOMPARE(form.minimumSize(), QSize(335, 209));
   QCOMPARE(form.maximumSize(), QSize(335, 209));
