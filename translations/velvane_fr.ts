@@ -410,6 +410,11 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
         <source>Left Click to delete a poster</source>
         <translation>Cliquez pour supprimer</translation>
     </message>
+    <message>
+        <source>Poster Manager</source>
+        <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
+        <translation>Gestionnaire de posters</translation>
+    </message>
 </context>
 <context>
     <name>FoundGames</name>
@@ -2490,6 +2495,16 @@ Environn. %4</translation>
     <message>
         <source>the Downloads folder you chose, %1, is not there any more: the other commands stop until it is back, or until &apos;posterctl set-downloads --clear&apos; goes back to the game&apos;s own.</source>
         <translation>le dossier Downloads que vous avez choisi, %1, n&apos;existe plus&#xa0;: les autres commandes s&apos;arrêtent jusqu&apos;à son retour, ou jusqu&apos;à ce que &apos;posterctl set-downloads --clear&apos; revienne à celui du jeu.</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <extracomment>The answers a yes-or-no question takes on the terminal, yes first, the default (No) in capitals: the first letter of the language&apos;s own yes, then of its no.</extracomment>
+        <translation>[o/N]</translation>
+    </message>
+    <message>
+        <source>y|yes</source>
+        <extracomment>The words that answer yes on the terminal, separated by |: the short one that the question&apos;s hint shows (&quot;[y/N]&quot;), then the whole word (and a spelling without accents, if any). English&apos;s y and yes are taken in every language.</extracomment>
+        <translation>o|oui</translation>
     </message>
 </context>
 <context>

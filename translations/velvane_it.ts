@@ -410,6 +410,11 @@ per scegliere la parte dell&apos;immagine da usare.</translation>
         <source>Left Click to delete a poster</source>
         <translation>Clic per eliminare un poster</translation>
     </message>
+    <message>
+        <source>Poster Manager</source>
+        <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
+        <translation>Gestione poster</translation>
+    </message>
 </context>
 <context>
     <name>FoundGames</name>
@@ -2490,6 +2495,16 @@ Ambiente %4</translation>
     <message>
         <source>the Downloads folder you chose, %1, is not there any more: the other commands stop until it is back, or until &apos;posterctl set-downloads --clear&apos; goes back to the game&apos;s own.</source>
         <translation>la cartella Downloads che hai scelto, %1, non esiste più: gli altri comandi si fermano finché non torna, o finché &apos;posterctl set-downloads --clear&apos; non torna a quella del gioco.</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <extracomment>The answers a yes-or-no question takes on the terminal, yes first, the default (No) in capitals: the first letter of the language&apos;s own yes, then of its no.</extracomment>
+        <translation>[s/N]</translation>
+    </message>
+    <message>
+        <source>y|yes</source>
+        <extracomment>The words that answer yes on the terminal, separated by |: the short one that the question&apos;s hint shows (&quot;[y/N]&quot;), then the whole word (and a spelling without accents, if any). English&apos;s y and yes are taken in every language.</extracomment>
+        <translation>s|sì|si</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,11 @@ om te kiezen welk deel van de afbeelding op de poster komt.</translation>
         <source>Left Click to delete a poster</source>
         <translation>Linksklik wist een poster</translation>
     </message>
+    <message>
+        <source>Poster Manager</source>
+        <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
+        <translation>Posterbeheer</translation>
+    </message>
 </context>
 <context>
     <name>FoundGames</name>
@@ -2490,6 +2495,16 @@ Omgeving %4</translation>
     <message>
         <source>the Downloads folder you chose, %1, is not there any more: the other commands stop until it is back, or until &apos;posterctl set-downloads --clear&apos; goes back to the game&apos;s own.</source>
         <translation>de Downloads-map die je koos, %1, bestaat niet meer: de andere opdrachten stoppen tot hij terug is, of tot &apos;posterctl set-downloads --clear&apos; teruggaat naar die van het spel.</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <extracomment>The answers a yes-or-no question takes on the terminal, yes first, the default (No) in capitals: the first letter of the language&apos;s own yes, then of its no.</extracomment>
+        <translation>[j/N]</translation>
+    </message>
+    <message>
+        <source>y|yes</source>
+        <extracomment>The words that answer yes on the terminal, separated by |: the short one that the question&apos;s hint shows (&quot;[y/N]&quot;), then the whole word (and a spelling without accents, if any). English&apos;s y and yes are taken in every language.</extracomment>
+        <translation>j|ja</translation>
     </message>
 </context>
 <context>

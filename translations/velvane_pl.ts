@@ -412,6 +412,11 @@ by wybrać fragment obrazu widoczny na plakacie.</translation>
         <source>Left Click to delete a poster</source>
         <translation>Kliknij, aby usunąć plakat</translation>
     </message>
+    <message>
+        <source>Poster Manager</source>
+        <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
+        <translation>Menedżer plakatów</translation>
+    </message>
 </context>
 <context>
     <name>FoundGames</name>
@@ -2502,6 +2507,16 @@ Otoczenie %4</translation>
     <message>
         <source>the Downloads folder you chose, %1, is not there any more: the other commands stop until it is back, or until &apos;posterctl set-downloads --clear&apos; goes back to the game&apos;s own.</source>
         <translation>wybrany przez ciebie folder Downloads, %1, już nie istnieje: pozostałe polecenia nie działają, dopóki nie wróci albo dopóki &apos;posterctl set-downloads --clear&apos; nie przywróci własnego folderu gry.</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <extracomment>The answers a yes-or-no question takes on the terminal, yes first, the default (No) in capitals: the first letter of the language&apos;s own yes, then of its no.</extracomment>
+        <translation>[t/N]</translation>
+    </message>
+    <message>
+        <source>y|yes</source>
+        <extracomment>The words that answer yes on the terminal, separated by |: the short one that the question&apos;s hint shows (&quot;[y/N]&quot;), then the whole word (and a spelling without accents, if any). English&apos;s y and yes are taken in every language.</extracomment>
+        <translation>t|tak</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,24 @@ QString ReadAnswerLine() {
   return QString::fromLocal8Bit(line).trimmed();
 }
 
+// The letters of the question's hint: "[y/N]" in English.
+QString Hint() {
+  //: The answers a yes-or-no question takes on the terminal, yes first, the default (No) in
+  //: capitals: the first letter of the language's own yes, then of its no.
+  return QCoreApplication::translate("posterctl", "[y/N]");
+}
+
+// Yes as the player types it: English's "y" and "yes", and the language's own words.
+bool IsYes(const QString& typed) {
+  //: The words that answer yes on the terminal, separated by |: the short one that the
+  //: question's hint shows ("[y/N]"), then the whole word (and a spelling without accents,
+  //: if any). English's y and yes are taken in every language.
+  const QString own = QCoreApplication::translate("posterctl", "y|yes");
+  QStringList words = own.toLower().split(QLatin1Char('|'), Qt::SkipEmptyParts);
+  words << QStringLiteral("y") << QStringLiteral("yes");
+  return words.contains(typed);
+}
+
 }  // namespace
 
 TerminalPrompter::TerminalPrompter(QTextStream& out, QTextStream& err, bool assumeYes)
@@ -40,14 +58,14 @@ void TerminalPrompter::Inform(const QString& text, Icon icon) {
 bool TerminalPrompter::Confirm(const QString& text, DefaultAnswer /*defaultAnswer*/) {
   out_ << ForTerminal(text);
   if (assumeYes_) {
-    // The letters are the ones the answer is read in, whatever the language.
-    out_ << " [y/N] y (--yes)\n";
+    // What --yes stands for, in the letters of the option's own language.
+    out_ << ' ' << Hint() << " y (--yes)\n";
     out_.flush();
     return true;
   }
   if (!platform::StdinIsTerminal()) {
     //: Why a question was answered No without asking ("--yes" is an option's name).
-    out_ << " [y/N] n "
+    out_ << ' ' << Hint() << " n "
          << QCoreApplication::translate("posterctl",
                                         "(no terminal to answer on; --yes answers yes)")
          << '\n';
@@ -55,10 +73,9 @@ bool TerminalPrompter::Confirm(const QString& text, DefaultAnswer /*defaultAnswe
     return false;
   }
   // Deleting a poster cannot be undone: only an explicit yes counts.
-  out_ << " [y/N] ";
+  out_ << ' ' << Hint() << ' ';
   out_.flush();
-  const QString answer = ReadAnswerLine().toLower();
-  return answer == QLatin1String("y") || answer == QLatin1String("yes");
+  return IsYes(ReadAnswerLine().toLower());
 }
 
 }  // namespace velvane::cli

@@ -267,6 +267,36 @@ TEST_F(PosterctlTest, AnswersTypedAheadAreEachKept) {
 }
 #endif
 
+#ifdef Q_OS_UNIX
+// Yes in the player's language, and English's in every language; anything else is No.
+TEST_F(PosterctlTest, YesInThePlayersLanguage) {
+  struct Case {
+    const char* language;
+    const char* typed;
+    bool yes;
+  };
+  const Case cases[] = {{"en", "y", true},  {"de", "j", true},   {"de", "Ja", true},
+                        {"de", "y", true},  {"de", "n", false},  {"de", "jein", false},
+                        {"fr", "o", true},  {"fr", "oui", true}, {"es", "s\u00ed", true},
+                        {"es", "si", true}, {"nl", "j", true},   {"pt_BR", "sim", true},
+                        {"pl", "t", true},  {"pl", "tak", true}, {"it", "s\u00ec", true},
+                        {"it", "no", false}};
+  for (const Case& c : cases) {
+    Write(posters() + "Old.slot01.package", "old");
+    const Outcome run =
+        Posterctl({"--language", c.language, "import", "--image", dir.filePath("poster.bmp")},
+                  QByteArray(c.typed) + "\n");
+    EXPECT_EQ(run.exitCode, c.yes ? 0 : 3) << c.language << " " << c.typed;
+    EXPECT_EQ(QFile::exists(posters() + "Old.slot01.package"), !c.yes) << c.language;
+    if (QString(c.language) == "de") {
+      EXPECT_TRUE(run.out.contains("[j/N]")) << run.out.toStdString();
+    }
+    for (const QString& name : QDir(posters()).entryList(QDir::Files))
+      QFile::remove(posters() + name);
+  }
+}
+#endif
+
 // posterctl shares the working bitmap and the remembered picture with the window: only an
 // import that wrote its poster may change them.
 TEST_F(PosterctlTest, FailedOrDeclinedImportLeavesTheWindowsPicture) {
