@@ -319,7 +319,7 @@ void Form2Test::keys() {
   QApplication::setActiveWindow(&form);
   QVERIFY(QTest::qWaitForWindowActive(&form));
   auto* list = Control<QListWidget>(form, "List1");
-  list->setCurrentRow(1);
+  list->setCurrentRow(1, QItemSelectionModel::NoUpdate);  // as the focus or a move leaves it
 
   QTest::keyClick(list, Qt::Key(key));
   QTest::qWait(50);  // the question is asked once the key's handling has ended
