@@ -153,7 +153,8 @@ void Form2::Listing(Place place) {
   const QString keptSlot = before ? before->data(kSlotRole).toString() : QString();
   const bool keptSelected = before && before->isSelected();
   {
-    // Rebuilding moves the current entry through nothing: the card must not blink.
+    // Quiet while rebuilt: clearing the list would hide the card for a moment and have its
+    // poster read anew.
     const QSignalBlocker quiet(List1);
     List1->clear();
     QListWidgetItem* kept = nullptr;
