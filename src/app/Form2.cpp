@@ -2,12 +2,19 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
 
 #include "app/Artwork.h"
 #include "app/Controls.h"
@@ -20,7 +27,20 @@
 namespace velvane {
 namespace {
 
+// Each entry keeps the file it was made from: that file is the one read and deleted.
 constexpr int kFileNameRole = Qt::UserRole;
+constexpr int kSlotRole = Qt::UserRole + 1;
+constexpr int kNameRole = Qt::UserRole + 2;
+constexpr int kEnabledRole = Qt::UserRole + 3;
+
+// An import makes and renames several files in a row (its lock, the written package): the
+// list is built once they have settled.
+constexpr int kRelistDelayMs = 150;
+
+PosterEntry EntryOf(const QListWidgetItem& item) {
+  return {item.text(), item.data(kFileNameRole).toString(), item.data(kSlotRole).toString(),
+          item.data(kNameRole).toString(), item.data(kEnabledRole).toBool()};
+}
 
 }  // namespace
 
@@ -57,11 +77,11 @@ Form2::Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidge
   card_ = new PosterCard(this);
   card_->setGeometry(6, 52, 152, 142);
 
-  // Queued: the delete flow asks and rebuilds the list, which must not happen inside the
-  // list's own handling of the click or key that changed the selection.
-  connect(List1, &QListWidget::itemSelectionChanged, this, &Form2::List1_Click,
-          Qt::QueuedConnection);
   connect(Image5, &ImageBox::clicked, this, &Form2::Image5_Click);
+  // A click on an entry, or Delete or Enter on the current one, asks; moving through the list
+  // (arrow keys, Home, End, Page Up and Down) does not.
+  connect(List1, &QListWidget::itemClicked, this, &Form2::RequestDelete);
+  List1->installEventFilter(this);
   // "Left Click to delete a poster": the other buttons must not select an entry.
   List1->viewport()->installEventFilter(this);
   List1->setMouseTracking(true);
@@ -70,11 +90,18 @@ Form2::Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidge
     if (!List1->viewport()->underMouse()) ShowPosterOf(current);
   });
 
+  watcher_ = new QFileSystemWatcher(this);
+  relist_ = new QTimer(this);
+  relist_->setSingleShot(true);
+  relist_->setInterval(kRelistDelayMs);
+  connect(watcher_, &QFileSystemWatcher::directoryChanged, relist_, qOverload<>(&QTimer::start));
+  connect(relist_, &QTimer::timeout, this, [this] { Listing(Place::Keep); });
+
   List1->setFocus(Qt::OtherFocusReason);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
-  Listing();
+  Listing(Place::None);
 }
 
 void Form2::paintEvent(QPaintEvent* event) {
@@ -90,6 +117,21 @@ void Form2::closeEvent(QCloseEvent* event) {
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == List1 && event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Delete:
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (QListWidgetItem* current = List1->currentItem()) {
+          // Selected as a click would, so the entry asked about stands out in the list.
+          List1->setCurrentItem(current, QItemSelectionModel::ClearAndSelect);
+          RequestDelete(current);
+        }
+        return true;
+      default:
+        break;
+    }
+  }
   if (watched == List1->viewport()) {
     switch (event->type()) {
       case QEvent::Leave:
@@ -107,27 +149,78 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void Form2::Listing() {
-  List1->clear();
-  card_->ShowPoster({}, {});
-  // Each entry keeps the name of the file it was made from: that file is the one deleted.
-  for (const PosterEntry& entry : ScanPosterEntries(downloadFolder_())) {
-    auto* item = new QListWidgetItem(entry.text, List1);
-    item->setData(kFileNameRole, entry.fileName);
+void Form2::Listing(Place place) {
+  const QListWidgetItem* before = List1->currentItem();
+  const QString keptFile = before ? before->data(kFileNameRole).toString() : QString();
+  const QString keptSlot = before ? before->data(kSlotRole).toString() : QString();
+  const bool keptSelected = before && before->isSelected();
+  {
+    // Quiet while rebuilt: clearing the list would hide the card for a moment and have its
+    // poster read anew.
+    const QSignalBlocker quiet(List1);
+    List1->clear();
+    QListWidgetItem* kept = nullptr;
+    for (const PosterEntry& entry : ManagerEntries(downloadFolder_())) {
+      auto* item = new QListWidgetItem(entry.text, List1);
+      item->setData(kFileNameRole, entry.fileName);
+      item->setData(kSlotRole, entry.slot);
+      item->setData(kNameRole, entry.name);
+      item->setData(kEnabledRole, entry.enabled);
+      if (place == Place::Keep && !keptFile.isEmpty()) {
+        if (entry.fileName == keptFile) {
+          kept = item;
+        } else if (!kept && entry.slot == keptSlot) {
+          kept = item;
+        }
+      }
+    }
+    if (kept) {
+      List1->setCurrentItem(
+          kept, keptSelected ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
+    }
+    List1->viewport()->update();
   }
+  const QListWidgetItem* shown = ItemUnderMouse();
+  ShowPosterOf(shown ? shown : List1->currentItem());
+  // The file may have been written anew under the same name.
+  card_->ReadAgain();
+  FollowFolder();
 }
 
-void Form2::List1_Click() {
-  // A selection that changes while the question is open (its event loop runs queued calls)
-  // starts no second delete: the one question answers for the entry selected when it closes.
-  // The answer is about the entry the question names, even if the selection moves meanwhile.
-  if (asking_ || List1->selectedItems().isEmpty()) return;
-  const QString entry = List1->selectedItems().first()->text();
-  const QString fileName = List1->selectedItems().first()->data(kFileNameRole).toString();
+void Form2::FollowFolder() {
+  const QString downloadFolder = downloadFolder_();
+  QString folder;
+  if (!downloadFolder.isEmpty()) {
+    for (const QString& candidate : {PostersFolder(downloadFolder), downloadFolder}) {
+      if (QFileInfo(candidate).isDir()) {
+        folder = QDir::cleanPath(candidate);
+        break;
+      }
+    }
+  }
+  const QStringList watched = watcher_->directories();
+  if (watched == QStringList(folder) || (watched.isEmpty() && folder.isEmpty())) return;
+  if (!watched.isEmpty()) watcher_->removePaths(watched);
+  if (!folder.isEmpty()) watcher_->addPath(folder);
+}
+
+void Form2::RequestDelete(const QListWidgetItem* item) {
+  if (item == nullptr) return;
+  // Queued: the delete flow asks and rebuilds the list, which must not happen inside the
+  // list's own handling of the click or key. The entry is copied: the list may be rebuilt
+  // before the call runs.
+  QMetaObject::invokeMethod(
+      this, [this, entry = EntryOf(*item)] { AskToDelete(entry); }, Qt::QueuedConnection);
+}
+
+void Form2::AskToDelete(const PosterEntry& entry) {
+  // A click or key while the question is open (its event loop runs queued calls) starts no
+  // second delete: the answer is about the entry the question names.
+  if (asking_) return;
   asking_ = true;
-  // An arrow key selects too, so Enter (the default) must keep the poster.
+  // The question's default is No: Enter, pressed at once as at any other box, keeps the poster.
   const bool yes =
-      prompter_.Confirm(managertext::ConfirmDelete(entry), Prompter::DefaultAnswer::No);
+      prompter_.Confirm(managertext::ConfirmDelete(entry.text), Prompter::DefaultAnswer::No);
   asking_ = false;
   if (!yes) return;
   // Not while an import (here or in another program) is about to replace posters.
@@ -138,13 +231,14 @@ void Form2::List1_Click() {
     return;
   }
 
-  const platform::FileResult deleted = DeletePosterOfEntry(downloadFolder_(), entry, fileName);
+  // Only the file the entry was made from, and only while the folder still lists it so.
+  const platform::FileResult deleted = DeleteManagerEntry(downloadFolder_(), entry);
   if (deleted.ok) {
     prompter_.Inform(managertext::Deleted(), Prompter::Icon::None);
   } else {
     prompter_.Inform(deleted.error, Prompter::Icon::Stop);
   }
-  Listing();
+  Listing(Place::None);
 }
 
 void Form2::Image5_Click() { close(); }
@@ -155,7 +249,12 @@ void Form2::ShowPosterOf(const QListWidgetItem* item) {
     return;
   }
   card_->ShowPoster(PostersFolder(downloadFolder_()) + item->data(kFileNameRole).toString(),
-                    NameFromListItem(item->text()));
+                    item->data(kNameRole).toString());
+}
+
+QListWidgetItem* Form2::ItemUnderMouse() const {
+  if (!List1->viewport()->underMouse()) return nullptr;
+  return List1->itemAt(List1->viewport()->mapFromGlobal(QCursor::pos()));
 }
 
 }  // namespace velvane

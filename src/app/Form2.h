@@ -5,18 +5,23 @@
 #include <QWidget>
 #include <functional>
 
+class QFileSystemWatcher;
 class QListWidget;
 class QListWidgetItem;
+class QTimer;
 
 namespace velvane {
 
+struct PosterEntry;
 class ImageBox;
 class PosterCard;
 class Prompter;
 
-// The poster manager: lists the enabled posters of the posters folder by slot and name, and
-// deletes the one whose entry the player selects and confirms. It keeps no record of its
-// own: the list is built from the folder when the window loads and after every delete.
+// The poster manager: lists the posters of the posters folder by slot, switched-off ones
+// marked, and deletes the one whose entry the player clicks (or picks with Delete or Enter)
+// and confirms. It keeps no record of its own: the list is built from the folder when the
+// window loads, after every delete, and whenever the folder changes while it is open
+// (posterctl, another copy of the tool or the game's own tools may import or delete meanwhile).
 class Form2 : public QWidget {
   Q_OBJECT
  public:
@@ -25,7 +30,7 @@ class Form2 : public QWidget {
 
   // Builds the list again from the folder (an import that was under way when the window
   // opened has ended).
-  void Refresh() { Listing(); }
+  void Refresh() { Listing(Place::Keep); }
 
  signals:
   // The window has been unloaded (closed and about to be deleted).
@@ -37,11 +42,19 @@ class Form2 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Listing();
-  void List1_Click();
+  // Keep: the entry of the same file stays current, else one of the same slot (its poster was
+  // replaced), so the player keeps the place and the card the poster now in that slot.
+  enum class Place { Keep, None };
+  void Listing(Place place);
+  // Watches the posters folder, or the download folder while there is no posters folder.
+  void FollowFolder();
+  // Asks about the entry once the list's own handling of the click or key has ended.
+  void RequestDelete(const QListWidgetItem* item);
+  void AskToDelete(const PosterEntry& entry);
   void Image5_Click();
   // The card shows the entry under the mouse, else the current entry.
   void ShowPosterOf(const QListWidgetItem* item);
+  QListWidgetItem* ItemUnderMouse() const;
 
   Prompter& prompter_;
   std::function<QString()> downloadFolder_;
@@ -49,6 +62,8 @@ class Form2 : public QWidget {
   QListWidget* List1 = nullptr;
   ImageBox* Image5 = nullptr;
   PosterCard* card_ = nullptr;
+  QFileSystemWatcher* watcher_ = nullptr;
+  QTimer* relist_ = nullptr;
   bool asking_ = false;
 };
 

@@ -52,15 +52,21 @@ void PosterCard::ShowPoster(const QString& path, const QString& posterName) {
   }
 }
 
+void PosterCard::ReadAgain() {
+  ++wantedRound_;
+  if (!wantedPath_.isEmpty() && !reading_) StartReading();
+}
+
 void PosterCard::StartReading() {
   readPath_ = wantedPath_;
+  readRound_ = wantedRound_;
   reading_ = QThread::create([this] { readFacts_ = read_(readPath_); });
   connect(reading_, &QThread::finished, this, [this] {
     reading_->wait();
     delete reading_;
     reading_ = nullptr;
     const PosterFacts facts = std::exchange(readFacts_, {});
-    if (readPath_ == wantedPath_) {
+    if (readPath_ == wantedPath_ && readRound_ == wantedRound_) {
       Show(facts);
     } else if (!wantedPath_.isEmpty()) {
       StartReading();  // the mouse moved on while this one was read

@@ -32,6 +32,9 @@ class PosterCard : public QWidget {
   // another. The card shows what it showed until the latest path asked for is read; reads
   // of paths asked for in between are passed over.
   void ShowPoster(const QString& path, const QString& posterName);
+  // Reads the poster asked for last once more: its file may have been written anew under the
+  // same name (another import into the same slot with the same name).
+  void ReadAgain();
 
   QString shownPath() const { return path_; }
   const QImage& picture() const { return picture_; }  // full size; null when not shown
@@ -49,8 +52,10 @@ class PosterCard : public QWidget {
   std::function<PosterFacts(const QString&)> read_;
   QThread* reading_ = nullptr;  // the read under way
   QString readPath_;            // what it reads, and what it read once it has ended
+  int readRound_ = 0;
   PosterFacts readFacts_;
-  QString wantedPath_;  // the latest asked for
+  QString wantedPath_;   // the latest asked for
+  int wantedRound_ = 0;  // counts ReadAgain: a read begun before it is out of date
   QString wantedName_;
   QString path_;  // what is shown
   QString posterName_;

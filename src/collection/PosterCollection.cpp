@@ -1,6 +1,7 @@
 #include "collection/PosterCollection.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "common/PosterNames.h"
 
@@ -36,10 +37,52 @@ QList<PosterEntry> ScanPosterEntries(const QString& downloadFolder) {
   QList<PosterEntry> entries;
   for (const QString& fileName : ScanPosters(downloadFolder, PosterKind::Enabled)) {
     if (const auto poster = ReadPosterFileName(fileName)) {
-      entries.append({SlotListItem(poster->slot, poster->name), fileName});
+      entries.append(
+          {SlotListItem(poster->slot, poster->name), fileName, poster->slot, poster->name});
     }
   }
   return entries;
+}
+
+namespace {
+
+QString OffMark(const QString& posterName) {
+  //: A switched-off poster (one the game does not load) in the slot list: %1 is its name.
+  return QCoreApplication::translate("PosterCollection", "%1 (off)").arg(posterName);
+}
+
+QString NoPosterAnyMore(const QString& entry, const QString& folder) {
+  return QCoreApplication::translate("PosterCollection",
+                                     "There is no poster \"%1\" in %2 any more.")
+      .arg(entry, platform::NativePath(folder));
+}
+
+}  // namespace
+
+QList<PosterEntry> ManagerEntries(const QString& downloadFolder) {
+  QList<PosterEntry> entries;
+  for (const PosterFile& file : ScanPosterFiles(downloadFolder)) {
+    const QString shown = file.enabled ? file.name : OffMark(file.name);
+    entries.append(
+        {SlotListItem(file.slot, shown), file.fileName, file.slot, file.name, file.enabled});
+  }
+  std::stable_sort(entries.begin(), entries.end(), [](const PosterEntry& a, const PosterEntry& b) {
+    if (a.slot != b.slot) return a.slot < b.slot;
+    if (a.enabled != b.enabled) return a.enabled;
+    if (const int byName = QString::compare(a.text, b.text, Qt::CaseInsensitive)) return byName < 0;
+    return a.fileName < b.fileName;
+  });
+  return entries;
+}
+
+platform::FileResult DeleteManagerEntry(const QString& downloadFolder, const PosterEntry& entry) {
+  const QString folder = PostersFolder(downloadFolder);
+  for (const PosterEntry& listed : ManagerEntries(downloadFolder)) {
+    if (listed.fileName == entry.fileName && listed.text == entry.text) {
+      return platform::RemoveFile(folder + listed.fileName);
+    }
+  }
+  return platform::FileResult::Fail(NoPosterAnyMore(entry.text, folder));
 }
 
 QStringList PosterListEntries(const QString& downloadFolder) {
@@ -72,10 +115,7 @@ QList<PosterFile> PosterFilesInSlot(const QList<PosterFile>& files, const QStrin
 QString SlotContentsText(const QString& slot, const QList<PosterFile>& files) {
   QStringList names;
   for (const PosterFile& file : PosterFilesInSlot(files, slot)) {
-    //: A switched-off poster (one the game does not load) in the slot list: %1 is its name.
-    names << (file.enabled
-                  ? file.name
-                  : QCoreApplication::translate("PosterCollection", "%1 (off)").arg(file.name));
+    names << (file.enabled ? file.name : OffMark(file.name));
   }
   if (names.isEmpty()) return slot;
   return slot + QStringLiteral("  ") + names.join(QStringLiteral(", "));
@@ -93,9 +133,7 @@ platform::FileResult DeletePosterOfEntry(const QString& downloadFolder, const QS
   }
   const QString folder = PostersFolder(downloadFolder);
   if (matches.isEmpty()) {
-    return platform::FileResult::Fail(
-        QCoreApplication::translate("PosterCollection", "There is no poster \"%1\" in %2 any more.")
-            .arg(entry, platform::NativePath(folder)));
+    return platform::FileResult::Fail(NoPosterAnyMore(entry, folder));
   }
   QString chosen = matches.first();
   if (matches.size() > 1) {

@@ -17,17 +17,31 @@ QString ConfirmDelete(const QString& entry);
 QString NoDownloadFolder(const QString& downloadFolder);
 }  // namespace managertext
 
-// One entry of the manager's list and the file it was made from.
+// One entry of a list of posters and the file it was made from.
 struct PosterEntry {
-  QString text;      // "Slot-" + slot + two spaces + poster name
+  QString text;      // "Slot-" + slot + two spaces + poster name (marked when switched off)
   QString fileName;  // the bare file name in the posters folder
+  QString slot;
+  QString name;  // the poster's name as its file name gives it
+  bool enabled = true;
 };
 
-// The manager's view of the posters folder: one list entry per enabled poster file, in
-// the order of the folder scan. Files not named by the scheme (ReadPosterFileName) are left
-// out: they are no posters of ours.
+// The entries that posterctl deletes by: one per enabled poster file, in the order of the
+// folder scan. Files not named by the scheme (ReadPosterFileName) are left out: they are no
+// posters of ours.
 QList<PosterEntry> ScanPosterEntries(const QString& downloadFolder);
 QStringList PosterListEntries(const QString& downloadFolder);  // the entries' texts
+
+// The manager's list: one entry per poster file named by the scheme, switched-off ones too,
+// their names marked as the slot box marks them ("Slot-04  Moon (off)"). By slot; within a
+// slot the enabled ones first, then by name and file name, so the order does not depend on
+// the file system.
+QList<PosterEntry> ManagerEntries(const QString& downloadFolder);
+
+// Deletes the file of a manager entry, of either kind, but only while ManagerEntries lists
+// that file under that same text: a file renamed or replaced since the list was shown is not
+// deleted. An entry no longer listed fails with a message and deletes nothing.
+platform::FileResult DeleteManagerEntry(const QString& downloadFolder, const PosterEntry& entry);
 
 // One poster file of either kind, its name taken apart.
 struct PosterFile {

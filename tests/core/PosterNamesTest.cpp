@@ -74,12 +74,13 @@ TEST_F(ScanTest, ListsOrdinaryFilesOfOneKind) {
 
 // The manager's list and the slot box show the files named by the scheme, and nothing else.
 TEST_F(ScanTest, ListsOnlyFilesNamedByTheScheme) {
-  QStringList expectedEntries, expectedSlotTexts;
+  QStringList expectedEntries, expectedSlotTexts, expectedFiles;
   for (const test::NamingCase& c : test::NamingCases()) {
     if (!RefusedFileNameReason(c.file()).isEmpty()) continue;  // Windows cannot make it
     Put(c.file());
     if (!c.follows()) continue;
     expectedSlotTexts << QString::fromUtf8(c.slot) + ' ' + QString::fromUtf8(c.name);
+    expectedFiles << c.file();
     if (c.enabled) expectedEntries << SlotListItem(c.slot, QString::fromUtf8(c.name));
   }
   QStringList entries = PosterListEntries(box.downloadFolder());
@@ -87,10 +88,16 @@ TEST_F(ScanTest, ListsOnlyFilesNamedByTheScheme) {
   for (const PosterFile& file : ScanPosterFiles(box.downloadFolder())) {
     slotTexts << file.slot + ' ' + file.name;
   }
-  for (QStringList* list : {&entries, &slotTexts, &expectedEntries, &expectedSlotTexts})
+  QStringList managerFiles;  // the manager lists switched-off posters too
+  for (const PosterEntry& entry : ManagerEntries(box.downloadFolder())) {
+    managerFiles << entry.fileName;
+  }
+  for (QStringList* list :
+       {&entries, &slotTexts, &managerFiles, &expectedEntries, &expectedSlotTexts, &expectedFiles})
     list->sort();
   EXPECT_EQ(entries, expectedEntries);
   EXPECT_EQ(slotTexts, expectedSlotTexts);
+  EXPECT_EQ(managerFiles, expectedFiles);
 }
 
 TEST_F(ScanTest, MissingFolderGivesNothing) {
@@ -135,6 +142,37 @@ TEST_F(ScanTest, DeleteNeverTouchesFilesOutsideTheScheme) {
   }
   EXPECT_TRUE(DeletePosterOfEntry(box.downloadFolder(), "Slot-01  A").ok);
   EXPECT_EQ(box.PosterFiles(), QStringList({"My.Poster03.package", "wallpaper.package"}));
+}
+
+// The manager deletes the file of the entry it showed, switched off or on, and nothing once
+// the folder no longer lists that file under that entry.
+TEST_F(ScanTest, ManagerDeletesOnlyTheFileItListed) {
+  Put("Moon.slot10.disabled");
+  Put("Moon.slot10.package");
+  Put("x.package");
+  const QList<PosterEntry> listed = ManagerEntries(box.downloadFolder());
+  ASSERT_EQ(listed.size(), 2);
+  const PosterEntry off = listed[1];
+  ASSERT_EQ(off.fileName, "Moon.slot10.disabled");
+  EXPECT_EQ(off.text, "Slot-10  Moon (off)");
+
+  PosterEntry renamed = off;  // the entry's file switched on meanwhile
+  renamed.fileName = "Moon.slot10.package";
+  PosterEntry unlisted = off;
+  unlisted.fileName = "x.package";
+  PosterEntry outside = off;
+  outside.fileName = "../Moon.slot10.disabled";
+  test::WriteFile(box.downloadFolder() + "/Moon.slot10.disabled", "keep");
+  for (const PosterEntry& stale : {renamed, unlisted, outside}) {
+    EXPECT_FALSE(DeleteManagerEntry(box.downloadFolder(), stale).ok) << qPrintable(stale.fileName);
+  }
+  EXPECT_EQ(box.PosterFiles(),
+            QStringList({"Moon.slot10.disabled", "Moon.slot10.package", "x.package"}));
+  EXPECT_TRUE(QFile::exists(box.downloadFolder() + "/Moon.slot10.disabled"));
+
+  EXPECT_TRUE(DeleteManagerEntry(box.downloadFolder(), off).ok);
+  EXPECT_EQ(box.PosterFiles(), QStringList({"Moon.slot10.package", "x.package"}));
+  EXPECT_FALSE(DeleteManagerEntry(box.downloadFolder(), off).ok);  // gone already
 }
 
 // Two files that give the same entry: the window names the file of the row the player chose.

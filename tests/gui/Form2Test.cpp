@@ -15,6 +15,7 @@
 #include "app/Form2.h"
 #include "app/MessageBoxPrompter.h"
 #include "app/PosterCard.h"
+#include "platform/FileOps.h"
 #include "poster/ImportLock.h"
 #include "poster/TemplatePatch.h"
 
@@ -23,15 +24,16 @@ using namespace velvane::test;
 
 namespace {
 
+// The list's entries in the order it shows them.
 QStringList Entries(QListWidget* list) {
   QStringList entries;
   for (int i = 0; i < list->count(); ++i) entries << list->item(i)->text();
-  entries.sort();
   return entries;
 }
 
-// A posters folder as the player might have it: three posters, one switched off, and a
-// file whose name is too short to take apart.
+// A posters folder as the player might have it: four posters, one switched off, and a
+// file not named by the scheme. Listed as "Slot-03  Sunset", "Slot-04  Off (off)",
+// "Slot-07  " and "Slot-10  Moon".
 void FillPostersFolder(const Workbench& bench) {
   for (const char* name : {"Sunset.slot03.package", "Moon.slot10.package", ".slot07.package",
                            "Off.slot04.disabled", "x.package"}) {
@@ -73,17 +75,20 @@ class Form2Test : public QObject {
  private slots:
   void layout();
   void opensInPlaceOfTheMainWindow();
-  void listsTheEnabledPosters();
+  void listsThePostersBySlot_data();
+  void listsThePostersBySlot();
   void deleteFlow_data();
   void deleteFlow();
-  void keyboardSelectionStartsTheDelete();
+  void keys_data();
+  void keys();
   void onlyALeftClickStartsTheDelete();
-  void selectionDuringTheQuestionStartsNoSecondDelete();
+  void keysDuringTheQuestionStartNoSecondDelete();
   void noDeleteWhileAnImportIsUnderWay();
   void openedDuringAnImportListsItsPoster();
   void showsThePictureOfThePosterUnderTheMouse();
+  void showsThePosterNowInTheSlot();
   void readsThePosterOffTheWindowsThread();
-  void arrowKeyThenEnterDeletesNothing();
+  void arrowKeysThenDeleteAndEnterDeletesNothing();
 };
 
 void Form2Test::layout() {
@@ -137,17 +142,74 @@ void Form2Test::opensInPlaceOfTheMainWindow() {
   QTRY_VERIFY(manager.isNull());
 }
 
-void Form2Test::listsTheEnabledPosters() {
-  Workbench bench;
-  Form1 form1(bench.Context());
-  QCOMPARE(Entries(Control<QListWidget>(*OpenManager(form1), "List1")), QStringList{});
+// `meanwhile` is done to the folder while the manager is open: "+name" writes a file, "-name"
+// removes one (as posterctl or another copy of the tool would).
+void Form2Test::listsThePostersBySlot_data() {
+  QTest::addColumn<QStringList>("files");
+  QTest::addColumn<QStringList>("meanwhile");
+  QTest::addColumn<QStringList>("entries");  // in the order shown
 
-  FillPostersFolder(bench);
-  QTest::mouseClick(Control(*form1.manager(), "Image5"), Qt::LeftButton);
-  QTRY_VERIFY(!form1.manager());
-  auto* list = Control<QListWidget>(*OpenManager(form1), "List1");
-  QCOMPARE(Entries(list), (QStringList{"Slot-03  Sunset", "Slot-07  ", "Slot-10  Moon"}));
+  QTest::newRow("no posters folder") << QStringList() << QStringList() << QStringList();
+  QTest::newRow("switched-off posters marked")
+      << QStringList{"Sunset.slot03.package", "Fit.slot09.disabled"} << QStringList()
+      << QStringList{"Slot-03  Sunset", "Slot-09  Fit (off)"};
+  QTest::newRow("every poster switched off")
+      << QStringList{"C.slot10.disabled", "A.slot01.disabled", "B.slot02.disabled"} << QStringList()
+      << QStringList{"Slot-01  A (off)", "Slot-02  B (off)", "Slot-10  C (off)"};
+  QTest::newRow("by slot, not by name")
+      << QStringList{"Alpha.slot05.package", "Zed.slot06.package", "Ein.slot07.package",
+                     "Moon.slot10.package", "Beta.slot01.disabled"}
+      << QStringList()
+      << QStringList{"Slot-01  Beta (off)", "Slot-05  Alpha", "Slot-06  Zed", "Slot-07  Ein",
+                     "Slot-10  Moon"};
+  QTest::newRow("one slot: enabled first, then by name")
+      << QStringList{"b.slot03.disabled", "B.slot03.package", "a.slot03.package"} << QStringList()
+      << QStringList{"Slot-03  a", "Slot-03  B", "Slot-03  b (off)"};
+  QTest::newRow("files outside the scheme left out")
+      << QStringList{".slot07.package", "x.package", "Sofa.slot11.package",
+                     "Sunset.slot03.package.backup", "My.Poster03.disabled"}
+      << QStringList() << QStringList{"Slot-07  "};
+  QTest::newRow("imported while open")
+      << QStringList{"Sunset.slot03.package"} << QStringList{"+Moon.slot01.package"}
+      << QStringList{"Slot-01  Moon", "Slot-03  Sunset"};
+  QTest::newRow("deleted while open")
+      << QStringList{"Sunset.slot03.package", "Moon.slot10.package"}
+      << QStringList{"-Moon.slot10.package"} << QStringList{"Slot-03  Sunset"};
+  QTest::newRow("switched off while open")
+      << QStringList{"Sunset.slot03.package"}
+      << QStringList{"-Sunset.slot03.package", "+Sunset.slot03.disabled"}
+      << QStringList{"Slot-03  Sunset (off)"};
+  QTest::newRow("first import makes the posters folder while open")
+      << QStringList() << QStringList{"+Sunset.slot03.package"} << QStringList{"Slot-03  Sunset"};
+}
+
+void Form2Test::listsThePostersBySlot() {
+  QFETCH(QStringList, files);
+  QFETCH(QStringList, meanwhile);
+  QFETCH(QStringList, entries);
+
+  Workbench bench;
+  QVERIFY(QDir().mkpath(bench.downloadFolder()));
+  for (const QString& name : files) bench.WriteFile(bench.PosterFile(name), name.toUtf8());
+  Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  auto* list = Control<QListWidget>(form, "List1");
+  for (const QString& change : meanwhile) {
+    const QString path = bench.PosterFile(change.mid(1));
+    if (change.startsWith('+')) {
+      bench.WriteFile(path, "x");
+    } else {
+      QVERIFY(QFile::remove(path));
+    }
+  }
+  if (meanwhile.isEmpty()) {
+    QCOMPARE(Entries(list), entries);
+  } else {
+    QTRY_COMPARE(Entries(list), entries);
+  }
   QVERIFY(list->selectedItems().isEmpty());
+  QVERIFY(bench.prompter.asked.isEmpty());
 }
 
 void Form2Test::deleteFlow_data() {
@@ -175,6 +237,10 @@ void Form2Test::deleteFlow_data() {
   QTest::newRow("extension in capitals") << "Slot-01  A" << true << false << "A.slot01.PACKAGE"
                                          << "Poster Deleted"
                                          << "A.slot01.PACKAGE";
+  QTest::newRow("switched-off poster")
+      << "Slot-04  Off (off)" << true << false << "Off.slot04.disabled"
+      << "Poster Deleted"
+      << "Off.slot04.package";
 }
 
 void Form2Test::deleteFlow() {
@@ -225,21 +291,48 @@ void Form2Test::deleteFlow() {
   QVERIFY(list->selectedItems().isEmpty());
 }
 
-void Form2Test::keyboardSelectionStartsTheDelete() {
+void Form2Test::keys_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("row");  // current afterwards; starts at 1
+  QTest::addColumn<bool>("asks");
+
+  QTest::newRow("Down moves") << int(Qt::Key_Down) << 2 << false;
+  QTest::newRow("Up moves") << int(Qt::Key_Up) << 0 << false;
+  QTest::newRow("End moves") << int(Qt::Key_End) << 3 << false;
+  QTest::newRow("Home moves") << int(Qt::Key_Home) << 0 << false;
+  QTest::newRow("Page Down moves") << int(Qt::Key_PageDown) << 3 << false;
+  QTest::newRow("Delete asks") << int(Qt::Key_Delete) << 1 << true;
+  QTest::newRow("Return asks") << int(Qt::Key_Return) << 1 << true;
+  QTest::newRow("Enter asks") << int(Qt::Key_Enter) << 1 << true;
+}
+
+void Form2Test::keys() {
+  QFETCH(int, key);
+  QFETCH(int, row);
+  QFETCH(bool, asks);
+
   Workbench bench;
   FillPostersFolder(bench);
+  const QStringList before = bench.PosterFiles();
   Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
   form.show();
   QApplication::setActiveWindow(&form);
   QVERIFY(QTest::qWaitForWindowActive(&form));
   auto* list = Control<QListWidget>(form, "List1");
+  list->setCurrentRow(1, QItemSelectionModel::NoUpdate);  // as the focus or a move leaves it
 
-  bench.prompter.answers = {false, false};
-  QTest::keyClick(list, Qt::Key_Space);
-  QTRY_COMPARE(bench.prompter.asked.size(), 1);
-  QTest::keyClick(list, Qt::Key_Down);
-  QTRY_COMPARE(bench.prompter.asked.size(), 2);
-  QCOMPARE(bench.PosterFiles().size(), 5);
+  QTest::keyClick(list, Qt::Key(key));
+  QTest::qWait(50);  // the question is asked once the key's handling has ended
+  QCOMPARE(list->currentRow(), row);
+  QCOMPARE(bench.prompter.asked.size(), asks ? 1 : 0);
+  if (asks) {
+    // About the current entry, with No as the default (answered No here).
+    QCOMPARE(bench.prompter.asked[0].text,
+             "Are you sure you want to delete this poster?\r\n" + list->item(row)->text());
+    QCOMPARE(bench.prompter.asked[0].defaultAnswer, Prompter::DefaultAnswer::No);
+    QVERIFY(list->item(row)->isSelected());
+  }
+  QCOMPARE(bench.PosterFiles(), before);
 }
 
 void Form2Test::onlyALeftClickStartsTheDelete() {
@@ -264,27 +357,34 @@ void Form2Test::onlyALeftClickStartsTheDelete() {
   QCOMPARE(bench.PosterFiles().size(), 5);  // answered No
 }
 
-void Form2Test::selectionDuringTheQuestionStartsNoSecondDelete() {
+void Form2Test::keysDuringTheQuestionStartNoSecondDelete() {
   Workbench bench;
   FillPostersFolder(bench);
   Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
   auto* list = Control<QListWidget>(form, "List1");
 
   bench.prompter.answers = {true};
   bench.prompter.whileAsking = [&] {
-    list->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(3)).center());
     QCoreApplication::processEvents();
   };
-  list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+  list->setCurrentRow(0);
+  QTest::keyClick(list, Qt::Key_Delete);
   QTRY_COMPARE(bench.prompter.asked.size(), 2);
-  QCoreApplication::processEvents();
+  QTest::qWait(50);
   QCOMPARE(bench.prompter.asked.size(), 2);
   QCOMPARE(bench.prompter.asked[1].text, QStringLiteral("Poster Deleted"));
-  // One poster gone: the one the question named, not the entry selected meanwhile.
-  const QString named = bench.prompter.asked[0].text.section(QStringLiteral("\r\n"), 1);
+  // One poster gone: the one the question named, not an entry chosen meanwhile.
+  QCOMPARE(bench.prompter.asked[0].text.section(QStringLiteral("\r\n"), 1),
+           QStringLiteral("Slot-03  Sunset"));
+  QVERIFY(!bench.PosterFiles().contains("Sunset.slot03.package"));
   QCOMPARE(bench.PosterFiles().size(), 4);
-  QCOMPARE(list->findItems(named, Qt::MatchExactly).size(), 0);
-  QCOMPARE(list->count(), 2);
+  QCOMPARE(Entries(list), (QStringList{"Slot-04  Off (off)", "Slot-07  ", "Slot-10  Moon"}));
 }
 
 // Another program's import holds the posters folder: the delete waits its turn, and the
@@ -376,6 +476,38 @@ void Form2Test::showsThePictureOfThePosterUnderTheMouse() {
   QVERIFY(bench.prompter.asked.isEmpty());
 }
 
+// Another import puts a new poster in the slot of the entry the player is on: the entry and
+// its card follow to the poster now in the slot, also when it is written anew under the same
+// name (as the import writes: a new file renamed over the old one).
+void Form2Test::showsThePosterNowInTheSlot() {
+  Workbench bench;
+  bench.WriteFile(bench.PosterFile("Dune.slot03.package"), FlatPoster(bench, 0xF800, "Dune"));
+  bench.WriteFile(bench.PosterFile("Moon.slot10.package"), FlatPoster(bench, 0x07E0, "Moon"));
+  Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  auto* list = Control<QListWidget>(form, "List1");
+  auto* card = Control<PosterCard>(form, "PosterCard");
+  list->setCurrentRow(0);
+  QTRY_VERIFY(card->factsText().startsWith("Dune\n"));
+
+  QVERIFY(QFile::remove(bench.PosterFile("Dune.slot03.package")));
+  QVERIFY(platform::WriteFileAtomically(bench.PosterFile("Sky.slot03.package"),
+                                        FlatPoster(bench, 0x001F, "Sky"))
+              .ok);
+  QTRY_COMPARE(list->currentItem() ? list->currentItem()->text() : QString(),
+               QStringLiteral("Slot-03  Sky"));
+  QTRY_VERIFY(card->factsText().startsWith("Sky\n"));
+  QCOMPARE(card->picture().pixelColor(128, 256), QColor(0, 0, 255));
+
+  QVERIFY(platform::WriteFileAtomically(bench.PosterFile("Sky.slot03.package"),
+                                        FlatPoster(bench, 0xF800, "Sky"))
+              .ok);
+  QTRY_COMPARE(card->picture().pixelColor(128, 256), QColor(255, 0, 0));
+  QCOMPARE(Entries(list), (QStringList{"Slot-03  Sky", "Slot-10  Moon"}));
+  QVERIFY(bench.prompter.asked.isEmpty());
+}
+
 // A large or slow package is read on a thread of its own: the window goes on meanwhile, and
 // when the mouse has moved on before a read ends, only the latest entry's poster is shown.
 void Form2Test::readsThePosterOffTheWindowsThread() {
@@ -419,9 +551,9 @@ void Form2Test::readsThePosterOffTheWindowsThread() {
   QVERIFY(card.factsText().isEmpty());
 }
 
-// The player moves through the list with the keyboard and presses Enter at the question
-// that the move raised, as at any other dialog: the real message box must not delete.
-void Form2Test::arrowKeyThenEnterDeletesNothing() {
+// The player moves through the list with the keyboard, presses Delete and then Enter at the
+// question, as at any other dialog: the real message box must not delete.
+void Form2Test::arrowKeysThenDeleteAndEnterDeletesNothing() {
   Workbench bench;
   FillPostersFolder(bench);
   const QStringList before = bench.PosterFiles();
@@ -443,6 +575,10 @@ void Form2Test::arrowKeyThenEnterDeletesNothing() {
   });
   enter.start(20);
   QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::qWait(200);
+  QCOMPARE(boxes, QStringList());  // moving asks nothing
+  QTest::keyClick(list, Qt::Key_Delete);
   QTRY_VERIFY(!boxes.isEmpty());
   QTest::qWait(200);  // a second box ("Poster Deleted") would have come by now
   enter.stop();
