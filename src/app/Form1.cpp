@@ -73,12 +73,13 @@ QComboBox* MakeComboBox(const QString& name, const QRect& geometry, bool typing,
 
 // The open dialog's filters, as "description|patterns" pairs: bitmaps first, as ever, then
 // every picture form the converter reads.
+// Photos first: most pictures players choose are a phone's or a camera's JPEGs.
 QString PictureFilter() {
   //: A file type in the open dialog's list of file types (without the character "|").
-  return QCoreApplication::translate("Form1", "bmp files (.bmp)") + QStringLiteral("|*.bmp|") +
+  return QCoreApplication::translate("Form1", "Pictures (BMP, PNG, JPEG, GIF)") +
+         QStringLiteral("|*.bmp;*.png;*.jpg;*.jpeg;*.gif|") +
          //: A file type in the open dialog's list of file types (without the character "|").
-         QCoreApplication::translate("Form1", "Pictures (BMP, PNG, JPEG, GIF)") +
-         QStringLiteral("|*.bmp;*.png;*.jpg;*.jpeg;*.gif");
+         QCoreApplication::translate("Form1", "bmp files (.bmp)") + QStringLiteral("|*.bmp");
 }
 
 // The one local file of a drop, as a picture to take; empty for anything else (several

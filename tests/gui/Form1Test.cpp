@@ -662,8 +662,8 @@ void Form1Test::bitmapChoice() {
   bench.fileDialog.nextFileName = earlier;
   QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
   QCOMPARE(bench.fileDialog.filters,
-           QStringList{"bmp files (.bmp)|*.bmp|Pictures (BMP, PNG, JPEG, GIF)|"
-                       "*.bmp;*.png;*.jpg;*.jpeg;*.gif"});
+           QStringList{"Pictures (BMP, PNG, JPEG, GIF)|*.bmp;*.png;*.jpg;*.jpeg;*.gif|"
+                       "bmp files (.bmp)|*.bmp"});
   // Remembered in the system's own form, as the open dialog of Windows reports it.
   QCOMPARE(form.SourceBitmapPath, QDir::toNativeSeparators(earlier));
   QVERIFY(bench.prompter.asked.isEmpty());
