@@ -87,8 +87,19 @@ bool FitFromFlags(const Context& context, const QCommandLineParser& parser,
                 << '\n';
     return false;
   }
-  const QColor bars(parser.value(Bars()));
-  if (!bars.isValid()) {
+  // Without the --bars default check: a fitted picture on bars has no use for --crop-at.
+  if (fit.fit == PictureFit::Whole && parser.isSet(CropAt())) {
+    context.err << "posterctl import: "
+                << QCoreApplication::translate("posterctl", "--crop-at goes with --fit cover.")
+                << '\n';
+    return false;
+  }
+  // Qt reads "#ff000080" as #AARRGGBB (navy): bars are opaque, so a colour with an alpha part
+  // is refused rather than read as another colour.
+  const QString barsText = parser.value(Bars()).trimmed();
+  const QColor bars(barsText);
+  const bool hasAlpha = barsText.startsWith(QLatin1Char('#')) && barsText.size() == 9;
+  if (!bars.isValid() || hasAlpha) {
     context.err << "posterctl import: "
                 << QCoreApplication::translate(
                        "posterctl", "'%1' is not a colour (#RRGGBB or a name such as black).")

@@ -1,6 +1,7 @@
 #include "poster/BitmapSelection.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include "common/AppFiles.h"
 #include "platform/FileOps.h"
@@ -23,6 +24,14 @@ BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& workFolder,
     return choice;
   }
 
+  // Said as it is: "not a picture" would send the player looking at the file's contents.
+  if (!QFileInfo(chosenPath).isFile()) {
+    prompter.Inform(QCoreApplication::translate("FileOps", "The file %1 does not exist.")
+                        .arg(platform::NativePath(chosenPath)),
+                    Prompter::Icon::Stop);
+    choice.outcome = BitmapOutcome::NoFile;
+    return choice;
+  }
   const PictureMeasure measured = measure(chosenPath);
   const std::optional<QSize>& size = measured.size;
   if (!measured.refusal.isEmpty()) {

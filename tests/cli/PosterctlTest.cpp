@@ -583,6 +583,15 @@ TEST_F(PosterctlTest, Refusals) {
       {"negative price", {"import", "--image", image, "--price=-5"}, 2, "0 to 65535"},
       {"room rating 11", {"import", "--image", image, "--room", "11"}, 2, "--room"},
       {"unknown command", {"frobnicate"}, 2, "unknown command"},
+      {"missing picture", {"import", "--image", dir.filePath("gone.bmp")}, 1, "does not exist"},
+      {"bars with alpha",
+       {"import", "--image", dir.filePath("wide.bmp"), "--fit", "contain", "--bars", "#ff000080"},
+       2,
+       "#RRGGBB"},
+      {"crop-at on bars",
+       {"import", "--image", dir.filePath("wide.bmp"), "--fit", "contain", "--crop-at", "top"},
+       2,
+       "--crop-at goes with --fit cover"},
   };
   for (const RefusalCase& c : cases) {
     const Outcome run = Posterctl(c.args);
