@@ -132,6 +132,11 @@ QString Usage(const std::vector<Command>& commands) {
 }  // namespace
 
 QString Context::DownloadFolder() const {
+  if (!foundDownloadFolder) foundDownloadFolder = LookForDownloadFolder();
+  return *foundDownloadFolder;
+}
+
+QString Context::LookForDownloadFolder() const {
   if (!downloadsOption.isEmpty()) {
     // Said on stderr, so that what a command prints stays as it is.
     const ChosenFolderCheck check = CheckChosenDownloadFolder(downloadsOption);

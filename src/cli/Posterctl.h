@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <optional>
 #include <vector>
 
 namespace velvane::cli {
@@ -19,7 +20,8 @@ struct Context {
   QTextStream& out;
   QTextStream& err;
   // The download folder to work on: --downloads, else the folder the player chose, else
-  // the one found. Prints why and gives an empty text when there is none.
+  // the one found. Prints why and gives an empty text when there is none; found once, so
+  // what it says is said once however often a command asks.
   QString DownloadFolder() const;
   // Where the working files go and the converter runs (FindWorkingFolder); prints why and
   // gives an empty text when there is none.
@@ -27,6 +29,10 @@ struct Context {
   // Finishes or undoes a change to the posters folder that a killed program left half done
   // (FinishCutShortWork), unless another program is changing it, and says what was done.
   void MendCutShortWork(const QString& downloadFolder) const;
+
+  // DownloadFolder's work, and what it found, kept for the command's next question.
+  QString LookForDownloadFolder() const;
+  mutable std::optional<QString> foundDownloadFolder = std::nullopt;
 };
 
 struct Command {

@@ -607,6 +607,24 @@ TEST_F(PosterctlTest, Refusals) {
   EXPECT_EQ(StoredSourcePath(), "");
 }
 
+// A command that looks at the folder more than once says what it found once.
+TEST_F(PosterctlTest, AFolderWarningIsSaidOnce) {
+  const QString elsewhere = dir.filePath("Posters elsewhere");
+  QDir().mkpath(elsewhere);
+  const QStringList base = {"--downloads", elsewhere};
+  ASSERT_EQ(Posterctl(base + QStringList{"import", "--yes", "--image", dir.filePath("poster.bmp"),
+                                         "--slot", "03"})
+                .exitCode,
+            0);
+  for (const QStringList& command :
+       {QStringList{"export", "--slot", "03", dir.filePath("back.png")},
+        QStringList{"delete", "--yes", "--slot", "03"}}) {
+    const Outcome run = Posterctl(base + command);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err.count("is not a Downloads folder"), 1) << run.err.toStdString();
+  }
+}
+
 TEST_F(PosterctlTest, MissingDownloadsFolderIsNamed) {
   QDir(downloads()).removeRecursively();
   const Outcome run = Posterctl({"import", "--image", dir.filePath("poster.bmp")});
