@@ -232,6 +232,7 @@ void Form2::AskToDelete(const PosterEntry& entry) {
   }
 
   // Only the file the entry was made from, and only while the folder still lists it so.
+  card_->LetGo();
   const platform::FileResult deleted = DeleteManagerEntry(downloadFolder_(), entry);
   if (deleted.ok) {
     prompter_.Inform(managertext::Deleted(), Prompter::Icon::None);

@@ -57,6 +57,12 @@ void PosterCard::ReadAgain() {
   if (!wantedPath_.isEmpty() && !reading_) StartReading();
 }
 
+void PosterCard::LetGo() {
+  ShowPoster({}, {});
+  // The read's own end (queued) finds nothing wanted and starts no other.
+  if (reading_) reading_->wait();
+}
+
 void PosterCard::StartReading() {
   readPath_ = wantedPath_;
   readRound_ = wantedRound_;

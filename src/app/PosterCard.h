@@ -35,6 +35,9 @@ class PosterCard : public QWidget {
   // Reads the poster asked for last once more: its file may have been written anew under the
   // same name (another import into the same slot with the same name).
   void ReadAgain();
+  // Shows nothing and waits for the read under way to end, so the card holds no poster file
+  // open: on Windows a file open elsewhere cannot be deleted, or lingers until it is closed.
+  void LetGo();
 
   QString shownPath() const { return path_; }
   const QImage& picture() const { return picture_; }  // full size; null when not shown

@@ -9,6 +9,7 @@
 #include <QSemaphore>
 #include <QTest>
 #include <QTimer>
+#include <thread>
 
 #include "GuiTestSupport.h"
 #include "app/Form1.h"
@@ -548,6 +549,19 @@ void Form2Test::readsThePosterOffTheWindowsThread() {
   QTRY_COMPARE(readSoFar().size(), 3);
   QTest::qWait(50);
   QVERIFY(card.isHidden());
+  QVERIFY(card.factsText().isEmpty());
+
+  // Before a delete the card lets go of its file: LetGo returns once the read has ended.
+  card.ShowPoster("/posters/Fifth.slot05.package", "Fifth");
+  std::thread releaser([&] {
+    QThread::msleep(100);
+    release.release();
+  });
+  card.LetGo();
+  QCOMPARE(readSoFar().size(), 4);
+  releaser.join();
+  QVERIFY(card.isHidden());
+  QTest::qWait(50);
   QVERIFY(card.factsText().isEmpty());
 }
 
