@@ -1,7 +1,7 @@
 // The readers of the launchers' files: a Steam library list (libraryfolders.vdf), a Lutris
 // game configuration and Bottles' data.yml (YAML), a Heroic game configuration (JSON).
 #include "FuzzSupport.h"
-#include "settings/LauncherFiles.h"
+#include "games/LauncherFiles.h"
 
 using namespace velvane;
 

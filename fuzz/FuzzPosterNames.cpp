@@ -2,7 +2,9 @@
 // from a name and a slot reads back as that name and slot, and its list entry leads back to
 // the same file.
 #include "FuzzSupport.h"
-#include "common/PosterNames.h"
+#include "collection/FileNameRules.h"
+#include "collection/ManagerEntryText.h"
+#include "collection/PosterFileNames.h"
 
 using namespace velvane;
 

@@ -2,8 +2,8 @@
 // reads as sound names only files inside the posters folder, and an import's names are the
 // scheme's names of its slot; one written reads back the same.
 #include "FuzzSupport.h"
+#include "collection/PosterFileNames.h"
 #include "collection/PostersJournal.h"
-#include "common/PosterNames.h"
 
 using namespace velvane;
 

@@ -2,9 +2,9 @@
 // converter's texture, the description posterctl prints, the package index under them, and
 // reading a poster back (title, price, ratings, the texture's picture decoded).
 #include "FuzzSupport.h"
-#include "poster/PackageIndex.h"
-#include "poster/PosterPackage.h"
-#include "poster/TemplateCheck.h"
+#include "package/PackageIndex.h"
+#include "package/PosterPackage.h"
+#include "package/TemplateCheck.h"
 
 using namespace velvane;
 

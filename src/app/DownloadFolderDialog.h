@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "settings/ChosenDownloadFolder.h"
+#include "games/ChosenDownloadFolder.h"
 
 namespace velvane {
 

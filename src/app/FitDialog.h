@@ -5,7 +5,7 @@
 #include <QImage>
 #include <optional>
 
-#include "poster/PictureFit.h"
+#include "picture/PictureFit.h"
 
 class QLabel;
 class QPushButton;

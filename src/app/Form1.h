@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "poster/BitmapSelection.h"
-#include "poster/ImportCommand.h"
-#include "settings/FoundGames.h"
+#include "games/FoundGames.h"
+#include "import/BitmapSelection.h"
+#include "import/ImportCommand.h"
 
 class QCheckBox;
 class QComboBox;

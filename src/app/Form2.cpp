@@ -19,10 +19,10 @@
 #include "app/Artwork.h"
 #include "app/Controls.h"
 #include "app/PosterCard.h"
+#include "collection/ImportLock.h"
 #include "collection/PosterCollection.h"
-#include "common/PosterNames.h"
-#include "poster/ImportLock.h"
-#include "poster/Prompter.h"
+#include "collection/PosterFileNames.h"
+#include "common/Prompter.h"
 
 namespace velvane {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/GameChoice.h"
+#include "games/GameChoice.h"
 
 namespace velvane {
 

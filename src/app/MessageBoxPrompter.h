@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "poster/Prompter.h"
+#include "common/Prompter.h"
 
 namespace velvane {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "poster/PosterPackage.h"
+#include "package/PosterPackage.h"
 
 class QThread;
 

@@ -9,10 +9,10 @@
 #include "app/MessageBoxPrompter.h"
 #include "app/OpenFileDialog.h"
 #include "app/ShellOpener.h"
+#include "games/PlayersGames.h"
 #include "i18n/Language.h"
 #include "picture/PictureFitting.h"
 #include "picture/PictureReader.h"
-#include "settings/PlayersGames.h"
 #include "settings/SettingsStore.h"
 #include "settings/WorkingFolder.h"
 

@@ -13,16 +13,17 @@
 
 #include "Posterctl.h"
 #include "TerminalPrompter.h"
+#include "collection/ManagerEntryText.h"
 #include "collection/PosterCollection.h"
-#include "common/PosterNames.h"
+#include "collection/PosterFileNames.h"
 #include "common/PosterNumbers.h"
+#include "import/BitmapSelection.h"
+#include "import/ImportCommand.h"
+#include "import/PictureImport.h"
+#include "package/PosterPackage.h"
 #include "picture/PictureFitting.h"
 #include "picture/PictureInput.h"
 #include "picture/PictureReader.h"
-#include "poster/BitmapSelection.h"
-#include "poster/ImportCommand.h"
-#include "poster/PictureImport.h"
-#include "poster/PosterPackage.h"
 #include "settings/SettingsStore.h"
 
 namespace velvane::cli {

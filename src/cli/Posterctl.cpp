@@ -5,10 +5,10 @@
 #include <QFileInfo>
 
 #include "collection/CutShortWork.h"
+#include "games/ChosenDownloadFolder.h"
+#include "games/DownloadFolder.h"
+#include "games/PlayersGames.h"
 #include "platform/FolderMatch.h"
-#include "settings/ChosenDownloadFolder.h"
-#include "settings/DownloadFolder.h"
-#include "settings/PlayersGames.h"
 #include "settings/SettingsStore.h"
 #include "settings/WorkingFolder.h"
 

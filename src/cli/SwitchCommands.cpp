@@ -6,12 +6,14 @@
 
 #include "Posterctl.h"
 #include "collection/EnableSwitch.h"
-#include "common/PosterNames.h"
-#include "poster/ImportLock.h"
-#include "settings/ChosenDownloadFolder.h"
-#include "settings/DownloadFolder.h"
-#include "settings/GameChoice.h"
-#include "settings/PlayersGames.h"
+#include "collection/ImportLock.h"
+#include "collection/PosterFileNames.h"
+#include "collection/PostersFolderScan.h"
+#include "games/ChosenDownloadFolder.h"
+#include "games/DownloadFolder.h"
+#include "games/GameChoice.h"
+#include "games/PlayersGames.h"
+#include "platform/FileIdentity.h"
 #include "settings/SettingsStore.h"
 #include "settings/WorkingFolder.h"
 
@@ -84,7 +86,7 @@ int Status(const Context& context, const QCommandLineParser&) {
     const QString madeFor =
         StoredSwitchFolder(stored, FindDownloadFolder(*FindPlayersGameSystem()).downloadFolder);
     const QString folder = QDir::toNativeSeparators(madeFor);
-    const bool here = SameFolder(madeFor, downloadFolder);
+    const bool here = platform::SameFolder(madeFor, downloadFolder);
     // The folder a state stored without its own is the one the game's settings name.
     QString line;
     if (stored.folder.isEmpty() && here) {

@@ -7,11 +7,12 @@
 
 #include "Posterctl.h"
 #include "collection/EnableSwitch.h"
+#include "collection/PosterFileNames.h"
 #include "collection/PostersCheck.h"
 #include "common/AppFiles.h"
-#include "common/PosterNames.h"
+#include "package/TemplateCheck.h"
+#include "platform/FileIdentity.h"
 #include "platform/FileOps.h"
-#include "poster/TemplateCheck.h"
 #include "settings/SettingsStore.h"
 
 namespace velvane::cli {
@@ -121,7 +122,7 @@ int CheckFolderCommand(const Context& context, const QCommandLineParser&) {
   std::optional<bool> switchedOff;
   if (const auto state = CheckStateFromFlag(stored.flag);
       stored.flagStored && state && *state != 2 &&
-      SameFolder(StoredSwitchFolder(stored, downloadFolder), downloadFolder)) {
+      platform::SameFolder(StoredSwitchFolder(stored, downloadFolder), downloadFolder)) {
     switchedOff = *state == 0;
   }
   const PostersCheck check = CheckPostersFolder(downloadFolder, switchedOff);

@@ -3,7 +3,7 @@
 #include <QTextStream>
 #include <optional>
 
-#include "poster/Prompter.h"
+#include "common/Prompter.h"
 
 namespace velvane::cli {
 

@@ -6,10 +6,10 @@
 #include <QRandomGenerator>
 
 #include "collection/EnableSwitch.h"
-#include "common/PosterNames.h"
+#include "collection/ImportLock.h"
+#include "collection/PosterFileNames.h"
 #include "platform/FileIdentity.h"
 #include "platform/FileOps.h"
-#include "poster/ImportLock.h"
 
 namespace velvane {
 namespace {

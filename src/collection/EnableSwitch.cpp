@@ -6,11 +6,12 @@
 #include <QFileInfo>
 
 #include "collection/CutShortWork.h"
+#include "collection/PosterFileNames.h"
+#include "collection/PostersFolderScan.h"
 #include "collection/PostersJournal.h"
 #include "common/NumericValue.h"
-#include "common/PosterNames.h"
+#include "games/ChosenDownloadFolder.h"
 #include "platform/FileIdentity.h"
-#include "settings/ChosenDownloadFolder.h"
 #include "settings/SettingsStore.h"
 
 namespace velvane {
@@ -153,14 +154,7 @@ QString StoredSwitchFolder(const StoredSwitch& stored, const QString& gameDownlo
 
 bool PostersSwitchedOff(const StoredSwitch& stored, const QString& downloadFolder) {
   return CheckStateFromFlag(stored.flag) == 0 &&
-         SameFolder(StoredSwitchFolder(stored, downloadFolder), downloadFolder);
-}
-
-bool SameFolder(const QString& a, const QString& b) {
-  if (a.isEmpty() || b.isEmpty()) return false;
-  if (platform::SameFile(a, b)) return true;
-  return QDir::cleanPath(QDir::fromNativeSeparators(a)) ==
-         QDir::cleanPath(QDir::fromNativeSeparators(b));
+         platform::SameFolder(StoredSwitchFolder(stored, downloadFolder), downloadFolder);
 }
 
 std::optional<int> CheckStateFromFlag(const QString& flag) {

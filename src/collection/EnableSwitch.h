@@ -10,12 +10,6 @@ namespace velvane {
 
 class SettingsStore;
 
-namespace setting {
-// The Downloads folder that the stored "CHECK" was made for, in our own section ("VELVANE")
-// beside the chosen Downloads folder; "CHECK" itself stays as it always was.
-inline const QString kSwitchFolder = QStringLiteral("CHECKFOLDER");
-}  // namespace setting
-
 // What one run of the posters-enabled switch did.
 struct SwitchResult {
   bool ran = false;      // a switch-off or switch-on pass ran (state 0 or 1)
@@ -68,9 +62,6 @@ QString StoredSwitchFolder(const StoredSwitch& stored, const QString& gameDownlo
 // True when the stored state has the posters of `downloadFolder` switched off. A state stored
 // without its folder is taken for this one.
 bool PostersSwitchedOff(const StoredSwitch& stored, const QString& downloadFolder);
-
-// True when both texts name one folder: the same existing folder, or the same path.
-bool SameFolder(const QString& a, const QString& b);
 
 // The check box state a stored flag gives at start-up: the text read as a 16-bit whole
 // number (blanks around it allowed, fractions rounded) and accepted only as 0, 1 or 2.

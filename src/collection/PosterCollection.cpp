@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "common/PosterNames.h"
+#include "collection/ManagerEntryText.h"
+#include "collection/PosterFileNames.h"
+#include "collection/PostersFolderScan.h"
 
 namespace velvane {
 

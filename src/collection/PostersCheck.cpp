@@ -6,15 +6,15 @@
 #include <QMap>
 #include <QtEndian>
 
+#include "collection/ImportLock.h"
+#include "collection/PosterFileNames.h"
 #include "collection/PostersJournal.h"
-#include "common/PosterNames.h"
+#include "package/PackageFormat.h"
+#include "package/PackageIndex.h"
+#include "package/Scenegraph.h"
+#include "package/TemplateCheck.h"
+#include "package/TemplateLayout.h"
 #include "platform/FileOps.h"
-#include "poster/ImportLock.h"
-#include "poster/PackageFormat.h"
-#include "poster/PackageIndex.h"
-#include "poster/Scenegraph.h"
-#include "poster/TemplateCheck.h"
-#include "poster/TemplateLayout.h"
 
 namespace velvane {
 namespace {

@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "common/PosterNames.h"
+#include "collection/PosterFileNames.h"
 
 namespace velvane {
 namespace {

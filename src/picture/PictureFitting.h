@@ -6,8 +6,8 @@
 #include <QRgb>
 #include <QString>
 
-#include "poster/BitmapSelection.h"
-#include "poster/PictureFit.h"
+#include "picture/PictureFit.h"
+#include "picture/PictureTypes.h"
 
 // Fitting a picture of any size to the poster's 256 x 512 (QtGui's QImage, no display).
 namespace velvane::picture {

@@ -13,7 +13,7 @@
 
 #include "PictureChecks.h"
 #include "QuietStderr.h"
-#include "poster/BitmapSelection.h"
+#include "picture/PictureTypes.h"
 
 namespace velvane::picture {
 namespace {

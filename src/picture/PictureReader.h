@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "poster/BitmapSelection.h"
+#include "picture/PictureTypes.h"
 
 namespace velvane {
 

@@ -14,4 +14,7 @@ bool SameFile(const QString& a, const QString& b);
 // tell, and says they may be one: a guard before a delete keeps the file then.
 bool MightBeSameFile(const QString& a, const QString& b);
 
+// True when both texts name one folder: the same existing folder, or the same path.
+bool SameFolder(const QString& a, const QString& b);
+
 }  // namespace velvane::platform

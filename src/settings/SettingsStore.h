@@ -4,20 +4,11 @@
 #include <QString>
 #include <memory>
 
+#include "settings/SettingsKeys.h"
+
 class QSettings;
 
 namespace velvane {
-
-// The values kept between runs: the last accepted source bitmap, the posters-enabled flag and
-// the language the programs speak (a code such as "de" or "pt_BR"; none: the system's).
-// Values are always text. Application, section and keys are spelled as below.
-namespace setting {
-inline const QString kApplication = QStringLiteral("KELDORWICK");
-inline const QString kSection = QStringLiteral("OPTION");
-inline const QString kSourceBitmapPath = QStringLiteral("WFXMP1PATH");
-inline const QString kPostersEnabled = QStringLiteral("CHECK");
-inline const QString kLanguage = QStringLiteral("LANGUAGE");
-}  // namespace setting
 
 // A per-user store looked up by application, section and key. On Windows it is the
 // registry branch HKEY_CURRENT_USER\Software\VB and VBA Program Settings\<application>, where

@@ -5,15 +5,16 @@
 #include <QFileInfo>
 
 #include "collection/CutShortWork.h"
+#include "collection/ImportLock.h"
+#include "collection/PosterFileNames.h"
 #include "common/AppFiles.h"
-#include "common/PosterNames.h"
+#include "games/ChosenDownloadFolder.h"
+#include "games/DownloadFolder.h"
+#include "games/GameSystem.h"
+#include "import/WorkingRoom.h"
+#include "platform/FileIdentity.h"
 #include "platform/FileOps.h"
 #include "platform/FolderMatch.h"
-#include "poster/ImportLock.h"
-#include "poster/WorkingRoom.h"
-#include "settings/ChosenDownloadFolder.h"
-#include "settings/DownloadFolder.h"
-#include "settings/GameSystem.h"
 #include "settings/SettingsStore.h"
 
 namespace velvane {
@@ -86,7 +87,7 @@ StartUpResult Form_Load(const StartUpEnvironment& env) {
   const QString madeFor = StoredSwitchFolder(stored, found.downloadFolder);
   if (const std::optional<int> state = CheckStateFromFlag(stored.flag)) {
     if (*state != result.checkState) {
-      if (!SameFolder(madeFor, result.downloadFolder)) {
+      if (!platform::SameFolder(madeFor, result.downloadFolder)) {
         result.account << QCoreApplication::translate(
                               "StartUp",
                               "The posters switch was stored for %1; the posters here are "

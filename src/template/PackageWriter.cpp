@@ -2,7 +2,7 @@
 
 #include <QPair>
 
-#include "poster/PackageFormat.h"
+#include "package/PackageFormat.h"
 #include "template/ByteWriter.h"
 
 namespace velvane::templategen {

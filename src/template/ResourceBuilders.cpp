@@ -1,6 +1,6 @@
 #include "template/ResourceBuilders.h"
 
-#include "poster/PackageFormat.h"
+#include "package/PackageFormat.h"
 #include "template/ByteWriter.h"
 
 namespace velvane::templategen {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The generator keys scenegraph resources with the same name hashes the core reads them by.
-#include "poster/ScenegraphKeys.h"
+#include "package/ScenegraphKeys.h"
 
 namespace velvane::templategen {
 

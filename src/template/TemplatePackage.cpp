@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "poster/PackageFormat.h"
-#include "poster/TemplateLayout.h"
+#include "package/PackageFormat.h"
+#include "package/TemplateLayout.h"
 #include "template/Dxt5.h"
 #include "template/ModelBuilders.h"
 #include "template/ResourceBuilders.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "package/TemplateCheck.h"
 #include "platform/FileOps.h"
-#include "poster/TemplateCheck.h"
 #include "template/TemplatePackage.h"
 
 int main(int argc, char** argv) {

@@ -24,7 +24,7 @@
 #include "NamingSchemeCases.h"
 #include "StandInConverter.h"
 #include "TextureFiles.h"
-#include "common/PosterNames.h"
+#include "collection/FileNameRules.h"
 #include "platform/UserSettings.h"
 
 #ifdef Q_OS_UNIX

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "converter/AlphaBlock.h"
-#include "converter/BlockCompressor.h"
-#include "converter/MipChain.h"
+#include "dxt/AlphaBlock.h"
+#include "dxt/BlockCompressor.h"
+#include "dxt/MipChain.h"
 
 namespace velvane::dxt {
 namespace {

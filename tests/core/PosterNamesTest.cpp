@@ -5,8 +5,11 @@
 
 #include "NamingSchemeCases.h"
 #include "TestSupport.h"
+#include "collection/FileNameRules.h"
+#include "collection/ManagerEntryText.h"
 #include "collection/PosterCollection.h"
-#include "common/PosterNames.h"
+#include "collection/PosterFileNames.h"
+#include "collection/PostersFolderScan.h"
 
 namespace velvane {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "poster/TemplateLayout.h"
-#include "poster/TemplatePatch.h"
+#include "package/TemplateLayout.h"
+#include "package/TemplatePatch.h"
 
 namespace velvane {
 namespace {

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 
 #include "StandInConverter.h"
-#include "poster/TemplateLayout.h"
+#include "package/TemplateLayout.h"
 
 namespace velvane::test {
 

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <deque>
 
-#include "poster/Prompter.h"
+#include "common/Prompter.h"
 
 #include <ostream>
 

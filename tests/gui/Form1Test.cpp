@@ -19,12 +19,12 @@
 #include "app/Form2.h"
 #include "app/MessageBoxPrompter.h"
 #include "app/SlotBoxList.h"
-#include "common/PosterNames.h"
+#include "collection/PosterFileNames.h"
+#include "games/ChosenDownloadFolder.h"
+#include "games/GameChoice.h"
+#include "games/GameSystem.h"
 #include "picture/PictureFitting.h"
 #include "picture/PictureInput.h"
-#include "settings/ChosenDownloadFolder.h"
-#include "settings/GameChoice.h"
-#include "settings/GameSystem.h"
 #include "settings/SettingsStore.h"
 
 using namespace velvane;

@@ -16,9 +16,9 @@
 #include "app/Form2.h"
 #include "app/MessageBoxPrompter.h"
 #include "app/PosterCard.h"
+#include "collection/ImportLock.h"
+#include "package/TemplatePatch.h"
 #include "platform/FileOps.h"
-#include "poster/ImportLock.h"
-#include "poster/TemplatePatch.h"
 
 using namespace velvane;
 using namespace velvane::test;

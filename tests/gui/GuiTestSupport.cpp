@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "StandInConverter.h"
-#include "common/PosterNames.h"
+#include "collection/PosterFileNames.h"
+#include "package/TemplateLayout.h"
 #include "picture/PictureFitting.h"
 #include "picture/PictureReader.h"
-#include "poster/TemplateLayout.h"
 
 namespace velvane::test {
 

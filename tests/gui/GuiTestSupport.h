@@ -14,8 +14,8 @@
 #include "app/Form1.h"
 #include "app/OpenFileDialog.h"
 #include "app/ShellOpener.h"
-#include "poster/Prompter.h"
-#include "settings/GameSystem.h"
+#include "common/Prompter.h"
+#include "games/GameSystem.h"
 #include "settings/SettingsStore.h"
 
 namespace velvane::test {

@@ -27,7 +27,7 @@
 #include "app/FitDialog.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
-#include "poster/PictureFit.h"
+#include "picture/PictureFit.h"
 
 using namespace velvane;
 using namespace velvane::test;

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "import/BitmapSelection.h"
 #include "picture/PictureFitting.h"
 #include "picture/PictureInput.h"
-#include "poster/BitmapSelection.h"
 
 namespace velvane::picture {
 namespace {

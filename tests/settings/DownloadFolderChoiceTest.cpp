@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "PrefixFixture.h"
-#include "poster/Prompter.h"
-#include "settings/ChosenDownloadFolder.h"
-#include "settings/DownloadFolder.h"
-#include "settings/GameChoice.h"
-#include "settings/GameSystem.h"
+#include "common/Prompter.h"
+#include "games/ChosenDownloadFolder.h"
+#include "games/DownloadFolder.h"
+#include "games/GameChoice.h"
+#include "games/GameSystem.h"
 #include "settings/SettingsStore.h"
 #include "settings/WorkingFolder.h"
 #include "startup/StartUp.h"

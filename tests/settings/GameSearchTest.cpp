@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "PrefixFixture.h"
-#include "settings/LauncherFiles.h"
-#include "settings/PrefixSearch.h"
+#include "games/LauncherFiles.h"
+#include "games/PrefixSearch.h"
 
 namespace velvane {
 namespace {

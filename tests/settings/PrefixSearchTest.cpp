@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 
 #include "PrefixFixture.h"
+#include "games/DownloadFolder.h"
+#include "games/LauncherFiles.h"
+#include "games/PrefixSearch.h"
 #include "platform/WinePrefix.h"
-#include "settings/DownloadFolder.h"
-#include "settings/LauncherFiles.h"
-#include "settings/PrefixSearch.h"
 
 namespace velvane {
 namespace {

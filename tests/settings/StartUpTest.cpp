@@ -11,9 +11,9 @@
 #include "PrefixFixture.h"
 #include "collection/CutShortWork.h"
 #include "collection/EnableSwitch.h"
-#include "poster/ImportLock.h"
-#include "settings/DownloadFolder.h"
-#include "settings/GameSystem.h"
+#include "collection/ImportLock.h"
+#include "games/DownloadFolder.h"
+#include "games/GameSystem.h"
 #include "settings/SettingsStore.h"
 #include "startup/StartUp.h"
 

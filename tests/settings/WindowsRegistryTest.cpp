@@ -17,10 +17,10 @@
 #include <QUuid>
 #include <string>
 
+#include "games/FoundGames.h"
+#include "games/GameSystem.h"
 #include "platform/Registry.h"
 #include "platform/UserSettings.h"
-#include "settings/FoundGames.h"
-#include "settings/GameSystem.h"
 
 namespace velvane {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <QtEndian>
 
-#include "poster/PackageFormat.h"
-#include "poster/ScenegraphKeys.h"
-#include "poster/TemplateLayout.h"
+#include "package/PackageFormat.h"
+#include "package/ScenegraphKeys.h"
+#include "package/TemplateLayout.h"
 #include "template/ResourceBuilders.h"
 
 namespace velvane::notefixture {

@@ -9,8 +9,8 @@
 #include <QtEndian>
 #include <cmath>
 
-#include "poster/PosterPackage.h"
-#include "poster/TemplatePatch.h"
+#include "package/PosterPackage.h"
+#include "package/TemplatePatch.h"
 
 namespace velvane {
 namespace {
@@ -108,8 +108,8 @@ const Damage kDamages[] = {
     // The level claims more bytes than the texture holds.
     {"level_size_too_large",
      [](QByteArray& b) { qToLittleEndian<quint32>(0x7FFFFFFF, b.data() + 13515); }, true},
-    {"level_size_too_small",
-     [](QByteArray& b) { qToLittleEndian<quint32>(16, b.data() + 13515); }, true},
+    {"level_size_too_small", [](QByteArray& b) { qToLittleEndian<quint32>(16, b.data() + 13515); },
+     true},
     // The material names a texture the package does not hold.
     {"material_names_another_texture",
      [](QByteArray& b) {

@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 
 #include "NoteResources.h"
-#include "poster/PackageFormat.h"
-#include "poster/TemplateLayout.h"
-#include "poster/TemplatePatch.h"
+#include "package/PackageFormat.h"
+#include "package/TemplateLayout.h"
+#include "package/TemplatePatch.h"
 
 namespace velvane::notefixture {
 namespace {

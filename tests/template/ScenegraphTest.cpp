@@ -11,13 +11,13 @@
 #include <functional>
 
 #include "NoteResources.h"
-#include "poster/PackageFormat.h"
-#include "poster/PackageIndex.h"
-#include "poster/Scenegraph.h"
-#include "poster/ScenegraphKeys.h"
-#include "poster/TemplateCheck.h"
-#include "poster/TemplateLayout.h"
-#include "poster/TemplatePatch.h"
+#include "package/PackageFormat.h"
+#include "package/PackageIndex.h"
+#include "package/Scenegraph.h"
+#include "package/ScenegraphKeys.h"
+#include "package/TemplateCheck.h"
+#include "package/TemplateLayout.h"
+#include "package/TemplatePatch.h"
 #include "template/TemplatePackage.h"
 
 namespace velvane::notefixture {

@@ -8,9 +8,9 @@
 #include <QtEndian>
 
 #include "NoteResources.h"
-#include "poster/PackageFormat.h"
-#include "poster/TemplateCheck.h"
-#include "poster/TemplatePatch.h"
+#include "package/PackageFormat.h"
+#include "package/TemplateCheck.h"
+#include "package/TemplatePatch.h"
 
 namespace velvane {
 namespace {

@@ -5,8 +5,8 @@
 #include <QtEndian>
 #include <functional>
 
-#include "poster/PackageFormat.h"
-#include "poster/TemplateCheck.h"
+#include "package/PackageFormat.h"
+#include "package/TemplateCheck.h"
 #include "template/ResourceBuilders.h"
 #include "template/TemplatePackage.h"
 

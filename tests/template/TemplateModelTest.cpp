@@ -12,10 +12,10 @@
 #include <cstring>
 #include <functional>
 
-#include "poster/PackageFormat.h"
-#include "poster/PackageIndex.h"
-#include "poster/TemplateCheck.h"
-#include "poster/TemplateLayout.h"
+#include "package/PackageFormat.h"
+#include "package/PackageIndex.h"
+#include "package/TemplateCheck.h"
+#include "package/TemplateLayout.h"
 #include "template/ScenegraphNames.h"
 #include "template/TemplatePackage.h"
 

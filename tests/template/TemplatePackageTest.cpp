@@ -9,8 +9,8 @@
 #include <QMap>
 #include <QtEndian>
 
-#include "poster/PackageFormat.h"
-#include "poster/TemplateCheck.h"
+#include "package/PackageFormat.h"
+#include "package/TemplateCheck.h"
 #include "template/Dxt5.h"
 #include "template/ScenegraphNames.h"
 #include "template/TemplatePackage.h"

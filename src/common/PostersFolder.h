@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace velvane {
+
+// The posters folder, where every imported poster lies: inside the game's Downloads folder.
+// download folder + separator + "Velvane Posters" + separator (the platform's separator).
+QString PostersFolder(const QString& downloadFolder);
+
+}  // namespace velvane

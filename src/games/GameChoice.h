@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "games/FoundGames.h"
+
+namespace velvane {
+
+class Prompter;
+class SettingsStore;
+
+// How a front end asks which copy of the game the posters are for.
+class GameQuestion {
+ public:
+  virtual ~GameQuestion() = default;
+  // Shows the games (DescribeGame, one a line) and gives the index of the one picked, or -1
+  // when the player puts the choice off.
+  virtual int AskWhichGame(const std::vector<FoundGame>& games) = 0;
+};
+
+namespace gametext {
+QString WhichGame();
+// Said of a game that has run but whose Downloads folder is not there yet, where the player
+// picks it.
+QString WillBeMade();
+}  // namespace gametext
+
+struct GameChoice {
+  QString folder;  // the Downloads folder of the game picked, now remembered; empty otherwise
+  QString error;   // set when it could not be made or remembered
+};
+
+// Makes `game` the one the posters are for: its Downloads folder becomes the chosen folder.
+// A game that has never been started (HasRun) is refused, saying what to do. A Downloads
+// folder that is not there yet is made only when `create` is set; otherwise the error says so.
+GameChoice ChooseGame(const FoundGame& game, bool create, SettingsStore& settings);
+
+// Asks when more than one game is found, at least one of them has run, and the player has
+// chosen no folder yet; a game picked is remembered (ChooseGame, its Downloads folder made:
+// the list says so). A pick that fails is told through `prompter` and the choice is offered
+// again. Nothing is remembered when the player puts the choice off.
+GameChoice OfferGameChoice(const std::vector<FoundGame>& games, GameQuestion& question,
+                           SettingsStore& settings, Prompter& prompter);
+
+// What the window tells the player once start-up has run, or empty text: that start-up made
+// the game's Downloads folder, and, the first time the Legacy Collection is in use, that its
+// custom content starts switched off (remembered, so it is said once).
+QString StartUpNote(const std::vector<FoundGame>& games, const QString& folderInUse,
+                    bool folderMade, SettingsStore& settings);
+
+}  // namespace velvane

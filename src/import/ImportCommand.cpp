@@ -1,0 +1,380 @@
+#include "import/ImportCommand.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QVector>
+
+#include "collection/CutShortWork.h"
+#include "collection/EnableSwitch.h"
+#include "collection/FileNameRules.h"
+#include "collection/PosterFileNames.h"
+#include "collection/PostersFolderScan.h"
+#include "common/AppFiles.h"
+#include "common/PosterNumbers.h"
+#include "common/Prompter.h"
+#include "import/ConverterRunner.h"
+#include "import/WorkingRoom.h"
+#include "package/TemplateCheck.h"
+#include "package/TemplateLayout.h"
+#include "platform/FileIdentity.h"
+#include "platform/FileOps.h"
+
+namespace velvane {
+namespace {
+
+// Clears the busy flag however the import ends.
+class BusyGuard {
+ public:
+  explicit BusyGuard(bool& flag) : flag_(flag) { flag_ = true; }
+  ~BusyGuard() { flag_ = false; }
+  BusyGuard(const BusyGuard&) = delete;
+  BusyGuard& operator=(const BusyGuard&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+QString importtext::ReplaceQuestion(const QString& posterName, bool switchedOff) {
+  //: "slot": one of the ten poster slots (01 to 10) that the main window offers.
+  const QString first = QCoreApplication::translate(
+      "ImportCommand", "There is a poster already imported in that slot");
+  //: %1 is the name of the poster now in the slot.
+  QString name = QCoreApplication::translate("ImportCommand", "Name : %1").arg(posterName);
+  if (switchedOff) {
+    //: %1 is the name of the poster now in the slot, which is switched off (not loaded by the
+    //: game).
+    name = QCoreApplication::translate("ImportCommand", "Name : %1 (switched off)").arg(posterName);
+  }
+  return first + QStringLiteral(" \r\n") + name + QStringLiteral("\r\n") +
+         QCoreApplication::translate("ImportCommand", "Do you want to replace it?");
+}
+
+ImportCommand::ImportCommand(Prompter& prompter) : prompter_(prompter) {}
+
+QString ImportCommand::RefusedValuesReason(const PosterValues& values) {
+  if (values.name.trimmed().isEmpty()) return importtext::NoName();
+  if (!SlotFromTypedText(values.slot)) return importtext::WrongSlot(values.slot);
+  // Read as the package holds them, never cut or wrapped into other bytes. The boxes are named
+  // as the main window's labels name them.
+  if (!PriceFromText(values.price)) {
+    return WrongNumberReason(QCoreApplication::translate("Form1", "Price"), 0, kMaxPrice,
+                             values.price);
+  }
+  if (!RatingFromText(values.funRating)) {
+    return WrongNumberReason(QCoreApplication::translate("Form1", "Rating Fun"), kMinRating,
+                             kMaxRating, values.funRating);
+  }
+  if (!RatingFromText(values.roomRating)) {
+    return WrongNumberReason(QCoreApplication::translate("Form1", "Rating Room"), kMinRating,
+                             kMaxRating, values.roomRating);
+  }
+  // The name on its own (a trailing dot, a device name) and inside the whole file name (a
+  // separator typed into the slot box) must both be fit for a file.
+  if (!values.name.isEmpty()) {
+    if (QString reason = RefusedFileNameReason(values.name); !reason.isEmpty()) return reason;
+  }
+  return RefusedFileNameReason(PosterFileName(values.name, *SlotFromTypedText(values.slot)));
+}
+
+QString importtext::LoadPosterFirst() {
+  return QCoreApplication::translate("ImportCommand", "Load a Poster First");
+}
+
+QString importtext::Imported() {
+  return QCoreApplication::translate("ImportCommand", "Poster Imported! Enjoy");
+}
+
+QString importtext::ImportedSwitchedOff() {
+  return QCoreApplication::translate(
+      "ImportCommand",
+      "The posters are switched off, so this one is switched off too: the game loads it when "
+      "you switch the posters on.");
+}
+
+QString importtext::NoName() {
+  return QCoreApplication::translate(
+      "ImportCommand",
+      "Type the poster's name first: it is the poster's title in the game's catalogue, "
+      "and the name of its file.");
+}
+
+QString importtext::UnshownCharacters(const QString& name, const QString& author) {
+  // Only what goes into the fields: the rest of a long name is cut off there anyway.
+  const auto unshown = [](const QString& text, int width) {
+    QStringList characters;
+    const QString kept = text.left(width);
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+      // A character outside the 16-bit range comes as two halves; they go together.
+      const qsizetype length = kept[i].isHighSurrogate() && i + 1 < kept.size() ? 2 : 1;
+      const QString character = kept.mid(i, length);
+      if (!Windows1252Byte(kept[i]) && !characters.contains(character)) characters << character;
+      i += length - 1;
+    }
+    return characters.join(QLatin1Char(' '));
+  };
+  QStringList lines;
+  if (const QString c = unshown(name, layout::kPosterNameField.width); !c.isEmpty()) {
+    lines << QCoreApplication::translate(
+                 "ImportCommand",
+                 "The game's catalogue cannot show these characters of the poster's name: %1. "
+                 "They are left out of its title there; the poster's file name keeps them.")
+                 .arg(c);
+  }
+  if (const QString c = unshown(author, layout::kAuthorNameField.width); !c.isEmpty()) {
+    lines << QCoreApplication::translate(
+                 "ImportCommand",
+                 "The game's catalogue cannot show these characters of the author's name: %1. "
+                 "They are left out there.")
+                 .arg(c);
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString importtext::PictureGone(const QString& path) {
+  return QCoreApplication::translate("ImportCommand",
+                                     "The picture %1 is gone: it was moved, renamed or deleted "
+                                     "since you chose it. Choose the picture again (Browse).")
+      .arg(platform::NativePath(path));
+}
+
+QString importtext::WrongSlot(const QString& typed) {
+  return QCoreApplication::translate("ImportCommand",
+                                     "The slot must be a number from 1 to 10, not \"%1\".")
+      .arg(typed);
+}
+
+void ImportCommand::TellAtTheEnd(const QString& message, Prompter::Icon icon) {
+  toTell_.emplace_back(message, icon);
+}
+
+ImportResult ImportCommand::Fail(const QString& message) {
+  TellAtTheEnd(message, Prompter::Icon::Stop);
+  return {ImportOutcome::Failed, message, {}, {}};
+}
+
+ImportResult ImportCommand::Command2_Click(const Places& places, const PosterValues& values,
+                                           const ChosenBitmap& picture) {
+  if (busy_) {
+    // The converter of the first import is still running.
+    return {ImportOutcome::Busy,
+            QCoreApplication::translate("ImportCommand", "An import is already under way."),
+            {},
+            {}};
+  }
+  BusyGuard guard(busy_);
+  toTell_.clear();
+  const ImportResult result = Run(places, values, picture);  // the lock is let go
+  for (const auto& [message, icon] : std::exchange(toTell_, {})) {
+    prompter_.Inform(message, icon);
+  }
+  return result;
+}
+
+ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedValues,
+                                const ChosenBitmap& picture) {
+  const QString workFolder = places.workFolder.isEmpty() ? places.appFolder : places.workFolder;
+  const QString workingBitmap = AppFilePath(workFolder, appfile::kWorkingBitmap);
+  if (picture.bitmap.isEmpty() && picture.sourcePath.isEmpty()) {
+    TellAtTheEnd(importtext::LoadPosterFirst(), Prompter::Icon::Stop);
+    return {ImportOutcome::NoWorkingBitmap, importtext::LoadPosterFirst(), {}, {}};
+  }
+
+  if (const QString reason = RefusedValuesReason(typedValues); !reason.isEmpty()) {
+    return Fail(reason);
+  }
+  // Said before anything is asked or changed; the import goes on (the file name keeps them).
+  if (const QString note = importtext::UnshownCharacters(typedValues.name, typedValues.author);
+      !note.isEmpty()) {
+    prompter_.Inform(note, Prompter::Icon::None);
+  }
+  // From here on the slot is in its two-digit form and the numbers in plain digits,
+  // whatever was typed ("1,500" is 1500 to the player, nothing to the patch).
+  PosterValues values = typedValues;
+  values.slot = *SlotFromTypedText(typedValues.slot);
+  values.price = QString::number(*PriceFromText(typedValues.price));
+  values.funRating = QString::number(*RatingFromText(typedValues.funRating));
+  values.roomRating = QString::number(*RatingFromText(typedValues.roomRating));
+
+  // A picture taken as it is from its file is looked at again before anything is asked, so a
+  // picture that has gone or changed size is not found out by the converter after the player
+  // agreed to replace. What is looked at is what gets converted. A fitted picture stands as
+  // the working bitmap, whose file any program may have rewritten since: its bytes are used.
+  QByteArray bitmap = picture.bitmap;
+  bool refreshed = false;
+  QString fittedSource;
+  const bool fromItsFile = !picture.sourcePath.isEmpty() &&
+                           QDir::cleanPath(QDir::fromNativeSeparators(picture.sourcePath)) !=
+                               QDir::cleanPath(QDir::fromNativeSeparators(workingBitmap)) &&
+                           !platform::SameFile(picture.sourcePath, workingBitmap);
+  if (fromItsFile) {
+    if (!QFileInfo(picture.sourcePath).isFile()) {
+      return Fail(importtext::PictureGone(picture.sourcePath));
+    }
+    if (measure) {
+      const BitmapChoice choice =
+          ChooseBitmap(picture.sourcePath, workFolder, measure, fit, prompter_);
+      // ChooseBitmap has told the player why not.
+      if (choice.outcome != BitmapOutcome::Accepted && choice.outcome != BitmapOutcome::Fitted) {
+        return {ImportOutcome::Failed,
+                choice.outcome == BitmapOutcome::WrongSize
+                    ? bitmaptext::WrongSize()
+                    : QCoreApplication::translate("ImportCommand", "The picture %1 cannot be used.")
+                          .arg(platform::NativePath(picture.sourcePath)),
+                {},
+                {}};
+      }
+      bitmap = choice.workingBitmap;
+      if (choice.outcome == BitmapOutcome::Fitted) fittedSource = choice.sourcePath;
+    } else if (const auto read = platform::ReadWholeFile(picture.sourcePath, &bitmap); !read.ok) {
+      return Fail(read.error);
+    }
+    refreshed = true;
+  }
+  if (bitmap.isEmpty()) {
+    TellAtTheEnd(importtext::LoadPosterFirst(), Prompter::Icon::Stop);
+    return {ImportOutcome::NoWorkingBitmap, importtext::LoadPosterFirst(), {}, {}};
+  }
+
+  const QString downloadFolder = QDir::toNativeSeparators(places.downloadFolder);
+  if (downloadFolder.isEmpty() || !QFileInfo(downloadFolder).isDir()) {
+    return Fail(QCoreApplication::translate(
+                    "ImportCommand",
+                    "The game's Downloads folder %1 does not exist. Start the game once so that "
+                    "it makes the folder, or choose the folder (posterctl set-downloads DIR).")
+                    .arg(downloadFolder));
+  }
+  const QString postersFolder = PostersFolder(downloadFolder);
+  if (!QFileInfo(postersFolder).isDir() && !QDir().mkdir(postersFolder)) {
+    return Fail(QCoreApplication::translate("ImportCommand", "Cannot create the posters folder %1.")
+                    .arg(postersFolder));
+  }
+
+  // From here on the slot is this import's alone. A change that a killed program left half
+  // done is mended first, so the slot is seen as it stands.
+  ImportLock lock;
+  if (!lock.Take(
+          {postersFolder}, lockMode,
+          [this](const QString& message) {
+            if (onWait) {
+              onWait(message);
+            } else {
+              prompter_.Inform(message, Prompter::Icon::None);
+            }
+          },
+          postersFolder)) {
+    return Fail(lock.error());
+  }
+  if (settings) {
+    if (const QString mended = FinishCutShortWork(downloadFolder, *settings); !mended.isEmpty()) {
+      prompter_.Inform(mended, Prompter::Icon::None);
+    }
+  }
+  SweepWorkingRooms(workFolder);  // one that stays is only untidy
+
+  // Ask about every poster in the chosen slot, but delete none until the new poster is in
+  // place: a No, or any failure later on, must leave the player's posters as they were.
+  // A switched-off poster is the slot's poster too: left beside the new one, switching on
+  // would give the slot two posters with one identity.
+  QStringList toReplace;
+  for (const PosterKind kind : {PosterKind::Enabled, PosterKind::Disabled}) {
+    for (const QString& fileName : ScanPosters(downloadFolder, kind)) {
+      const auto poster = ReadPosterFileName(fileName);
+      if (!poster || poster->slot != values.slot) continue;
+      if (!prompter_.Confirm(importtext::ReplaceQuestion(poster->name, !poster->enabled),
+                             Prompter::DefaultAnswer::No)) {
+        return {ImportOutcome::Declined, {}, {}, {}};
+      }
+      toReplace << fileName;
+    }
+  }
+
+  QString roomError;
+  const std::unique_ptr<WorkingRoom> room = WorkingRoom::Make(workFolder, &roomError);
+  if (!room) return Fail(roomError);
+  if (const auto written = platform::WriteNewFile(room->filePath(appfile::kWorkingBitmap), bitmap);
+      !written.ok) {
+    return Fail(written.error);
+  }
+  if (refreshed && onPictureRefreshed) onPictureRefreshed(bitmap);
+
+  const QString converter = AppFilePath(places.appFolder, appfile::kConverter);
+  const ConverterRun run =
+      ejecutar(converter, {appfile::kWorkingBitmap, QStringLiteral("dxt5"), appfile::kTexture},
+               room->path());
+  if (!run.started) {
+    return Fail(
+        QCoreApplication::translate("ImportCommand", "The converter %1 could not be started: %2")
+            .arg(converter, run.errorOutput));
+  }
+  if (run.interrupted)
+    return Fail(QCoreApplication::translate("ImportCommand",
+                                            "The conversion of the picture was interrupted."));
+  if (run.crashed)
+    return Fail(QCoreApplication::translate("ImportCommand",
+                                            "The converter crashed while converting the picture."));
+  if (run.exitCode != 0) {
+    QString message =
+        QCoreApplication::translate("ImportCommand",
+                                    "The converter could not convert the picture (exit code %1).")
+            .arg(run.exitCode);
+    if (!run.errorOutput.isEmpty()) message += QLatin1Char('\n') + run.errorOutput;
+    return Fail(message);
+  }
+
+  const QString textureFile = room->filePath(appfile::kTexture);
+  QByteArray texture;
+  if (const auto read = platform::ReadWholeFile(textureFile, &texture); !read.ok) {
+    return Fail(QCoreApplication::translate("ImportCommand", "The converter wrote no texture.") +
+                QLatin1Char('\n') + read.error);
+  }
+  if (const QStringList problems = CheckTexture(texture); !problems.isEmpty()) {
+    return Fail(QCoreApplication::translate("ImportCommand",
+                                            "The converter's texture %1 cannot be used: %2")
+                    .arg(textureFile, problems.join(QLatin1Char(' '))));
+  }
+
+  const QString templateFile = AppFilePath(places.appFolder, appfile::kTemplate);
+  QByteArray package;
+  if (const auto read = platform::ReadWholeFile(templateFile, &package); !read.ok) {
+    return Fail(
+        QCoreApplication::translate("ImportCommand", "The template package cannot be read.") +
+        QLatin1Char('\n') + read.error);
+  }
+  if (const QStringList problems = CheckTemplate(package); !problems.isEmpty()) {
+    return Fail(
+        QCoreApplication::translate("ImportCommand", "The template package %1 is damaged: %2")
+            .arg(templateFile, problems.join(QLatin1Char(' '))));
+  }
+  PatchTemplate(package, texture, values);
+
+  // Imported as the switch stands: among posters switched off, the new one is off too.
+  const bool switchedOff =
+      settings && PostersSwitchedOff(ReadStoredSwitch(*settings), downloadFolder);
+  QString posterFileName = PosterFileName(values.name, values.slot);
+  if (switchedOff) posterFileName = DisabledFileName(posterFileName);
+  const QString posterPath = postersFolder + posterFileName;
+  const PlaceResult placed =
+      PlacePoster(postersFolder, values.slot, posterFileName, package, toReplace, onStep);
+  if (!placed.placed) {
+    return Fail(QCoreApplication::translate("ImportCommand", "The poster was not imported.") +
+                QLatin1Char('\n') + placed.error);
+  }
+  if (!placed.notDeleted.isEmpty()) {
+    TellAtTheEnd(QCoreApplication::translate(
+                     "ImportCommand",
+                     "The new poster is in place, but the poster it replaces is still there:\n%1")
+                     .arg(placed.notDeleted.join(QLatin1Char('\n'))),
+                 Prompter::Icon::Stop);
+  }
+
+  TellAtTheEnd(switchedOff
+                   ? importtext::Imported() + QLatin1Char('\n') + importtext::ImportedSwitchedOff()
+                   : importtext::Imported(),
+               Prompter::Icon::None);
+  return {ImportOutcome::Imported, {}, posterPath, fittedSource};
+}
+
+}  // namespace velvane

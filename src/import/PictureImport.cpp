@@ -1,0 +1,34 @@
+#include "import/PictureImport.h"
+
+#include "collection/PosterFileNames.h"
+#include "common/AppFiles.h"
+#include "common/Prompter.h"
+#include "import/WorkingRoom.h"
+#include "platform/FileOps.h"
+#include "settings/SettingsStore.h"
+
+namespace velvane {
+
+ImportResult ImportPicture(ImportCommand& command, const ImportCommand::Places& places,
+                           const PosterValues& values, const BitmapChoice& choice,
+                           SettingsStore& settings, Prompter& prompter) {
+  const ImportResult result =
+      command.Command2_Click(places, values, {choice.sourcePath, choice.workingBitmap});
+  if (result.outcome != ImportOutcome::Imported) return result;
+  // The picture imported is the window's picture at its next start.
+  const QString workFolder = places.workFolder.isEmpty() ? places.appFolder : places.workFolder;
+  if (const auto written =
+          WriteWorkingFile(workFolder, appfile::kWorkingBitmap, choice.workingBitmap);
+      !written.ok) {
+    prompter.Inform(written.error, Prompter::Icon::Stop);
+    return result;
+  }
+  QString error;
+  if (!settings.SaveSetting(setting::kApplication, setting::kSection, setting::kSourceBitmapPath,
+                            choice.sourcePath, &error)) {
+    prompter.Inform(error, Prompter::Icon::Stop);
+  }
+  return result;
+}
+
+}  // namespace velvane

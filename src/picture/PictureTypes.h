@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "picture/PictureFit.h"
+
+namespace velvane {
+
+// The poster's picture: 256 texels wide, 512 high.
+inline constexpr int kPosterWidth = 256;
+inline constexpr int kPosterHeight = 512;
+
+// A picture's size as the player sees it (upright); nothing when the file is not a picture.
+struct PictureMeasure {
+  PictureMeasure(std::optional<QSize> measured = std::nullopt, QString why = {})
+      : size(measured), refusal(std::move(why)) {}
+  std::optional<QSize> size;
+  QString refusal;  // a picture that is read but not taken (too large to decode), and why
+};
+using PictureMeasurer = std::function<PictureMeasure(const QString& path)>;
+
+// A picture fitted to the poster, as the bytes of a 256 x 512 bitmap file; or why not.
+struct FittedBitmap {
+  QByteArray bytes;
+  QString error;
+};
+using PictureFitter = std::function<FittedBitmap(const QString& path, const FitAnswer& answer)>;
+
+}  // namespace velvane
