@@ -28,9 +28,11 @@
 #include "picture/PictureInput.h"
 #include "platform/FileOps.h"
 #include "poster/Prompter.h"
+#include "poster/TemplatePatch.h"
 #include "poster/WorkingRoom.h"
 #include "settings/ChosenDownloadFolder.h"
 #include "settings/GameChoice.h"
+#include "settings/GameSystem.h"
 #include "settings/SettingsStore.h"
 #include "startup/StartUp.h"
 
@@ -146,12 +148,13 @@ void Form1::BuildLayout() {
 
   MakeLabel(QStringLiteral("Label3"), QCoreApplication::translate("Form1", "Poster Name"),
             {16, 208, 129, 17}, labelFont, Qt::black, this);
-  Text1 = MakeTextBox(QStringLiteral("Text1"), {16, 224, 137, 19}, QStringLiteral("Poster Name"),
-                      50, this);
+  // The boxes start empty: a hint in the player's language is no name to write into the game.
+  Text1 = MakeTextBox(QStringLiteral("Text1"), {16, 224, 137, 19}, {}, 50, this);
+  Text1->setPlaceholderText(QCoreApplication::translate("Form1", "Poster Name"));
   MakeLabel(QStringLiteral("Label4"), QCoreApplication::translate("Form1", "Author Name"),
             {16, 248, 129, 17}, labelFont, Qt::black, this);
-  Text2 = MakeTextBox(QStringLiteral("Text2"), {16, 264, 137, 19}, QStringLiteral("Author Name"),
-                      16, this);
+  Text2 = MakeTextBox(QStringLiteral("Text2"), {16, 264, 137, 19}, {}, 16, this);
+  Text2->setPlaceholderText(QCoreApplication::translate("Form1", "Author Name"));
   MakeLabel(QStringLiteral("Label7"), QCoreApplication::translate("Form1", "Price"),
             {16, 288, 73, 17}, labelFont, QColor(), this);
   Text3 = MakeTextBox(QStringLiteral("Text3"), {56, 288, 73, 19}, QStringLiteral("1000"), 5, this);
@@ -424,8 +427,11 @@ void Form1::Command2_Click() {
   values.funRating = Combo1->currentText();
   values.roomRating = Combo2->currentText();
   values.slot = Combo3->currentText();
-  const ImportResult result = import_.Command2_Click(
-      {context_.appFolder, Text4->text(), WorkFolder()}, values, {SourceBitmapPath, picture_});
+  // Paths are measured as the game names them: under Wine, by the prefix's drive.
+  const QString gameFolder = context_.game ? context_.game->GamePath(Text4->text()) : QString();
+  const ImportResult result =
+      import_.Command2_Click({context_.appFolder, Text4->text(), WorkFolder(), gameFolder}, values,
+                             {SourceBitmapPath, picture_});
   if (!result.fittedSourcePath.isEmpty()) RememberSourceBitmap(result.fittedSourcePath);
   // The manager may have been opened while the converter ran.
   if (manager_) manager_->Refresh();
@@ -434,7 +440,12 @@ void Form1::Command2_Click() {
   Command2->setEnabled(true);
   // The window's own focus widget, not the application's: a message box may still hold
   // that, and the window takes its focus widget back when it is active again.
-  if (hadFocus && (focusWidget() == movedTo || !focusWidget())) {
+  if (result.outcome == ImportOutcome::CatalogueDeclined) {
+    // Back to the box the catalogue would show otherwise, to change it.
+    QLineEdit* box = CatalogueTitle(values.name) != values.name ? Text1 : Text2;
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+  } else if (hadFocus && (focusWidget() == movedTo || !focusWidget())) {
     Command2->setFocus(Qt::OtherFocusReason);
   }
 }

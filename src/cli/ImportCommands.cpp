@@ -23,6 +23,7 @@
 #include "poster/ImportCommand.h"
 #include "poster/PictureImport.h"
 #include "poster/PosterPackage.h"
+#include "settings/PlayersGames.h"
 #include "settings/SettingsStore.h"
 
 namespace velvane::cli {
@@ -208,6 +209,29 @@ int Import(const Context& context, const QCommandLineParser& parser) {
 
   const QString downloadFolder = context.DownloadFolder();
   if (downloadFolder.isEmpty()) return kFailed;
+  // Measured as the game names the folder: under Wine, by the drive of the game's prefix.
+  const ImportCommand::Places places{
+      context.appFolder, downloadFolder, {}, FindPlayersGameSystem()->GamePath(downloadFolder)};
+  if (const QString reason = ImportCommand::RefusedPathReason(places, values); !reason.isEmpty()) {
+    context.err << "posterctl import: " << reason << '\n';
+    return kFailed;
+  }
+  // Said here rather than asked: a script gets its poster, and a player reads the line. Only a
+  // poster without any title waits for --yes.
+  if (const QString note = importtext::CatalogueNote(values); !note.isEmpty()) {
+    for (const QString& line : note.split(QLatin1Char('\n'))) {
+      context.err << "posterctl import: " << line << '\n';
+    }
+    if (importtext::CatalogueTitleEmpty(values) && !parser.isSet(Yes())) {
+      context.err << "posterctl import: "
+                  << QCoreApplication::translate(
+                         "posterctl",
+                         "nothing was imported. Give a name the catalogue can show, or add --yes "
+                         "to import the poster without a title.")
+                  << '\n';
+      return kFailed;
+    }
+  }
 
   const QString workFolder = context.WorkFolder();
   if (workFolder.isEmpty()) return kFailed;
@@ -236,11 +260,14 @@ int Import(const Context& context, const QCommandLineParser& parser) {
 
   // The window's picture and working bitmap change only when the poster is written.
   ImportCommand command(prompter);
+  command.askAboutCatalogue = false;  // said above
   command.lockMode = ImportLock::Mode::WaitIfBusy;
   command.settings = &settings;
   command.onWait = [&](const QString& message) { context.err << message << Qt::endl; };
-  const ImportResult result = ImportPicture(
-      command, {context.appFolder, downloadFolder, workFolder}, values, chosen, settings, prompter);
+  ImportCommand::Places importPlaces = places;
+  importPlaces.workFolder = workFolder;
+  const ImportResult result =
+      ImportPicture(command, importPlaces, values, chosen, settings, prompter);
   switch (result.outcome) {
     case ImportOutcome::Imported:
       context.out << QDir::toNativeSeparators(result.posterPath) << '\n';

@@ -607,6 +607,46 @@ TEST_F(PosterctlTest, Refusals) {
   EXPECT_EQ(StoredSourcePath(), "");
 }
 
+// What the catalogue will show is said on a warning line and the poster is imported; only a
+// poster that would have no title at all waits for --yes. A name whose poster path the game
+// could not open is refused.
+TEST_F(PosterctlTest, TitleWarnings) {
+  struct Case {
+    QString name;
+    QStringList more;
+    int exitCode;
+    QString errHas;  // empty: no warning at all
+    bool written;
+  };
+  const QString noShownCharacter = QString::fromUtf8("\u65E5\u672C\u306E\u590F");
+  const Case cases[] = {
+      {"Sunset", {}, 0, "", true},
+      {noShownCharacter, {}, 1, "add --yes to import the poster without a title", false},
+      {noShownCharacter, {"--yes"}, 0, "would have no title there", true},
+      {QString(60, 'L'), {}, 0, "title as \"" + QString(51, 'L') + "\"", true},
+      {"Sunset", {"--author", QString(20, 'a')}, 0, "first 16 characters", true},
+      {QString(200, 'N'), {"--yes"}, 1, "characters for the name; it has 200", false},
+  };
+  int slot = 0;
+  for (const Case& c : cases) {
+    const QString slotText = QString::number(++slot).rightJustified(2, '0');
+    const Outcome run = Posterctl(QStringList{"import", "--image", dir.filePath("poster.bmp"),
+                                              "--name", c.name, "--slot", slotText} +
+                                  c.more);
+    const std::string what = (c.name.left(20) + " " + c.more.join(' ')).toStdString();
+    EXPECT_EQ(run.exitCode, c.exitCode) << what << ": " << run.err.toStdString();
+    if (!c.errHas.isEmpty()) {
+      EXPECT_TRUE(run.err.contains(c.errHas)) << what << ": " << run.err.toStdString();
+    } else {
+      EXPECT_EQ(run.err, "") << what;
+    }
+    EXPECT_EQ(QFile::exists(posters() + c.name + ".slot" + slotText + ".package"), c.written)
+        << what;
+  }
+  // Without --author, no author is written: the template's blanks stay.
+  EXPECT_EQ(Read(posters() + "Sunset.slot01.package").mid(992, 16), QByteArray(16, ' '));
+}
+
 // A command that looks at the folder more than once says what it found once.
 TEST_F(PosterctlTest, AFolderWarningIsSaidOnce) {
   const QString elsewhere = dir.filePath("Posters elsewhere");

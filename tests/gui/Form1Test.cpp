@@ -112,6 +112,7 @@ class Form1Test : public QObject {
   void fitDialogFramesThePartKept();
   void droppedPictureIsTaken();
   void importEndToEnd();
+  void catalogueTextsAreAskedAboutAndHintsAreNoContent();
   void importButtonDisabledDuringConversion();
   void importConvertsThePictureOnTheWall();
   void focusReturnsToImportAfterTheImport_data();
@@ -148,9 +149,9 @@ void Form1Test::layout_data() {
   row("Command4", {363, 27, 57, 17}, {}, false, none, "", 0, {56, 16});
   row("Image1", {168, 48, 258, 514}, {}, false, none, {}, 0, {});
   row("Label3", {16, 208, 129, 17}, arial, true, black, "Poster Name", 0, {});
-  row("Text1", {16, 224, 137, 19}, {}, false, none, "Poster Name", 50, {});
+  row("Text1", {16, 224, 137, 19}, {}, false, none, "", 50, {});
   row("Label4", {16, 248, 129, 17}, arial, true, black, "Author Name", 0, {});
-  row("Text2", {16, 264, 137, 19}, {}, false, none, "Author Name", 16, {});
+  row("Text2", {16, 264, 137, 19}, {}, false, none, "", 16, {});
   row("Label7", {16, 288, 73, 17}, arial, true, none, "Price", 0, {});
   row("Text3", {56, 288, 73, 19}, {}, false, none, "1000", 5, {});
   row("Label8", {16, 312, 129, 17}, arial, true, black, "Rating Fun", 0, {});
@@ -748,6 +749,7 @@ void Form1Test::fitToPoster() {
   QCOMPARE(QFileInfo(form.SourceBitmapPath), QFileInfo(working));
   QCOMPARE(bench.settings.GetSetting("KELDORWICK", "OPTION", "WFXMP1PATH", ""),
            form.SourceBitmapPath);
+  Control<QLineEdit>(form, "Text1")->setText("Sunset");
   QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
   QCOMPARE(bench.prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
   QCOMPARE(picture::LoadPicture(working).image, written);
@@ -906,6 +908,37 @@ void Form1Test::importEndToEnd() {
   QVERIFY(Control<QPushButton>(form, "Command2")->isEnabled());
 }
 
+// The name and author boxes start empty with hints; a name the catalogue shows otherwise is
+// asked about before anything is written, and No goes back to the name box.
+void Form1Test::catalogueTextsAreAskedAboutAndHintsAreNoContent() {
+  Workbench bench;
+  Form1 form(bench.Context());
+  Show(form);
+  auto* name = Control<QLineEdit>(form, "Text1");
+  auto* author = Control<QLineEdit>(form, "Text2");
+  QCOMPARE(name->placeholderText(), QStringLiteral("Poster Name"));
+  QCOMPARE(author->placeholderText(), QStringLiteral("Author Name"));
+  bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
+  QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+
+  name->setText(QString::fromUtf8("\u65E5\u672C\u306E\u590F"));
+  bench.prompter.asked.clear();
+  bench.prompter.answers = {false};
+  QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
+  QCOMPARE(bench.prompter.asked.size(), 1);
+  QVERIFY(bench.prompter.asked[0].question);
+  QVERIFY(bench.prompter.asked[0].text.contains("no title there"));
+  QVERIFY(bench.PosterFiles().isEmpty());
+  QTRY_COMPARE(QApplication::focusWidget(), name);
+
+  // The author box left empty writes no author: the template's blanks stay.
+  name->setText("Sunset");
+  bench.prompter.asked.clear();
+  QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
+  QCOMPARE(bench.prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
+  QCOMPARE(ReadAll(bench.PosterFile("Sunset.slot01.package")).mid(992, 16), QByteArray(16, ' '));
+}
+
 void Form1Test::missingDownloadFolderIsAskedFor() {
   Workbench bench;
   QDir root(bench.AppFile(".."));
@@ -965,10 +998,11 @@ void Form1Test::chosenFolderThatIsGoneIsSaidOnce() {
 
   bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
   QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+  Control<QLineEdit>(form, "Text1")->setText("Sunset");
   QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
   QCOMPARE(bench.prompter.Texts().size(), 2);
   QCOMPARE(bench.prompter.Texts()[1], QString("Poster Imported! Enjoy"));
-  QVERIFY(QFile::exists(bench.PosterFile("Poster Name.slot01.package")));
+  QVERIFY(QFile::exists(bench.PosterFile("Sunset.slot01.package")));
 }
 
 void Form1Test::managerWithoutDownloadsFolderSaysWhy() {
@@ -1062,6 +1096,7 @@ void Form1Test::importButtonDisabledDuringConversion() {
   Show(form);
   bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
   QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+  Control<QLineEdit>(form, "Text1")->setText("Sunset");
   auto* import = Control<QPushButton>(form, "Command2");
 
   bool sawBusy = false;
@@ -1142,6 +1177,7 @@ void Form1Test::focusReturnsToImportAfterTheImport() {
   Show(form);
   bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
   QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+  Control<QLineEdit>(form, "Text1")->setText("Sunset");
 
   QStringList shown;
   QTimer answerer;

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLockFile>
 #include <QMessageBox>
@@ -415,6 +416,7 @@ void Form2Test::openedDuringAnImportListsItsPoster() {
   form1.show();
   bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
   QTest::mouseClick(Control(form1, "Command4"), Qt::LeftButton);
+  Control<QLineEdit>(form1, "Text1")->setText("Sunset");
   bench.HoldConverter(true);
   QStringList listedDuring;
   QTimer::singleShot(50, &form1, [&] {
@@ -426,7 +428,7 @@ void Form2Test::openedDuringAnImportListsItsPoster() {
   QVERIFY(form1.manager());
   QCOMPARE(listedDuring, QStringList());
   QCOMPARE(Entries(Control<QListWidget>(*form1.manager(), "List1")),
-           QStringList{"Slot-01  Poster Name"});
+           QStringList{"Slot-01  Sunset"});
   form1.manager()->close();
 }
 
