@@ -237,8 +237,13 @@ FitDialog::FitDialog(const FitQuestion& question, QWidget* parent)
       this);
   ShowFillPreview();
   ShowWholePreview();
-  // The arrow keys move the frame from the start; Enter still fits.
-  frame_->setFocus(Qt::OtherFocusReason);
+  // The arrow keys move the frame from the start; Enter still fits. Without a frame, Enter
+  // takes the picture (rather than opening the colour chooser).
+  if (question.posterSized()) {
+    buttons->button(QDialogButtonBox::Ok)->setFocus(Qt::OtherFocusReason);
+  } else {
+    frame_->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 FitDialog::~FitDialog() = default;
