@@ -43,6 +43,13 @@ const QString kArial = QStringLiteral("Arial");
 const QString kTahoma = QStringLiteral("Tahoma");
 constexpr qreal kLayoutPoints = 8.25;  // the designer's 8.25 pt, as in the layout
 
+// The preview frames the whole poster (256 x 512 inside a 1-pixel border, from 48 down), so
+// the window reaches down to its frame's bottom line; the banner lies along the bottom edge.
+const QRect kPreview(168, 48, 258, 514);
+constexpr int kWindowWidth = 426;
+constexpr int kWindowHeight = 48 + 514;
+constexpr int kBannerHeight = 59;
+
 QString SwitchTip() {
   //: The tooltip of the "Posters Enabled" switch.
   return QCoreApplication::translate(
@@ -104,7 +111,7 @@ Form1::Form1(const Form1Context& context, QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Velvane Posters"));
   setWindowIcon(QIcon(artwork::kIcon));
-  setFixedSize(426, 537);
+  setFixedSize(kWindowWidth, kWindowHeight);
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
   setPalette(white);
@@ -176,11 +183,12 @@ void Form1::BuildLayout() {
                                  artwork::kImportFace, this);
   Command1 = MakeGraphicalButton(QStringLiteral("Command1"), {16, 450, 137, 25},
                                  artwork::kManagerFace, this);
-  Image6 = new ImageBox(QStringLiteral("Image6"), {0, 480, 428, 59}, true, this);
+  Image6 = new ImageBox(QStringLiteral("Image6"), {0, kWindowHeight - kBannerHeight, 428, 59}, true,
+                        this);
   Image6->SetPicture(QImage(artwork::kBanner));
   Image6->setCursor(Qt::PointingHandCursor);
   // The preview hangs over the banner's right-hand part: the poster matters more there.
-  Image1 = new ImageBox(QStringLiteral("Image1"), {168, 48, 258, 514}, true, this);
+  Image1 = new ImageBox(QStringLiteral("Image1"), kPreview, true, this);
 
   // Beyond the right edge: unseen, but the switch keeps its place in the tab order.
   Check1 = new SwitchBox(QStringLiteral("Check1"), this);
@@ -298,6 +306,13 @@ void Form1::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   QPainter painter(this);
   painter.drawPixmap(0, 0, background_);
+  // The background picture ends above the banner: its last row carries the left panel and its
+  // edge on down.
+  const int gap = Image6->y() - background_.height();
+  if (gap > 0 && !background_.isNull()) {
+    painter.drawPixmap(QRect(0, background_.height(), background_.width(), gap), background_,
+                       QRect(0, background_.height() - 1, background_.width(), 1));
+  }
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {

@@ -51,9 +51,14 @@ QCommandLineOption Fit() {
           QStringLiteral("cover|contain")};
 }
 QCommandLineOption Bars() {
-  return {QStringLiteral("bars"),
-          QCoreApplication::translate("posterctl", "The bars' colour (#RRGGBB or a name)."),
-          QStringLiteral("COLOUR"), QStringLiteral("#000000")};
+  return {
+      QStringLiteral("bars"),
+      QCoreApplication::translate("posterctl", "The bars' colour (#RRGGBB or a name).") +
+          QLatin1Char(' ') +
+          //: Follows "The bars' colour (#RRGGBB or a name)." in the help of --bars.
+          QCoreApplication::translate(
+              "posterctl", "A picture's transparent parts are laid on it too; white if not given."),
+      QStringLiteral("COLOUR"), QStringLiteral("#ffffff")};
 }
 QCommandLineOption CropAt() {
   //: "top, bottom, left, right" are the option's values, typed as they are.
@@ -65,8 +70,29 @@ QCommandLineOption CropAt() {
           QStringLiteral("X,Y"), QStringLiteral("0.5,0.5")};
 }
 
-// The --fit and --bars flags; nothing when --fit is not given. False on a wrong value.
-bool FitFromFlags(const Context& context, const QCommandLineParser& parser,
+// The --bars colour: the bars of --fit contain, and what a transparent picture is laid on,
+// with --fit or without. False on a wrong value.
+bool BarsFromFlags(const Context& context, const QCommandLineParser& parser, quint32& colour) {
+  // Qt reads "#ff000080" as #AARRGGBB (navy): bars are opaque, so a colour with an alpha part
+  // is refused rather than read as another colour.
+  const QString barsText = parser.value(Bars()).trimmed();
+  const QColor bars(barsText);
+  const bool hasAlpha = barsText.startsWith(QLatin1Char('#')) && barsText.size() == 9;
+  if (!bars.isValid() || hasAlpha) {
+    context.err << "posterctl import: "
+                << QCoreApplication::translate(
+                       "posterctl", "'%1' is not a colour (#RRGGBB or a name such as black).")
+                       .arg(parser.value(Bars()))
+                << '\n';
+    return false;
+  }
+  colour = bars.rgb() & 0xFFFFFFu;
+  return true;
+}
+
+// The --fit flags, with the --bars colour; nothing when --fit is not given. False on a wrong
+// value.
+bool FitFromFlags(const Context& context, const QCommandLineParser& parser, quint32 barColour,
                   std::optional<FitAnswer>& answer) {
   if (!parser.isSet(Fit())) {
     if (!parser.isSet(CropAt())) return true;
@@ -77,6 +103,7 @@ bool FitFromFlags(const Context& context, const QCommandLineParser& parser,
   }
   const QString mode = parser.value(Fit()).toLower();
   FitAnswer fit;
+  fit.barColour = barColour;
   if (mode == QLatin1String("cover") || mode == QLatin1String("fill")) {
     fit.fit = PictureFit::Fill;
   } else if (mode == QLatin1String("contain") || mode == QLatin1String("whole")) {
@@ -95,20 +122,6 @@ bool FitFromFlags(const Context& context, const QCommandLineParser& parser,
                 << '\n';
     return false;
   }
-  // Qt reads "#ff000080" as #AARRGGBB (navy): bars are opaque, so a colour with an alpha part
-  // is refused rather than read as another colour.
-  const QString barsText = parser.value(Bars()).trimmed();
-  const QColor bars(barsText);
-  const bool hasAlpha = barsText.startsWith(QLatin1Char('#')) && barsText.size() == 9;
-  if (!bars.isValid() || hasAlpha) {
-    context.err << "posterctl import: "
-                << QCoreApplication::translate(
-                       "posterctl", "'%1' is not a colour (#RRGGBB or a name such as black).")
-                       .arg(parser.value(Bars()))
-                << '\n';
-    return false;
-  }
-  fit.barColour = bars.rgb() & 0xFFFFFFu;
   const std::optional<QPointF> cropAt = CropAtFromText(parser.value(CropAt()));
   if (!cropAt) {
     context.err << "posterctl import: "
@@ -199,8 +212,10 @@ int Import(const Context& context, const QCommandLineParser& parser) {
       return kUsage;
     }
   }
+  quint32 barColour = 0;
+  if (!BarsFromFlags(context, parser, barColour)) return kUsage;
   std::optional<FitAnswer> fit;
-  if (!FitFromFlags(context, parser, fit)) return kUsage;
+  if (!FitFromFlags(context, parser, barColour, fit)) return kUsage;
   // Nothing changes, the working bitmap included, for a name that cannot be imported.
   if (const QString reason = ImportCommand::RefusedValuesReason(values); !reason.isEmpty()) {
     context.err << reason << '\n';
@@ -238,6 +253,7 @@ int Import(const Context& context, const QCommandLineParser& parser) {
 
   TerminalPrompter prompter(context.out, context.err, parser.isSet(Yes()));
   prompter.fitAnswer = fit;
+  prompter.barColour = barColour;
   SettingsStore settings;
   const QString image = QFileInfo(parser.value(Image())).absoluteFilePath();
   // The picture is decoded once, for its size check and its fitting alike.

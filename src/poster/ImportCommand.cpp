@@ -296,6 +296,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
     if (measure) {
       const BitmapChoice choice =
           ChooseBitmap(picture.sourcePath, workFolder, measure, fit, prompter_);
+      if (choice.outcome == BitmapOutcome::Declined) return {ImportOutcome::Declined, {}, {}, {}};
       // ChooseBitmap has told the player why not.
       if (choice.outcome != BitmapOutcome::Accepted && choice.outcome != BitmapOutcome::Fitted) {
         return {ImportOutcome::Failed,

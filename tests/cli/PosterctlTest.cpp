@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -333,7 +334,7 @@ TEST_F(PosterctlTest, FitFlagsFitAPictureOfAnotherSize) {
   const QRgb band = QImage(dir.filePath("band.jpg")).pixel(0, 0);
   const Case cases[] = {{{"--fit", "cover"}, band},
                         {{"--fit", "fill"}, band},
-                        {{"--fit", "contain"}, qRgb(0, 0, 0)},
+                        {{"--fit", "contain"}, qRgb(255, 255, 255)},
                         {{"--fit", "whole", "--bars", "#ff8000"}, qRgb(255, 128, 0)}};
   for (const Case& c : cases) {
     const Outcome run = Posterctl(
@@ -523,6 +524,52 @@ TEST_F(PosterctlTest, ListAndExportReadThePackages) {
   EXPECT_FALSE(QFile::exists(dir.filePath("torn.png")));
   EXPECT_EQ(Posterctl({"export", "--slot", "05", dir.filePath("none.png")}).exitCode, 1);
   EXPECT_EQ(Posterctl({"export", "--slot", "07", dir.filePath("back.jpg")}).exitCode, 2);
+}
+
+// The game draws a poster opaque, whatever colour lies under a clear pixel: a transparent
+// picture, fitted or of the poster's size, comes back from its poster laid on the --bars
+// colour (white when none is given), with no alpha left.
+TEST_F(PosterctlTest, TransparentPicturesComeBackOnTheBarsColour) {
+  QFile::remove(velvane::test::ConverterFile(app("")));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(PATCHER4_PATH), app(ProgramFile(PATCHER4_PATH))));
+  const QRgb solid = qRgb(0, 128, 128);
+  // Clear in the top half, solid in the bottom half.
+  for (const QSize size : {QSize(256, 512), QSize(512, 256)}) {
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = size.height() / 2; y < size.height(); ++y) {
+      for (int x = 0; x < size.width(); ++x) picture.setPixel(x, y, solid);
+    }
+    ASSERT_TRUE(picture.save(dir.filePath(QString("clear%1.png").arg(size.width()))));
+  }
+  struct Case {
+    QStringList flags;
+    QRgb under;
+  };
+  const Case cases[] = {
+      {{"--image", dir.filePath("clear256.png")}, qRgb(255, 255, 255)},
+      {{"--image", dir.filePath("clear256.png"), "--bars", "#0000ff"}, qRgb(0, 0, 255)},
+      {{"--image", dir.filePath("clear512.png"), "--fit", "cover", "--bars", "red"},
+       qRgb(255, 0, 0)}};
+  const auto near = [](QRgb a, QRgb b) {  // as the texture's 5- and 6-bit colours allow
+    return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 4 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 8;
+  };
+  for (const Case& c : cases) {
+    const std::string what = c.flags.join(' ').toStdString();
+    const Outcome run =
+        Posterctl(QStringList{"import", "--yes", "--name", "Clear", "--slot", "01"} + c.flags);
+    ASSERT_EQ(run.exitCode, 0) << what << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("transparent parts")) << run.out.toStdString();
+    QFile::remove(dir.filePath("back.png"));
+    ASSERT_EQ(Posterctl({"export", "--slot", "01", dir.filePath("back.png")}).exitCode, 0);
+    const QImage back(dir.filePath("back.png"));
+    ASSERT_EQ(back.size(), QSize(256, 512)) << what;
+    EXPECT_FALSE(back.hasAlphaChannel() && qAlpha(back.pixel(5, 5)) != 255) << what;
+    EXPECT_TRUE(near(back.pixel(5, 5), c.under))
+        << what << " " << QColor(back.pixel(5, 5)).name(QColor::HexArgb).toStdString();
+    EXPECT_TRUE(near(back.pixel(128, 400), solid)) << what;
+  }
 }
 
 TEST_F(PosterctlTest, DeleteBySlotNamesThePosterAndDeletesOnlyIt) {

@@ -445,6 +445,62 @@ TEST_F(ImportCommandTest, TheRememberedPictureIsLookedAtBeforeAnyQuestion) {
   EXPECT_EQ(QDir::fromNativeSeparators(result.fittedSourcePath), box.appFile("wfx1.bmp"));
 }
 
+// The game draws a poster opaque: a transparent picture of the poster's size is asked about
+// for the colour under it and laid on that colour, as a fitted picture is; an opaque one is
+// taken byte for byte without a question.
+TEST(BitmapChoiceTest, ATransparentPictureOfThePostersSizeIsLaidOnTheChosenColour) {
+  struct Case {
+    const char* what;
+    bool transparent;
+    bool withFitter;
+    std::optional<FitAnswer> answer;
+    BitmapOutcome outcome;
+    QByteArray bitmap;
+  };
+  FitAnswer blue;
+  blue.barColour = 0x0000FF;
+  const Case cases[] = {
+      {"opaque", false, true, blue, BitmapOutcome::Accepted, "the file"},
+      {"transparent, a colour chosen", true, true, blue, BitmapOutcome::Fitted, "on 0000ff"},
+      {"transparent, no colour chosen", true, true, std::nullopt, BitmapOutcome::Declined, {}},
+      {"transparent, nothing to lay it on", true, false, blue, BitmapOutcome::Accepted, "the file"},
+  };
+  test::Sandbox box;
+  const QString path = box.appFolder() + "/../clear.png";
+  WriteFile(path, "the file");
+  for (const Case& c : cases) {
+    struct : test::ScriptedPrompter {
+      std::optional<FitAnswer> answer;
+      QList<FitQuestion> asked;
+      std::optional<FitAnswer> AskFit(const FitQuestion& question) override {
+        asked << question;
+        return answer;
+      }
+    } player;
+    player.answer = c.answer;
+    const PictureMeasurer measure = [&c](const QString&) {
+      return PictureMeasure(QSize(256, 512), {}, c.transparent);
+    };
+    PictureFitter fit;
+    if (c.withFitter) {
+      fit = [](const QString&, const FitAnswer& answer) {
+        return FittedBitmap{"on " + QByteArray::number(answer.barColour, 16).rightJustified(6, '0'),
+                            {}};
+      };
+    }
+    const BitmapChoice choice = ChooseBitmap(path, box.appFolder(), measure, fit, player);
+    EXPECT_EQ(choice.outcome, c.outcome) << c.what;
+    EXPECT_EQ(choice.workingBitmap, c.bitmap) << c.what;
+    EXPECT_TRUE(player.shown.empty()) << c.what;  // nothing refused, nothing to tell
+    ASSERT_EQ(player.asked.size(), c.transparent && c.withFitter ? 1 : 0) << c.what;
+    if (!player.asked.isEmpty()) {
+      EXPECT_TRUE(player.asked[0].posterSized() && player.asked[0].transparent) << c.what;
+      EXPECT_TRUE(player.asked[0].text.contains("transparent parts")) << c.what;
+      EXPECT_FALSE(player.asked[0].text.contains("Fit it")) << c.what;
+    }
+  }
+}
+
 // Every way the import can fail after the player agreed to replace a poster: the old
 // poster stays, no new one is written, and the player is told why instead of "Enjoy".
 struct FailureCase {

@@ -109,6 +109,7 @@ class Form1Test : public QObject {
   void fitToPoster_data();
   void fitToPoster();
   void fitDialogShowsTheBarsAndAnswers();
+  void transparentPictureIsShownOnItsColour();
   void fitDialogFramesThePartKept();
   void droppedPictureIsTaken();
   void importEndToEnd();
@@ -162,7 +163,7 @@ void Form1Test::layout_data() {
   row("Combo3", {96, 376, 41, 21}, {}, false, none, {}, 0, {});
   row("Command2", {24, 400, 121, 41}, {}, false, none, "", 0, {117, 37});
   row("Command1", {16, 450, 137, 25}, {}, false, none, "", 0, {133, 21});
-  row("Image6", {0, 480, 428, 59}, {}, false, none, {}, 0, {426, 57});
+  row("Image6", {0, 503, 428, 59}, {}, false, none, {}, 0, {426, 57});
   row("Check1", {432, 8, 12, 13}, {}, false, none, "Check1", 0, {});
   row("Label1", {448, 8, 121, 17}, arial, true, white, "Posters Enabled", 0, {});
   row("Text4", {432, 32, 97, 25}, {}, false, none, {}, 0, {});
@@ -202,8 +203,10 @@ void Form1Test::windowChrome() {
   QCOMPARE(form.objectName(), QStringLiteral("Form1"));
   QCOMPARE(form.windowTitle(), QStringLiteral("Velvane Posters"));
   QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
-  QCOMPARE(form.minimumSize(), QSize(426, 537));
-  QCOMPARE(form.maximumSize(), QSize(426, 537));
+  QCOMPARE(form.minimumSize(), QSize(426, 562));
+  QCOMPARE(form.maximumSize(), QSize(426, 562));
+  // The whole poster shows, frame and all.
+  QVERIFY(form.rect().contains(Control(form, "Image1")->geometry()));
   QCOMPARE(form.windowIcon().availableSizes().value(0), QSize(32, 32));
   QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::white));
 
@@ -785,6 +788,53 @@ void Form1Test::fitDialogShowsTheBarsAndAnswers() {
   });
   answer = boxes.AskFit(question);
   QVERIFY(!answer);
+}
+
+// The game draws a poster opaque: a transparent picture of the poster's size is asked about
+// only for the colour under it (white unless the player picks another), and the preview shows
+// it laid on that colour, exactly as the working bitmap holds it.
+void Form1Test::transparentPictureIsShownOnItsColour() {
+  Workbench bench;
+  QImage clear(256, 512, QImage::Format_ARGB32);
+  clear.fill(Qt::transparent);
+  for (int y = 256; y < 512; ++y) {
+    for (int x = 0; x < 256; ++x) clear.setPixel(x, y, qRgb(0, 200, 0));
+  }
+  const QString path = bench.AppFile("clear.png");
+  QVERIFY(clear.save(path));
+  const QString text = fittext::Question(clear.size(), true);
+  QVERIFY(text.contains("transparent parts"));
+  {
+    FitDialog dialog({path, clear.size(), false, text, true});
+    QVERIFY(!Control(dialog, "Fill")->isVisibleTo(&dialog));
+    QVERIFY(!Control(dialog, "Whole")->isVisibleTo(&dialog));
+    QVERIFY(Control(dialog, "FillPreview")->isVisibleTo(&dialog));
+    QCOMPARE(Control<QPushButton>(dialog, "BarColour")->text(), fittext::BackgroundColour());
+    QCOMPARE(dialog.answer().barColour, 0xFFFFFFu);
+    QTRY_VERIFY(dialog.previewsShown());
+    QCOMPARE(Control<QLabel>(dialog, "FillPreview")->pixmap().toImage().pixelColor(10, 10),
+             QColor(Qt::white));
+    dialog.SetBarColour(QColor(255, 0, 255));
+    QTRY_VERIFY(dialog.previewsShown());
+    QCOMPARE(Control<QLabel>(dialog, "FillPreview")->pixmap().toImage().pixelColor(10, 10),
+             QColor(255, 0, 255));
+    QCOMPARE(dialog.answer().barColour, 0xFF00FFu);
+  }
+
+  Form1 form(bench.Context());
+  Show(form);
+  bench.fileDialog.nextFileName = path;
+  bench.prompter.fitAnswers = {FitAnswer{PictureFit::Fill, 0x0000FF}};
+  QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+  QCOMPARE(bench.prompter.fitQuestions.size(), 1);
+  QVERIFY(bench.prompter.fitQuestions[0].posterSized());
+  QVERIFY(bench.prompter.asked.isEmpty());
+  const QImage written = picture::LoadPicture(bench.AppFile("wfx1.bmp")).image;
+  QVERIFY(!picture::HasTransparency(written));
+  QCOMPARE(written.pixelColor(10, 10), QColor(Qt::blue));
+  QCOMPARE(written.pixelColor(10, 400), QColor(0, 200, 0));
+  const QImage shown = Control<QLabel>(form, "Image1")->pixmap().toImage();
+  QCOMPARE(shown.convertToFormat(QImage::Format_RGBA8888), written);
 }
 
 // Filling keeps the part the player frames: the frame moves with the arrow keys and the
