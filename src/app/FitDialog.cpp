@@ -160,6 +160,8 @@ FitDialog::FitDialog(const FitQuestion& question, QWidget* parent)
   auto* text =
       new QLabel(QString(question.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   text->setTextFormat(Qt::PlainText);
+  // A long sentence (a transparent picture's) wraps rather than widens the dialog.
+  text->setWordWrap(true);
   fill_ = new QRadioButton(fittext::Fill());
   fill_->setObjectName(QStringLiteral("Fill"));
   whole_ = new QRadioButton(fittext::Whole());
