@@ -14,6 +14,7 @@
 #include "Posterctl.h"
 #include "TerminalPrompter.h"
 #include "collection/PosterCollection.h"
+#include "common/DisplayWidth.h"
 #include "common/PosterNames.h"
 #include "common/PosterNumbers.h"
 #include "picture/PictureFitting.h"
@@ -344,8 +345,9 @@ int List(const Context& context, const QCommandLineParser& parser) {
   const QString on = QCoreApplication::translate("posterctl", "on");
   //: A poster's state in 'posterctl list': switched off (the game does not load it).
   const QString off = QCoreApplication::translate("posterctl", "off");
+  // By the columns a terminal gives each text: a Japanese name takes two a character.
   auto widen = [](Column& column, const QString& value) {
-    column.width = std::max({column.width, int(column.heading.size()), int(value.size())});
+    column.width = std::max({column.width, DisplayWidth(column.heading), DisplayWidth(value)});
   };
   widen(state, on);
   widen(state, off);
@@ -357,7 +359,7 @@ int List(const Context& context, const QCommandLineParser& parser) {
     widen(room, Number(facts[i].roomRating));
   }
   auto cell = [](const Column& column, const QString& value) {
-    return column.right ? value.rightJustified(column.width) : value.leftJustified(column.width);
+    return PadToWidth(value, column.width, column.right);
   };
   const QString gap = QStringLiteral("  ");
   //: A column heading of 'posterctl list': the poster's title in the game's catalogue.

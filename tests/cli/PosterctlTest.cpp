@@ -525,6 +525,20 @@ TEST_F(PosterctlTest, ListAndExportReadThePackages) {
   EXPECT_EQ(Posterctl({"export", "--slot", "07", dir.filePath("back.jpg")}).exitCode, 2);
 }
 
+// Columns line up by the width a terminal gives each character, not by how many there are.
+TEST_F(PosterctlTest, ListLinesUpWideNames) {
+  Write(posters() + QString::fromUtf8("日本の夏.slot01.package"), "x");
+  Write(posters() + "Sunset.slot02.package", "x");
+  Write(posters() + QString::fromUtf8("Ele\u0301.slot03.disabled"), "x");
+  const Outcome run = Posterctl({"list"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.contains("SLOT  NAME      STATE")) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains(QString::fromUtf8("01    日本の夏  on "))) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains("02    Sunset    on ")) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains(QString::fromUtf8("03    Ele\u0301       off")))
+      << run.out.toStdString();
+}
+
 TEST_F(PosterctlTest, DeleteBySlotNamesThePosterAndDeletesOnlyIt) {
   Write(posters() + "Sunset.slot03.package", "s");
   Write(posters() + "Moon.slot10.package", "m");
