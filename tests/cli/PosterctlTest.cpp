@@ -823,6 +823,33 @@ TEST_F(PosterctlTest, FullDiskIsSaidSo) {
   EXPECT_TRUE(err.contains(QDir::toNativeSeparators(posters()).chopped(1))) << err.toStdString();
 }
 
+// The working files share a disk with the posters folder (the usual case): they go before the
+// poster is written, so a poster that fits once they are gone is imported, and a disk said to
+// be full is one that is. The disk is left with 700 KB free beside the application folder.
+TEST_F(PosterctlTest, WorkingFilesMakeRoomForThePosterOnTheirDisk) {
+  if (QProcess::execute("unshare", {"-r", "-m", "true"}) != 0) {
+    GTEST_SKIP() << "no user namespaces to mount a small file system in";
+  }
+  const QString disk = dir.filePath("disk");
+  QDir().mkpath(disk);
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", dir.path());
+  env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+  process.setProcessEnvironment(env);
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.start("unshare",
+                {"-r", "-m", "sh", "-c",
+                 "disk=$1; mount -t tmpfs -o size=64m none \"$disk\" && cp -a \"$2\" "
+                 "\"$disk/app\" && mkdir \"$disk/Downloads\" && used=$(df -k --output=used "
+                 "\"$disk\" | tail -n 1) && mount -o remount,size=$((used + 700))k \"$disk\" "
+                 "|| exit 99; exec \"$disk/app/posterctl\" --downloads \"$disk/Downloads\" "
+                 "import --image \"$3\" --name Big --slot 01",
+                 "sh", disk, app(""), dir.filePath("poster.bmp")});
+  ASSERT_TRUE(process.waitForFinished(-1));
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
