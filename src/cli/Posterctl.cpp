@@ -208,7 +208,7 @@ QString Context::LookForDownloadFolder() const {
                                      "where'). Start the game once so that it makes the folder, "
                                      "choose the folder with 'posterctl set-downloads DIR', or "
                                      "give it with --downloads DIR.")
-             .arg(found.downloadFolder.isEmpty() ? found.composedPath
+             .arg(found.downloadFolder.isEmpty() ? ShownGamePath(found.composedPath)
                                                  : QDir::toNativeSeparators(found.downloadFolder))
       << '\n';
   err.flush();

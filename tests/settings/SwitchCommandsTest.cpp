@@ -63,6 +63,11 @@ TEST_F(SwitchCommandsTest, WhereNamesTheFolderFirstAndThenHowItWasFound) {
   EXPECT_TRUE(where.out.contains(prefix_));
   EXPECT_TRUE(where.out.contains("\"The Sims 2\""));
   EXPECT_TRUE(where.out.contains("does not exist yet"));
+  // The registry value as the game's installers store it, and paths in one form throughout.
+  EXPECT_TRUE(where.out.contains("The Sims 2, DisplayName)")) << where.out.toStdString();
+  EXPECT_TRUE(where.out.contains(
+      "as the game names it: C:\\users\\me\\Documents\\EA GAMES\\The Sims 2\\Downloads\n"))
+      << where.out.toStdString();
 }
 
 TEST_F(SwitchCommandsTest, DisableStatusEnableOnTheDiscoveredFolder) {
