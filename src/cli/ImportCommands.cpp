@@ -14,6 +14,7 @@
 #include "Posterctl.h"
 #include "TerminalPrompter.h"
 #include "collection/PosterCollection.h"
+#include "common/DisplayWidth.h"
 #include "common/PosterNames.h"
 #include "common/PosterNumbers.h"
 #include "picture/PictureFitting.h"
@@ -387,8 +388,9 @@ int List(const Context& context, const QCommandLineParser& parser) {
   const QString on = QCoreApplication::translate("posterctl", "on");
   //: A poster's state in 'posterctl list': switched off (the game does not load it).
   const QString off = QCoreApplication::translate("posterctl", "off");
+  // By the columns a terminal gives each text: a Japanese name takes two a character.
   auto widen = [](Column& column, const QString& value) {
-    column.width = std::max({column.width, int(column.heading.size()), int(value.size())});
+    column.width = std::max({column.width, DisplayWidth(column.heading), DisplayWidth(value)});
   };
   widen(state, on);
   widen(state, off);
@@ -400,7 +402,7 @@ int List(const Context& context, const QCommandLineParser& parser) {
     widen(room, Number(facts[i].roomRating));
   }
   auto cell = [](const Column& column, const QString& value) {
-    return column.right ? value.rightJustified(column.width) : value.leftJustified(column.width);
+    return PadToWidth(value, column.width, column.right);
   };
   const QString gap = QStringLiteral("  ");
   //: A column heading of 'posterctl list': the poster's title in the game's catalogue.
@@ -420,10 +422,11 @@ int List(const Context& context, const QCommandLineParser& parser) {
   return kDone;
 }
 
-// The one poster file of `kind` in the slot --slot names, or an empty file name after
-// saying why there is none (the exit code is then in *code).
+// The poster in the slot --slot names: its enabled one, or without any its switched-off one.
+// An empty file name after saying why there is none or which to give instead (the exit code
+// is then in *code).
 PosterFile PosterOfSlot(const Context& context, const QCommandLineParser& parser,
-                        const char* command, bool switchedOffToo, int* code) {
+                        const char* command, int* code) {
   *code = kFailed;
   const std::optional<QString> slot = SlotFromTypedText(parser.value(SlotOfPoster()));
   if (!slot) {
@@ -443,7 +446,7 @@ PosterFile PosterOfSlot(const Context& context, const QCommandLineParser& parser
   for (const PosterFile& file : inSlot) {
     if (file.enabled) candidates << file;
   }
-  if (candidates.isEmpty() && switchedOffToo) candidates = inSlot;
+  if (candidates.isEmpty()) candidates = inSlot;
   if (candidates.size() == 1) return candidates.first();
 
   const QString folder = platform::NativePath(PostersFolder(downloadFolder));
@@ -451,20 +454,30 @@ PosterFile PosterOfSlot(const Context& context, const QCommandLineParser& parser
     //: %1 is a slot (01 to 10), %2 the posters folder.
     context.err << "posterctl " << command << ": "
                 << QCoreApplication::translate("posterctl", "there is no poster in slot %1 in %2.")
-                       .arg(*slot, folder);
-    if (!inSlot.isEmpty()) {
-      //: %1 is the file of a poster in the slot, which is switched off.
-      context.err << ' '
-                  << QCoreApplication::translate(
-                         "posterctl",
-                         "%1 there is switched off ('posterctl enable' switches posters on).")
-                         .arg(inSlot.first().fileName);
-    }
-    context.err << '\n';
+                       .arg(*slot, folder)
+                << '\n';
     return {};
   }
   QStringList names;
   for (const PosterFile& file : candidates) names << file.fileName;
+  if (QLatin1String(command) == QLatin1String("export")) {
+    QStringList entries;
+    for (const PosterFile& file : candidates) {
+      entries << QStringLiteral("'%1' (%2)").arg(SlotListItem(file.slot, file.name), file.fileName);
+    }
+    //: %1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their entries
+    //: ('Slot-05  Moon' (Moon.slot05.package), ...). Keep "ENTRY" and "FILE.png" as they are.
+    context.err << "posterctl export: "
+                << QCoreApplication::translate("posterctl",
+                                               "slot %1 holds %n posters: %2. Give the entry of "
+                                               "the one you mean in place of --slot: 'posterctl "
+                                               "export ENTRY FILE.png'.",
+                                               nullptr, int(candidates.size()))
+                       .arg(*slot, entries.join(QStringLiteral(", ")))
+                << '\n';
+    *code = kUsage;
+    return {};
+  }
   //: %1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their files, %3
   //: the posters folder.
   context.err << "posterctl " << command << ": "
@@ -476,6 +489,30 @@ PosterFile PosterOfSlot(const Context& context, const QCommandLineParser& parser
                      .arg(*slot, names.join(QStringLiteral(", ")), folder)
               << '\n';
   return {};
+}
+
+// The posters a typed entry names, as the manager lists them: the enabled ones whose entry it
+// is ("Slot-03  Sunset"); without any, the switched-off ones whose entry it is, as the manager
+// marks it ("Slot-10  Old (off)") or as 'posterctl list' names it ("Slot-10  Old").
+QList<PosterEntry> PostersOfEntry(const QString& downloadFolder, const QString& entry) {
+  QList<PosterEntry> on, off;
+  for (const PosterEntry& listed : ManagerEntries(downloadFolder)) {
+    if (listed.enabled && listed.text == entry) on << listed;
+    if (!listed.enabled &&
+        (listed.text == entry || SlotListItem(listed.slot, listed.name) == entry)) {
+      off << listed;
+    }
+  }
+  return on.isEmpty() ? off : on;
+}
+
+void SayNoPosterOfEntry(const Context& context, const char* command, const QString& entry,
+                        const QString& downloadFolder) {
+  //: %1 is a list entry ("Slot-03  Sunset"), %2 the posters folder.
+  context.err << "posterctl " << command << ": "
+              << QCoreApplication::translate("posterctl", "there is no poster '%1' in %2.")
+                     .arg(entry, QDir::toNativeSeparators(PostersFolder(downloadFolder)))
+              << '\n';
 }
 
 int Delete(const Context& context, const QCommandLineParser& parser) {
@@ -493,9 +530,11 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
   }
   QString entry = bySlot ? QString() : args.first();
   QString fileName;
+  // A switched-off poster is deleted as the manager deletes it, by its entry there.
+  std::optional<PosterEntry> switchedOff;
   if (bySlot) {
     int code = kFailed;
-    const PosterFile poster = PosterOfSlot(context, parser, "delete", false, &code);
+    const PosterFile poster = PosterOfSlot(context, parser, "delete", &code);
     if (poster.fileName.isEmpty()) return code;
     entry = SlotListItem(poster.slot, poster.name);
     fileName = poster.fileName;
@@ -503,19 +542,26 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
     context.out << QCoreApplication::translate("posterctl", "Slot %1: %2 (%3)")
                        .arg(poster.slot, poster.name, poster.fileName)
                 << '\n';
+    if (!poster.enabled) {
+      for (const PosterEntry& listed : ManagerEntries(context.DownloadFolder())) {
+        if (listed.fileName == poster.fileName) switchedOff = listed;
+      }
+    }
   }
   const QString downloadFolder = context.DownloadFolder();
   if (downloadFolder.isEmpty()) return kFailed;
   TerminalPrompter prompter(context.out, context.err, parser.isSet(Yes()));
-  if (!PosterListEntries(downloadFolder).contains(entry)) {
-    //: %1 is a list entry ("Slot-03  Sunset"), %2 the posters folder.
-    context.err << "posterctl delete: "
-                << QCoreApplication::translate("posterctl", "there is no poster '%1' in %2.")
-                       .arg(entry, QDir::toNativeSeparators(PostersFolder(downloadFolder)))
-                << '\n';
-    return kFailed;
+  if (!switchedOff && !PosterListEntries(downloadFolder).contains(entry)) {
+    const QList<PosterEntry> named =
+        bySlot ? QList<PosterEntry>() : PostersOfEntry(downloadFolder, entry);
+    if (named.size() != 1 || named.first().enabled) {
+      SayNoPosterOfEntry(context, "delete", entry, downloadFolder);
+      return kFailed;
+    }
+    switchedOff = named.first();
   }
-  if (!prompter.Confirm(managertext::ConfirmDelete(entry), Prompter::DefaultAnswer::No)) {
+  if (!prompter.Confirm(managertext::ConfirmDelete(switchedOff ? switchedOff->text : entry),
+                        Prompter::DefaultAnswer::No)) {
     return kDeclined;
   }
   // As an import does, waits for an import under way to finish first.
@@ -529,7 +575,8 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
     return kFailed;
   }
   context.MendCutShortWork(downloadFolder);
-  const auto deleted = DeletePosterOfEntry(downloadFolder, entry, fileName);
+  const auto deleted = switchedOff ? DeleteManagerEntry(downloadFolder, *switchedOff)
+                                   : DeletePosterOfEntry(downloadFolder, entry, fileName);
   if (!deleted.ok) {
     prompter.Inform(deleted.error, Prompter::Icon::Stop);
     return kFailed;
@@ -540,27 +587,44 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
 
 int Export(const Context& context, const QCommandLineParser& parser) {
   const QStringList args = parser.positionalArguments();
-  if (!parser.isSet(SlotOfPoster()) || args.size() != 1 ||
-      !args.first().endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+  const bool bySlot = parser.isSet(SlotOfPoster());
+  if (args.size() != (bySlot ? 1 : 2) ||
+      !args.last().endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+    //: 'Slot-03  Sunset' is an entry as the list shows it: keep "Slot-" untranslated.
     context.err << "posterctl export: "
-                << QCoreApplication::translate(
-                       "posterctl", "give the slot and a PNG file: export --slot NN FILE.png")
+                << QCoreApplication::translate("posterctl",
+                                               "give the slot or the entry, and a PNG file: "
+                                               "export --slot NN FILE.png, or export "
+                                               "'Slot-03  Sunset' FILE.png.")
                 << '\n';
     return kUsage;
   }
-  int code = kFailed;
-  const PosterFile poster = PosterOfSlot(context, parser, "export", true, &code);
-  if (poster.fileName.isEmpty()) return code;
-  const QString path = PostersFolder(context.DownloadFolder()) + poster.fileName;
+  QString fileName;
+  if (bySlot) {
+    int code = kFailed;
+    fileName = PosterOfSlot(context, parser, "export", &code).fileName;
+    if (fileName.isEmpty()) return code;
+  } else {
+    const QString downloadFolder = context.DownloadFolder();
+    if (downloadFolder.isEmpty()) return kFailed;
+    context.MendCutShortWork(downloadFolder);
+    const QList<PosterEntry> named = PostersOfEntry(downloadFolder, args.first());
+    if (named.size() != 1) {
+      SayNoPosterOfEntry(context, "export", args.first(), downloadFolder);
+      return kFailed;
+    }
+    fileName = named.first().fileName;
+  }
+  const QString path = PostersFolder(context.DownloadFolder()) + fileName;
   const PosterFacts facts = ReadPosterFile(path);
   if (facts.picture.isNull()) {
-    context.err << "posterctl export: " << poster.fileName << ": " << facts.problem << '\n';
+    context.err << "posterctl export: " << fileName << ": " << facts.problem << '\n';
     return kFailed;
   }
   const QImage image(reinterpret_cast<const uchar*>(facts.picture.rgba.constData()),
                      facts.picture.width, facts.picture.height, facts.picture.width * 4,
                      QImage::Format_RGBA8888);
-  const QString target = QFileInfo(args.first()).absoluteFilePath();
+  const QString target = QFileInfo(args.last()).absoluteFilePath();
   QSaveFile file(target);
   if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
     context.err << "posterctl export: "
@@ -608,6 +672,12 @@ std::vector<Command> ImportCommands() {
                          "FILE.png."),
        [](QCommandLineParser& p) {
          p.addOption(SlotOfPoster());
+         //: 'Slot-03  Sunset' is an entry as the manager's list shows it: keep "Slot-"
+         //: untranslated.
+         p.addPositionalArgument(
+             QStringLiteral("[entry]"),
+             QCoreApplication::translate("posterctl",
+                                         "In place of --slot: the entry as the manager shows it."));
          p.addPositionalArgument(QStringLiteral("FILE.png"),
                                  QCoreApplication::translate("posterctl", "The picture to write."));
        },

@@ -373,7 +373,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   }
 
   QString roomError;
-  const std::unique_ptr<WorkingRoom> room = WorkingRoom::Make(workFolder, &roomError);
+  std::unique_ptr<WorkingRoom> room = WorkingRoom::Make(workFolder, &roomError);
   if (!room) return Fail(roomError);
   if (const auto written = platform::WriteNewFile(room->filePath(appfile::kWorkingBitmap), bitmap);
       !written.ok) {
@@ -416,6 +416,10 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
                                             "The converter's texture %1 cannot be used: %2")
                     .arg(textureFile, problems.join(QLatin1Char(' '))));
   }
+  // The texture is read: the working files go before the poster is written, so that on a
+  // disk they share with the posters folder their room is the poster's, and a disk that is
+  // still too full is said with the space really free.
+  room.reset();
 
   const QString templateFile = AppFilePath(places.appFolder, appfile::kTemplate);
   QByteArray package;

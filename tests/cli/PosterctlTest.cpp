@@ -572,6 +572,45 @@ TEST_F(PosterctlTest, TransparentPicturesComeBackOnTheBarsColour) {
   }
 }
 
+// A slot that holds two posters names their entries, and export takes the one meant.
+TEST_F(PosterctlTest, ExportTakesTheEntryOfOneOfTwoPostersInASlot) {
+  ASSERT_EQ(
+      Posterctl({"import", "--image", dir.filePath("poster.bmp"), "--name", "A", "--slot", "05"})
+          .exitCode,
+      0);
+  Write(posters() + "B.slot05.package", Read(posters() + "A.slot05.package"));
+  Write(posters() + "Old.slot06.disabled", Read(posters() + "A.slot05.package"));
+
+  const Outcome two = Posterctl({"export", "--slot", "05", dir.filePath("x.png")});
+  EXPECT_EQ(two.exitCode, 2);
+  EXPECT_TRUE(two.err.contains("'Slot-05  B' (B.slot05.package)")) << two.err.toStdString();
+  EXPECT_TRUE(two.err.contains("posterctl export ENTRY FILE.png")) << two.err.toStdString();
+  EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
+
+  for (const char* entry : {"Slot-05  B", "Slot-06  Old (off)", "Slot-06  Old"}) {
+    QFile::remove(dir.filePath("x.png"));
+    const Outcome one = Posterctl({"export", entry, dir.filePath("x.png")});
+    EXPECT_EQ(one.exitCode, 0) << entry << ": " << one.err.toStdString();
+    EXPECT_FALSE(QImage(dir.filePath("x.png")).isNull()) << entry;
+  }
+  EXPECT_EQ(Posterctl({"export", "Slot-05  C", dir.filePath("c.png")}).exitCode, 1);
+  EXPECT_EQ(Posterctl({"export", "Slot-05  B"}).exitCode, 2);
+}
+
+// Columns line up by the width a terminal gives each character, not by how many there are.
+TEST_F(PosterctlTest, ListLinesUpWideNames) {
+  Write(posters() + QString::fromUtf8("日本の夏.slot01.package"), "x");
+  Write(posters() + "Sunset.slot02.package", "x");
+  Write(posters() + QString::fromUtf8("Ele\u0301.slot03.disabled"), "x");
+  const Outcome run = Posterctl({"list"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.contains("SLOT  NAME      STATE")) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains(QString::fromUtf8("01    日本の夏  on "))) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains("02    Sunset    on ")) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains(QString::fromUtf8("03    Ele\u0301       off")))
+      << run.out.toStdString();
+}
+
 TEST_F(PosterctlTest, DeleteBySlotNamesThePosterAndDeletesOnlyIt) {
   Write(posters() + "Sunset.slot03.package", "s");
   Write(posters() + "Moon.slot10.package", "m");
@@ -591,16 +630,21 @@ TEST_F(PosterctlTest, DeleteBySlotNamesThePosterAndDeletesOnlyIt) {
        {"Sunset.slot03.package", "Old.slot10.disabled", "A.slot05.package", "B.slot05.package"}) {
     EXPECT_TRUE(QFile::exists(posters() + kept)) << kept;
   }
-  // Only a switched-off poster left, two in one slot, none, no slot at all: nothing deleted.
+  // Only a switched-off poster left: asked about as the manager asks, then deleted.
+  const Outcome offDeclined = Posterctl({"delete", "--slot", "10"});
+  EXPECT_EQ(offDeclined.exitCode, 3);
+  EXPECT_TRUE(offDeclined.out.contains("Slot-10  Old (off)")) << offDeclined.out.toStdString();
+  EXPECT_TRUE(QFile::exists(posters() + "Old.slot10.disabled"));
   const Outcome off = Posterctl({"delete", "--yes", "--slot", "10"});
-  EXPECT_EQ(off.exitCode, 1);
-  EXPECT_TRUE(off.err.contains("switched off")) << off.err.toStdString();
+  EXPECT_EQ(off.exitCode, 0) << off.err.toStdString();
+  EXPECT_FALSE(QFile::exists(posters() + "Old.slot10.disabled"));
+  // Two in one slot, none, no slot at all: nothing deleted.
   const Outcome two = Posterctl({"delete", "--yes", "--slot", "5"});
   EXPECT_EQ(two.exitCode, 1);
   EXPECT_TRUE(two.err.contains("A.slot05.package, B.slot05.package")) << two.err.toStdString();
   EXPECT_EQ(Posterctl({"delete", "--yes", "--slot", "08"}).exitCode, 1);
   EXPECT_EQ(Posterctl({"delete", "--yes", "--slot", "11"}).exitCode, 2);
-  EXPECT_EQ(QDir(posters()).entryList(QDir::Files).size(), 4);
+  EXPECT_EQ(QDir(posters()).entryList(QDir::Files).size(), 3);
 }
 
 struct RefusalCase {
@@ -894,6 +938,33 @@ TEST_F(PosterctlTest, FullDiskIsSaidSo) {
   EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
   EXPECT_TRUE(err.contains("is full")) << err.toStdString();
   EXPECT_TRUE(err.contains(QDir::toNativeSeparators(posters()).chopped(1))) << err.toStdString();
+}
+
+// The working files share a disk with the posters folder (the usual case): they go before the
+// poster is written, so a poster that fits once they are gone is imported, and a disk said to
+// be full is one that is. The disk is left with 700 KB free beside the application folder.
+TEST_F(PosterctlTest, WorkingFilesMakeRoomForThePosterOnTheirDisk) {
+  if (QProcess::execute("unshare", {"-r", "-m", "true"}) != 0) {
+    GTEST_SKIP() << "no user namespaces to mount a small file system in";
+  }
+  const QString disk = dir.filePath("disk");
+  QDir().mkpath(disk);
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", dir.path());
+  env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+  process.setProcessEnvironment(env);
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.start("unshare",
+                {"-r", "-m", "sh", "-c",
+                 "disk=$1; mount -t tmpfs -o size=64m none \"$disk\" && cp -a \"$2\" "
+                 "\"$disk/app\" && mkdir \"$disk/Downloads\" && used=$(df -k --output=used "
+                 "\"$disk\" | tail -n 1) && mount -o remount,size=$((used + 700))k \"$disk\" "
+                 "|| exit 99; exec \"$disk/app/posterctl\" --downloads \"$disk/Downloads\" "
+                 "import --image \"$3\" --name Big --slot 01",
+                 "sh", disk, app(""), dir.filePath("poster.bmp")});
+  ASSERT_TRUE(process.waitForFinished(-1));
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
 
 }  // namespace
