@@ -26,6 +26,9 @@
 #include "TextureFiles.h"
 #include "common/PosterNames.h"
 #include "platform/UserSettings.h"
+#include "poster/CatalogueCache.h"
+#include "poster/PackageIndex.h"
+#include "template/PackageWriter.h"
 
 #ifdef Q_OS_UNIX
 #include <pty.h>
@@ -523,6 +526,49 @@ TEST_F(PosterctlTest, ListAndExportReadThePackages) {
   EXPECT_FALSE(QFile::exists(dir.filePath("torn.png")));
   EXPECT_EQ(Posterctl({"export", "--slot", "05", dir.filePath("none.png")}).exitCode, 1);
   EXPECT_EQ(Posterctl({"export", "--slot", "07", dir.filePath("back.jpg")}).exitCode, 2);
+}
+
+// The game's catalogue pictures beside the Downloads folder: one of a game object, one of
+// "Sunset" in slot 03 (its key worked out apart from the code, docs/catalogue-pictures.md).
+QByteArray CatalogueCache() {
+  using velvane::templategen::ResourceSpec;
+  const quint32 type = velvane::thumbnails::kTypeBuyThumbnail;
+  return velvane::templategen::WritePackage(
+             {ResourceSpec{"game", type, 0xFFFFFFFF, 0xD126EF9C, 0x7F8905AA, -1, "game object"},
+              ResourceSpec{"ours", type, 0xFFFFFFFF, 0x2124C85C, 0x7FAFA43F, -1, "old sunset"}})
+      .bytes;
+}
+
+TEST_F(PosterctlTest, AReplaceTakesTheOldPictureOutOfTheGamesCatalogue) {
+  const QStringList import = {"import", "--image", dir.filePath("poster.bmp"), "--name", "Sunset",
+                              "--slot", "03", "--yes"};
+  ASSERT_EQ(Posterctl(import).exitCode, 0);
+  const QString cache = dir.filePath("Thumbnails/ObjectThumbnails.package");
+  QDir().mkpath(dir.filePath("Thumbnails"));
+  Write(cache, CatalogueCache());
+
+  const Outcome replaced = Posterctl(import);
+  ASSERT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
+  EXPECT_TRUE(replaced.out.contains("Poster Imported! Enjoy")) << replaced.out.toStdString();
+  EXPECT_TRUE(replaced.out.contains("kept 1 old picture(s) of this poster"))
+      << replaced.out.toStdString();
+  EXPECT_EQ(Read(cache + ".bak"), CatalogueCache());
+  const QByteArray after = Read(cache);
+  const velvane::PackageIndex index = velvane::ReadPackageIndex(after);
+  ASSERT_EQ(index.entries.size(), 1);
+  EXPECT_EQ(after.mid(index.entries[0].offset, index.entries[0].size), "game object");
+
+  // On request: nothing left of slot 03, then the whole file moved aside.
+  const Outcome again = Posterctl({"refresh-catalogue", "--slot", "3"});
+  EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+  EXPECT_TRUE(again.out.contains("Ctrl+right-click")) << again.out.toStdString();
+  EXPECT_EQ(Read(cache), after);
+  EXPECT_EQ(Posterctl({"refresh-catalogue", "--slot", "04"}).exitCode, 1);
+  EXPECT_EQ(Posterctl({"refresh-catalogue", "--slot", "3", "--all"}).exitCode, 2);
+  const Outcome all = Posterctl({"refresh-catalogue", "--all"});
+  EXPECT_EQ(all.exitCode, 0) << all.err.toStdString();
+  EXPECT_FALSE(QFile::exists(cache));
+  EXPECT_EQ(Read(cache + ".bak"), after);
 }
 
 TEST_F(PosterctlTest, DeleteBySlotNamesThePosterAndDeletesOnlyIt) {
