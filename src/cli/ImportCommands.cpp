@@ -497,27 +497,41 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
 
 int Export(const Context& context, const QCommandLineParser& parser) {
   const QStringList args = parser.positionalArguments();
-  if (!parser.isSet(SlotOfPoster()) || args.size() != 1 ||
-      !args.first().endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+  // A package given by its path (a poster someone gave, anywhere) instead of a slot.
+  const bool byPath = !parser.isSet(SlotOfPoster()) && args.size() == 2;
+  if ((!byPath && (!parser.isSet(SlotOfPoster()) || args.size() != 1)) ||
+      !args.last().endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
     context.err << "posterctl export: "
                 << QCoreApplication::translate(
                        "posterctl", "give the slot and a PNG file: export --slot NN FILE.png")
+                << ' '
+                << QCoreApplication::translate(
+                       "posterctl", "Or a poster package and a PNG file: export FILE.package "
+                                    "FILE.png")
                 << '\n';
     return kUsage;
   }
-  int code = kFailed;
-  const PosterFile poster = PosterOfSlot(context, parser, "export", true, &code);
-  if (poster.fileName.isEmpty()) return code;
-  const QString path = PostersFolder(context.DownloadFolder()) + poster.fileName;
+  QString path;
+  QString shownName;
+  if (byPath) {
+    path = QFileInfo(args.first()).absoluteFilePath();
+    shownName = QDir::toNativeSeparators(path);
+  } else {
+    int code = kFailed;
+    const PosterFile poster = PosterOfSlot(context, parser, "export", true, &code);
+    if (poster.fileName.isEmpty()) return code;
+    path = PostersFolder(context.DownloadFolder()) + poster.fileName;
+    shownName = poster.fileName;
+  }
   const PosterFacts facts = ReadPosterFile(path);
   if (facts.picture.isNull()) {
-    context.err << "posterctl export: " << poster.fileName << ": " << facts.problem << '\n';
+    context.err << "posterctl export: " << shownName << ": " << facts.problem << '\n';
     return kFailed;
   }
   const QImage image(reinterpret_cast<const uchar*>(facts.picture.rgba.constData()),
                      facts.picture.width, facts.picture.height, facts.picture.width * 4,
                      QImage::Format_RGBA8888);
-  const QString target = QFileInfo(args.first()).absoluteFilePath();
+  const QString target = QFileInfo(args.last()).absoluteFilePath();
   QSaveFile file(target);
   if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
     context.err << "posterctl export: "
@@ -565,6 +579,10 @@ std::vector<Command> ImportCommands() {
                          "FILE.png."),
        [](QCommandLineParser& p) {
          p.addOption(SlotOfPoster());
+         p.addPositionalArgument(
+             QStringLiteral("[FILE.package]"),
+             QCoreApplication::translate("posterctl",
+                                         "A poster package to read in place of --slot NN."));
          p.addPositionalArgument(QStringLiteral("FILE.png"),
                                  QCoreApplication::translate("posterctl", "The picture to write."));
        },

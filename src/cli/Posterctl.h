@@ -47,7 +47,7 @@ struct Command {
 std::vector<Command> ImportCommands();    // import, list, delete, export
 std::vector<Command> SwitchCommands();    // disable, enable, status, where, use, set-downloads
 std::vector<Command> TemplateCommands();  // check-template, check
-std::vector<Command> CatalogueCommands();  // refresh-catalogue
+std::vector<Command> CatalogueCommands();  // refresh-catalogue, share
 
 int Run(const QStringList& arguments);
 

@@ -571,6 +571,38 @@ TEST_F(PosterctlTest, AReplaceTakesTheOldPictureOutOfTheGamesCatalogue) {
   EXPECT_EQ(Read(cache + ".bak"), after);
 }
 
+// A shared copy sits beside the slot it was made from; a plain copy of a slot poster is
+// named by check, and its picture can be taken out of it by its path.
+TEST_F(PosterctlTest, ShareWritesACopyThatSitsBesideTheSlots) {
+  ASSERT_EQ(Posterctl({"import", "--image", dir.filePath("poster.bmp"), "--name", "Sunset",
+                       "--slot", "03"})
+                .exitCode,
+            0);
+  const Outcome shared = Posterctl({"share", "--slot", "3", dir.filePath("Sunset shared.package")});
+  ASSERT_EQ(shared.exitCode, 0) << shared.err.toStdString();
+  EXPECT_TRUE(shared.out.contains("GUID")) << shared.out.toStdString();
+  EXPECT_EQ(Read(dir.filePath("Sunset shared.package")).size(), templ.size());
+  EXPECT_EQ(Posterctl({"share", "--slot", "03", posters() + "Copy.package"}).exitCode, 1);
+  EXPECT_FALSE(QFile::exists(posters() + "Copy.package"));
+  EXPECT_EQ(Posterctl({"share", "--slot", "04", dir.filePath("none.package")}).exitCode, 1);
+  EXPECT_EQ(Posterctl({"share", "--slot", "03", dir.filePath("shared.zip")}).exitCode, 1);
+  EXPECT_EQ(Posterctl({"share", dir.filePath("shared.package")}).exitCode, 2);
+
+  Write(downloads() + "/Sunset shared.package", Read(dir.filePath("Sunset shared.package")));
+  const Outcome beside = Posterctl({"check"});
+  EXPECT_EQ(beside.exitCode, 0) << beside.out.toStdString();
+
+  Write(downloads() + "/Gift.package", Read(posters() + "Sunset.slot03.package"));
+  const Outcome plain = Posterctl({"check"});
+  EXPECT_EQ(plain.exitCode, 1);
+  EXPECT_TRUE(plain.out.contains("Gift.package is a copy of someone's slot 03 poster"))
+      << plain.out.toStdString();
+  const Outcome exported =
+      Posterctl({"export", downloads() + "/Gift.package", dir.filePath("gift.png")});
+  EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+  EXPECT_EQ(QImage(dir.filePath("gift.png")).size(), QSize(256, 512));
+}
+
 TEST_F(PosterctlTest, DeleteBySlotNamesThePosterAndDeletesOnlyIt) {
   Write(posters() + "Sunset.slot03.package", "s");
   Write(posters() + "Moon.slot10.package", "m");
