@@ -14,16 +14,16 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "app/Artwork.h"
 #include "app/Controls.h"
 #include "app/PosterCard.h"
 #include "app/SaveFileDialog.h"
-#include "collection/SharePoster.h"
 #include "collection/PosterCollection.h"
+#include "collection/SharePoster.h"
 #include "common/PosterNames.h"
 #include "poster/ImportLock.h"
 #include "poster/Prompter.h"
@@ -279,8 +279,8 @@ void Form2::Share_Click() {
       QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
           .filePath(QCoreApplication::translate("Form2", "%1 (shared).package")
                         .arg(item->data(kNameRole).toString()));
-  const QString target = saveDialog_->ShowSave(this, sharetext::SaveTitle(),
-                                               sharetext::SaveFilter(), suggested);
+  const QString target =
+      saveDialog_->ShowSave(this, sharetext::SaveTitle(), sharetext::SaveFilter(), suggested);
   if (target.isEmpty()) return;
   const ShareResult shared =
       WriteSharedPoster(downloadFolder_(), posterPath, target, ShareRandom());

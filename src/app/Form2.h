@@ -23,9 +23,10 @@ class SaveFileDialog;
 // The poster manager: lists the posters of the posters folder by slot, switched-off ones
 // marked, and deletes the one whose entry the player clicks (or picks with Delete or Enter)
 // and confirms; Share writes a copy of the poster on the card that other players can put
-// beside their own posters (WriteSharedPoster). It keeps no record of its own: the list is built from the folder when the
-// window loads, after every delete, and whenever the folder changes while it is open
-// (posterctl, another copy of the tool or the game's own tools may import or delete meanwhile).
+// beside their own posters (WriteSharedPoster). It keeps no record of its own: the list is
+// built from the folder when the window loads, after every delete, and whenever the folder
+// changes while it is open (posterctl, another copy of the tool or the game's own tools may
+// import or delete meanwhile).
 class Form2 : public QWidget {
   Q_OBJECT
  public:

@@ -101,8 +101,9 @@ int Share(const Context& context, const QCommandLineParser& parser) {
   if (!parser.isSet(SlotToShare()) || args.size() != 1) {
     context.err << "posterctl share: "
                 << QCoreApplication::translate(
-                       "posterctl", "give the slot and the file to write: share --slot NN "
-                                    "FILE.package")
+                       "posterctl",
+                       "give the slot and the file to write: share --slot NN "
+                       "FILE.package")
                 << '\n';
     return kUsage;
   }
@@ -158,7 +159,9 @@ std::vector<Command> CatalogueCommands() {
        QT_TRANSLATE_NOOP("posterctl",
                          "Takes the posters' old pictures out of the game's catalogue pictures, "
                          "so the game draws them anew."),
-       [](QCommandLineParser& p) { p.addOptions({SlotToRefresh(), AllPictures()}); },
+       [](QCommandLineParser& p) {
+         p.addOptions({SlotToRefresh(), AllPictures()});
+       },
        RefreshCatalogue},
       {"share",
        QT_TRANSLATE_NOOP("posterctl",

@@ -506,8 +506,9 @@ int Export(const Context& context, const QCommandLineParser& parser) {
                        "posterctl", "give the slot and a PNG file: export --slot NN FILE.png")
                 << ' '
                 << QCoreApplication::translate(
-                       "posterctl", "Or a poster package and a PNG file: export FILE.package "
-                                    "FILE.png")
+                       "posterctl",
+                       "Or a poster package and a PNG file: export FILE.package "
+                       "FILE.png")
                 << '\n';
     return kUsage;
   }

@@ -27,8 +27,7 @@ const QString kCacheFile = QStringLiteral("ObjectThumbnails.package");
 
 QString Native(const QString& path) { return platform::NativePath(path); }
 
-CatalogueRefresh Outcome(RefreshOutcome outcome, const QString& cachePath,
-                         const QString& message) {
+CatalogueRefresh Outcome(RefreshOutcome outcome, const QString& cachePath, const QString& message) {
   CatalogueRefresh refresh;
   refresh.outcome = outcome;
   refresh.cachePath = cachePath;

@@ -30,13 +30,13 @@ struct PosterForCatalogue {
 };
 
 enum class RefreshOutcome {
-  Removed,       // the pictures were taken out (or the file moved aside)
-  NotCached,     // the cache holds no picture under the poster's keys
-  NoCache,       // no cache file beside this Downloads folder: nothing to refresh
-  GameRunning,   // the game runs or holds the file: nothing changed
-  Damaged,       // the cache file does not read as a package: nothing changed
-  UnknownKey,    // the poster's key cannot be told: nothing changed
-  Failed,        // the file could not be read, copied or written: nothing changed
+  Removed,      // the pictures were taken out (or the file moved aside)
+  NotCached,    // the cache holds no picture under the poster's keys
+  NoCache,      // no cache file beside this Downloads folder: nothing to refresh
+  GameRunning,  // the game runs or holds the file: nothing changed
+  Damaged,      // the cache file does not read as a package: nothing changed
+  UnknownKey,   // the poster's key cannot be told: nothing changed
+  Failed,       // the file could not be read, copied or written: nothing changed
 };
 
 struct CatalogueRefresh {

@@ -105,11 +105,10 @@ void CheckOtherPackages(const QString& downloadFolder, const QVector<Poster>& po
                    "posterctl export \"%1\" picture.png, import picture.png into a slot, and "
                    "remove %1.")
                    .arg(name, TwoDigits(slot),
-                        mine.isEmpty()
-                            ? QCoreApplication::translate("PostersCheck",
-                                                          "any poster you import into slot %1")
-                                  .arg(TwoDigits(slot))
-                            : mine.join(QStringLiteral(", ")));
+                        mine.isEmpty() ? QCoreApplication::translate(
+                                             "PostersCheck", "any poster you import into slot %1")
+                                             .arg(TwoDigits(slot))
+                                       : mine.join(QStringLiteral(", ")));
       told = true;
     }
     if (told) continue;

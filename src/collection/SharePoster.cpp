@@ -28,8 +28,7 @@ QString sharetext::SaveTitle() {
 
 QString sharetext::SaveFilter() {
   //: A file type in the save dialog; keep "*.package".
-  return QCoreApplication::translate("SharePoster", "Game packages") +
-         QStringLiteral("|*.package");
+  return QCoreApplication::translate("SharePoster", "Game packages") + QStringLiteral("|*.package");
 }
 
 ShareResult WriteSharedPoster(const QString& downloadFolder, const QString& posterPath,

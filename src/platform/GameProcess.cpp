@@ -8,7 +8,8 @@ bool IsGameProgramName(const QString& programName) {
   static const QRegularExpression game(QStringLiteral("^sims2((ep|sp)[0-9]+|rpc)?\\.exe$"),
                                        QRegularExpression::CaseInsensitiveOption);
   QString name = programName.trimmed();
-  name = name.mid(qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
+  name =
+      name.mid(qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
   return game.match(name).hasMatch();
 }
 

@@ -92,8 +92,7 @@ quint32 CatalogueThumbnailInstance(quint32 group, const QByteArray& modelName) {
   return Crc32((QByteArray::number(group) + modelName).trimmed().toLower());
 }
 
-CatalogueKeys CatalogueThumbnailKeys(const QByteArray& packageBytes,
-                                     const QStringList& fileNames) {
+CatalogueKeys CatalogueThumbnailKeys(const QByteArray& packageBytes, const QStringList& fileNames) {
   CatalogueKeys keys;
   const PackageIndex index = ReadPackageIndex(packageBytes);
   if (!index.readable) {
@@ -157,9 +156,8 @@ CacheEdit RemoveCatalogueThumbnails(const QByteArray& cacheBytes, const QSet<qui
   const bool longEntries = index.entrySize == dbpf::kLongEntrySize;
   // The bodies in the order they had in the file, then the index in its own order.
   QVector<int> byOffset = kept;
-  std::stable_sort(byOffset.begin(), byOffset.end(), [&](int a, int b) {
-    return index.entries[a].offset < index.entries[b].offset;
-  });
+  std::stable_sort(byOffset.begin(), byOffset.end(),
+                   [&](int a, int b) { return index.entries[a].offset < index.entries[b].offset; });
   QByteArray out = cacheBytes.left(dbpf::kHeaderSize);
   QHash<int, std::pair<qint64, qint64>> placed;  // entry -> new offset and size
   for (const int i : byOffset) {

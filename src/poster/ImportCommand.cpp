@@ -368,9 +368,9 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
                  Prompter::Icon::Stop);
   }
 
-  QString done = switchedOff ? importtext::Imported() + QLatin1Char('\n') +
-                                   importtext::ImportedSwitchedOff()
-                             : importtext::Imported();
+  QString done =
+      switchedOff ? importtext::Imported() + QLatin1Char('\n') + importtext::ImportedSwitchedOff()
+                  : importtext::Imported();
   // The game keys a catalogue picture by the poster's file name and model, neither of which a
   // replace changes, so it would go on showing the old picture.
   if (!toReplace.isEmpty()) {

@@ -36,7 +36,7 @@ struct ScenegraphReport {
   // The index entries of the textures the object's materials name, in the order followed:
   // the pictures the game draws on the model.
   QVector<int> textures;
-  QByteArray modelName;   // its entry, as written
+  QByteArray modelName;  // its entry, as written
   // Where the two slot digits of every scenegraph name lie (the first of the two), and the
   // keys hashed from those names; empty when the names carry no slot digits.
   QVector<qint64> slotDigitsAt;

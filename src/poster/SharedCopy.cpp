@@ -81,8 +81,7 @@ SharedCopy MakeSharedCopy(const QByteArray& posterBytes, quint64 random) {
     copy.error = noSlotNames;
     return copy;
   }
-  qToLittleEndian(copy.guid,
-                  bytes.data() + report.index.entries[objd].offset + objd::kGuid);
+  qToLittleEndian(copy.guid, bytes.data() + report.index.entries[objd].offset + objd::kGuid);
   if (const QStringList problems = CheckTemplate(bytes); !problems.isEmpty()) {
     copy.error = QCoreApplication::translate("SharedCopy", "The shared copy fails the check: %1")
                      .arg(problems.join(QLatin1Char(' ')));

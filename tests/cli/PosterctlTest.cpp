@@ -540,8 +540,8 @@ QByteArray CatalogueCache() {
 }
 
 TEST_F(PosterctlTest, AReplaceTakesTheOldPictureOutOfTheGamesCatalogue) {
-  const QStringList import = {"import", "--image", dir.filePath("poster.bmp"), "--name", "Sunset",
-                              "--slot", "03", "--yes"};
+  const QStringList import = {
+      "import", "--image", dir.filePath("poster.bmp"), "--name", "Sunset", "--slot", "03", "--yes"};
   ASSERT_EQ(Posterctl(import).exitCode, 0);
   const QString cache = dir.filePath("Thumbnails/ObjectThumbnails.package");
   QDir().mkpath(dir.filePath("Thumbnails"));

@@ -40,8 +40,13 @@ QByteArray SlotPoster(int slot) {
 }
 
 ResourceSpec Picture(quint32 instance, quint32 high, const QByteArray& bytes) {
-  return {QStringLiteral("picture"), thumbnails::kTypeBuyThumbnail, dbpf::kGroupLocal, instance,
-          high, -1, bytes};
+  return {QStringLiteral("picture"),
+          thumbnails::kTypeBuyThumbnail,
+          dbpf::kGroupLocal,
+          instance,
+          high,
+          -1,
+          bytes};
 }
 
 // A few entries, two of them this poster's (under either high half of the key), one a game
@@ -81,13 +86,13 @@ TEST(CatalogueKeys, APostersKeyIsMadeOfItsFileNameAndModel) {
   // The game hashes the name in lower case; a switched-off poster was loaded as ".package".
   EXPECT_EQ(CatalogueThumbnailKeys(poster, {"SUNSET.Slot03.disabled"}).instances, keys.instances);
   // Another name, or another slot's model, is another key.
-  EXPECT_FALSE(CatalogueThumbnailKeys(poster, {"Dune.slot03.package"})
-                   .instances.intersects(keys.instances));
+  EXPECT_FALSE(
+      CatalogueThumbnailKeys(poster, {"Dune.slot03.package"}).instances.intersects(keys.instances));
   EXPECT_FALSE(CatalogueThumbnailKeys(SlotPoster(4), {"Sunset.slot03.package"})
                    .instances.intersects(keys.instances));
   // Without a model there is nothing to make the key of.
-  EXPECT_FALSE(
-      CatalogueThumbnailKeys(PackageOf(FiveResourceResources()), {"A.slot01.package"}).why.isEmpty());
+  EXPECT_FALSE(CatalogueThumbnailKeys(PackageOf(FiveResourceResources()), {"A.slot01.package"})
+                   .why.isEmpty());
 }
 
 class GameFolders : public ::testing::Test {
@@ -190,11 +195,11 @@ TEST_P(CacheLeftAlone, NothingChangesAndThePlayerIsToldWhatToDo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CacheLeftAlone,
-    ::testing::Values(Untouched{"GameRunning", true, false, false, true, RefreshOutcome::GameRunning},
-                      Untouched{"FileHeldOpen", false, true, false, true, RefreshOutcome::GameRunning},
-                      Untouched{"DamagedCache", false, false, true, true, RefreshOutcome::Damaged},
-                      Untouched{"PosterWithoutModel", false, false, false, false,
-                                RefreshOutcome::UnknownKey}),
+    ::testing::Values(
+        Untouched{"GameRunning", true, false, false, true, RefreshOutcome::GameRunning},
+        Untouched{"FileHeldOpen", false, true, false, true, RefreshOutcome::GameRunning},
+        Untouched{"DamagedCache", false, false, true, true, RefreshOutcome::Damaged},
+        Untouched{"PosterWithoutModel", false, false, false, false, RefreshOutcome::UnknownKey}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

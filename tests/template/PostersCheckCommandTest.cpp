@@ -150,10 +150,12 @@ TEST_F(PostersFolder, NamesOtherPackagesThatCollideWithOurs) {
   EXPECT_EQ(run.exitCode, 1);
   const QString anna = QDir::toNativeSeparators(QStringLiteral("From Anna/Beach.slot03.package"));
   const QStringList expected = {
-      anna + " is a copy of someone's slot 03 poster: it carries slot 03's GUID and names, so it "
-             "collides with Sunset.slot03.package (the game keeps only one of them). Ask its "
-             "maker for a shared copy (posterctl share), or make it a poster of your own: "
-             "posterctl export \"" + anna + "\" picture.png",
+      anna +
+          " is a copy of someone's slot 03 poster: it carries slot 03's GUID and names, so it "
+          "collides with Sunset.slot03.package (the game keeps only one of them). Ask its "
+          "maker for a shared copy (posterctl share), or make it a poster of your own: "
+          "posterctl export \"" +
+          anna + "\" picture.png",
       "borrowed.package shares 6 scenegraph key(s) with your poster Sunset.slot03.package",
       "Lake.slot07.package is a copy of someone's slot 07 poster: it carries slot 07's GUID and "
       "names, so it collides with any poster you import into slot 07",

@@ -40,7 +40,11 @@ QSet<Key> SharedKeys(const QByteArray& bytes) {
   QSet<Key> keys;
   for (const PackageEntry& e : ReadPackageIndex(bytes).entries) {
     if (e.group != dbpf::kGroupLocal) {
-      keys << QStringLiteral("%1/%2/%3/%4").arg(e.type).arg(e.group).arg(e.instance).arg(e.resourceId);
+      keys << QStringLiteral("%1/%2/%3/%4")
+                  .arg(e.type)
+                  .arg(e.group)
+                  .arg(e.instance)
+                  .arg(e.resourceId);
     }
   }
   return keys;
