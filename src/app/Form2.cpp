@@ -80,9 +80,9 @@ Form2::Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidge
   // In the free part of the window left of the list, over the artwork's emblem.
   card_ = new PosterCard(this);
   card_->setGeometry(6, 52, 152, 142);
-  // Above the card, whose poster it shares.
+  // On the card, whose poster it shares, below its title and figures.
   //: The manager's button that writes a copy of the poster shown to give to other players.
-  CommandShare = MakeGraphicalButton(QStringLiteral("CommandShare"), {6, 26, 72, 19}, {}, this);
+  CommandShare = MakeGraphicalButton(QStringLiteral("CommandShare"), {88, 170, 64, 19}, {}, this);
   CommandShare->setText(QCoreApplication::translate("Form2", "Share..."));
   CommandShare->setFont(LayoutFont(QStringLiteral("Tahoma"), 8.25, false));
   CommandShare->setToolTip(QCoreApplication::translate(
