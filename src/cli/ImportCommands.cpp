@@ -588,6 +588,9 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
 int Export(const Context& context, const QCommandLineParser& parser) {
   const QStringList args = parser.positionalArguments();
   const bool bySlot = parser.isSet(SlotOfPoster());
+  // A package given by its path (a poster someone gave, anywhere) instead of a slot or entry.
+  const bool byPath = !bySlot && args.size() == 2 &&
+                      args.first().endsWith(QStringLiteral(".package"), Qt::CaseInsensitive);
   if (args.size() != (bySlot ? 1 : 2) ||
       !args.last().endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
     //: 'Slot-03  Sunset' is an entry as the list shows it: keep "Slot-" untranslated.
@@ -596,14 +599,22 @@ int Export(const Context& context, const QCommandLineParser& parser) {
                                                "give the slot or the entry, and a PNG file: "
                                                "export --slot NN FILE.png, or export "
                                                "'Slot-03  Sunset' FILE.png.")
+                << ' '
+                << QCoreApplication::translate("posterctl",
+                                               "Or a poster package and a PNG file: export "
+                                               "FILE.package FILE.png")
                 << '\n';
     return kUsage;
   }
-  QString fileName;
-  if (bySlot) {
+  QString path;
+  QString shownName;
+  if (byPath) {
+    path = QFileInfo(args.first()).absoluteFilePath();
+    shownName = QDir::toNativeSeparators(path);
+  } else if (bySlot) {
     int code = kFailed;
-    fileName = PosterOfSlot(context, parser, "export", &code).fileName;
-    if (fileName.isEmpty()) return code;
+    shownName = PosterOfSlot(context, parser, "export", &code).fileName;
+    if (shownName.isEmpty()) return code;
   } else {
     const QString downloadFolder = context.DownloadFolder();
     if (downloadFolder.isEmpty()) return kFailed;
@@ -613,12 +624,12 @@ int Export(const Context& context, const QCommandLineParser& parser) {
       SayNoPosterOfEntry(context, "export", args.first(), downloadFolder);
       return kFailed;
     }
-    fileName = named.first().fileName;
+    shownName = named.first().fileName;
   }
-  const QString path = PostersFolder(context.DownloadFolder()) + fileName;
+  if (!byPath) path = PostersFolder(context.DownloadFolder()) + shownName;
   const PosterFacts facts = ReadPosterFile(path);
   if (facts.picture.isNull()) {
-    context.err << "posterctl export: " << fileName << ": " << facts.problem << '\n';
+    context.err << "posterctl export: " << shownName << ": " << facts.problem << '\n';
     return kFailed;
   }
   const QImage image(reinterpret_cast<const uchar*>(facts.picture.rgba.constData()),
@@ -677,7 +688,8 @@ std::vector<Command> ImportCommands() {
          p.addPositionalArgument(
              QStringLiteral("[entry]"),
              QCoreApplication::translate("posterctl",
-                                         "In place of --slot: the entry as the manager shows it."));
+                                         "In place of --slot: the entry as the manager shows it, "
+                                         "or a poster package (FILE.package) to read."));
          p.addPositionalArgument(QStringLiteral("FILE.png"),
                                  QCoreApplication::translate("posterctl", "The picture to write."));
        },

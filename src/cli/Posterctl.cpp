@@ -46,7 +46,7 @@ QString UsageTail(const QCommandLineParser& parser) {
 
 std::vector<Command> AllCommands() {
   std::vector<Command> commands;
-  for (auto group : {ImportCommands, SwitchCommands, TemplateCommands}) {
+  for (auto group : {ImportCommands, SwitchCommands, TemplateCommands, CatalogueCommands}) {
     for (const Command& command : group()) commands.push_back(command);
   }
   return commands;

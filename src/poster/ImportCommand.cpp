@@ -455,10 +455,19 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
                  Prompter::Icon::Stop);
   }
 
-  TellAtTheEnd(switchedOff
-                   ? importtext::Imported() + QLatin1Char('\n') + importtext::ImportedSwitchedOff()
-                   : importtext::Imported(),
-               Prompter::Icon::None);
+  QString done =
+      switchedOff ? importtext::Imported() + QLatin1Char('\n') + importtext::ImportedSwitchedOff()
+                  : importtext::Imported();
+  // The game keys a catalogue picture by the poster's file name and model, neither of which a
+  // replace changes, so it would go on showing the old picture.
+  if (!toReplace.isEmpty()) {
+    QStringList loadedAs = toReplace;
+    loadedAs << posterFileName;
+    const QString note = cataloguetext::AfterReplace(
+        RemoveCataloguePictures(downloadFolder, {{package, loadedAs}}, gameWatch));
+    if (!note.isEmpty()) done += QLatin1Char('\n') + note;
+  }
+  TellAtTheEnd(done, Prompter::Icon::None);
   return {ImportOutcome::Imported, {}, posterPath, fittedSource};
 }
 

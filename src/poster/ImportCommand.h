@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "collection/CatalogueRefresh.h"
 #include "collection/PostersJournal.h"
 #include "poster/BitmapSelection.h"
 #include "poster/ImportLock.h"
@@ -109,6 +110,10 @@ class ImportCommand {
 
   // Each step of the change to the posters folder (StepHook).
   StepHook onStep;
+
+  // How a running game is found before a replaced poster's old catalogue picture is taken
+  // out of the game's cache.
+  GameWatch gameWatch = GameWatch::System();
 
  private:
   ImportResult Run(const Places& places, const PosterValues& values, const ChosenBitmap& picture);

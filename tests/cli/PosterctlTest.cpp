@@ -27,6 +27,9 @@
 #include "TextureFiles.h"
 #include "common/PosterNames.h"
 #include "platform/UserSettings.h"
+#include "poster/CatalogueCache.h"
+#include "poster/PackageIndex.h"
+#include "template/PackageWriter.h"
 
 #ifdef Q_OS_UNIX
 #include <pty.h>
@@ -609,6 +612,81 @@ TEST_F(PosterctlTest, ListLinesUpWideNames) {
   EXPECT_TRUE(run.out.contains("02    Sunset    on ")) << run.out.toStdString();
   EXPECT_TRUE(run.out.contains(QString::fromUtf8("03    Ele\u0301       off")))
       << run.out.toStdString();
+}
+
+// The game's catalogue pictures beside the Downloads folder: one of a game object, one of
+// "Sunset" in slot 03 (its key worked out apart from the code, docs/catalogue-pictures.md).
+QByteArray CatalogueCache() {
+  using velvane::templategen::ResourceSpec;
+  const quint32 type = velvane::thumbnails::kTypeBuyThumbnail;
+  return velvane::templategen::WritePackage(
+             {ResourceSpec{"game", type, 0xFFFFFFFF, 0xD126EF9C, 0x7F8905AA, -1, "game object"},
+              ResourceSpec{"ours", type, 0xFFFFFFFF, 0x2124C85C, 0x7FAFA43F, -1, "old sunset"}})
+      .bytes;
+}
+
+TEST_F(PosterctlTest, AReplaceTakesTheOldPictureOutOfTheGamesCatalogue) {
+  const QStringList import = {
+      "import", "--image", dir.filePath("poster.bmp"), "--name", "Sunset", "--slot", "03", "--yes"};
+  ASSERT_EQ(Posterctl(import).exitCode, 0);
+  const QString cache = dir.filePath("Thumbnails/ObjectThumbnails.package");
+  QDir().mkpath(dir.filePath("Thumbnails"));
+  Write(cache, CatalogueCache());
+
+  const Outcome replaced = Posterctl(import);
+  ASSERT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
+  EXPECT_TRUE(replaced.out.contains("Poster Imported! Enjoy")) << replaced.out.toStdString();
+  EXPECT_TRUE(replaced.out.contains("kept 1 old picture(s) of this poster"))
+      << replaced.out.toStdString();
+  EXPECT_EQ(Read(cache + ".bak"), CatalogueCache());
+  const QByteArray after = Read(cache);
+  const velvane::PackageIndex index = velvane::ReadPackageIndex(after);
+  ASSERT_EQ(index.entries.size(), 1);
+  EXPECT_EQ(after.mid(index.entries[0].offset, index.entries[0].size), "game object");
+
+  // On request: nothing left of slot 03, then the whole file moved aside.
+  const Outcome again = Posterctl({"refresh-catalogue", "--slot", "3"});
+  EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+  EXPECT_TRUE(again.out.contains("Ctrl+right-click")) << again.out.toStdString();
+  EXPECT_EQ(Read(cache), after);
+  EXPECT_EQ(Posterctl({"refresh-catalogue", "--slot", "04"}).exitCode, 1);
+  EXPECT_EQ(Posterctl({"refresh-catalogue", "--slot", "3", "--all"}).exitCode, 2);
+  const Outcome all = Posterctl({"refresh-catalogue", "--all"});
+  EXPECT_EQ(all.exitCode, 0) << all.err.toStdString();
+  EXPECT_FALSE(QFile::exists(cache));
+  EXPECT_EQ(Read(cache + ".bak"), after);
+}
+
+// A shared copy sits beside the slot it was made from; a plain copy of a slot poster is
+// named by check, and its picture can be taken out of it by its path.
+TEST_F(PosterctlTest, ShareWritesACopyThatSitsBesideTheSlots) {
+  ASSERT_EQ(Posterctl({"import", "--image", dir.filePath("poster.bmp"), "--name", "Sunset",
+                       "--slot", "03"})
+                .exitCode,
+            0);
+  const Outcome shared = Posterctl({"share", "--slot", "3", dir.filePath("Sunset shared.package")});
+  ASSERT_EQ(shared.exitCode, 0) << shared.err.toStdString();
+  EXPECT_TRUE(shared.out.contains("GUID")) << shared.out.toStdString();
+  EXPECT_EQ(Read(dir.filePath("Sunset shared.package")).size(), templ.size());
+  EXPECT_EQ(Posterctl({"share", "--slot", "03", posters() + "Copy.package"}).exitCode, 1);
+  EXPECT_FALSE(QFile::exists(posters() + "Copy.package"));
+  EXPECT_EQ(Posterctl({"share", "--slot", "04", dir.filePath("none.package")}).exitCode, 1);
+  EXPECT_EQ(Posterctl({"share", "--slot", "03", dir.filePath("shared.zip")}).exitCode, 1);
+  EXPECT_EQ(Posterctl({"share", dir.filePath("shared.package")}).exitCode, 2);
+
+  Write(downloads() + "/Sunset shared.package", Read(dir.filePath("Sunset shared.package")));
+  const Outcome beside = Posterctl({"check"});
+  EXPECT_EQ(beside.exitCode, 0) << beside.out.toStdString();
+
+  Write(downloads() + "/Gift.package", Read(posters() + "Sunset.slot03.package"));
+  const Outcome plain = Posterctl({"check"});
+  EXPECT_EQ(plain.exitCode, 1);
+  EXPECT_TRUE(plain.out.contains("Gift.package is a copy of someone's slot 03 poster"))
+      << plain.out.toStdString();
+  const Outcome exported =
+      Posterctl({"export", downloads() + "/Gift.package", dir.filePath("gift.png")});
+  EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+  EXPECT_EQ(QImage(dir.filePath("gift.png")).size(), QSize(256, 512));
 }
 
 TEST_F(PosterctlTest, DeleteBySlotNamesThePosterAndDeletesOnlyIt) {
