@@ -37,6 +37,10 @@ QImage Preview(const QImage& poster) {
 QPixmap Swatch(const QColor& colour) {
   QPixmap swatch(16, 16);
   swatch.fill(colour);
+  // Outlined, so white shows on a white button.
+  QPainter painter(&swatch);
+  painter.setPen(Qt::darkGray);
+  painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
   return swatch;
 }
 
@@ -146,7 +150,9 @@ class CropFrame : public QWidget {
 FitDialog::FitDialog(const FitQuestion& question, QWidget* parent)
     // The picture as the size check read it (kept while the choice is made): upright, and a
     // photo reduced as the fitting will fit it.
-    : QDialog(parent), picture_(picture::LoadChosenPicture(question.picturePath).image) {
+    : QDialog(parent),
+      picture_(picture::LoadChosenPicture(question.picturePath).image),
+      transparent_(question.transparent) {
   setObjectName(QStringLiteral("FitDialog"));
   setWindowTitle(MessageBoxPrompter::kTitle);
   setModal(true);
@@ -154,6 +160,8 @@ FitDialog::FitDialog(const FitQuestion& question, QWidget* parent)
   auto* text =
       new QLabel(QString(question.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   text->setTextFormat(Qt::PlainText);
+  // A long sentence (a transparent picture's) wraps rather than widens the dialog.
+  text->setWordWrap(true);
   fill_ = new QRadioButton(fittext::Fill());
   fill_->setObjectName(QStringLiteral("Fill"));
   whole_ = new QRadioButton(fittext::Whole());
@@ -168,7 +176,7 @@ FitDialog::FitDialog(const FitQuestion& question, QWidget* parent)
     preview->setFrameShape(QFrame::Box);
     preview->setAlignment(Qt::AlignCenter);
   }
-  barButton_ = new QPushButton(fittext::BarColour());
+  barButton_ = new QPushButton(transparent_ ? fittext::BackgroundColour() : fittext::BarColour());
   barButton_->setObjectName(QStringLiteral("BarColour"));
   barButton_->setIcon(Swatch(barColour_));
   connect(barButton_, &QPushButton::clicked, this, &FitDialog::ChooseBarColour);
@@ -196,11 +204,24 @@ FitDialog::FitDialog(const FitQuestion& question, QWidget* parent)
   choices->addWidget(frame_, 2, 0, Qt::AlignTop | Qt::AlignHCenter);
   choices->addWidget(fillPreview_, 2, 1, Qt::AlignHCenter);
   choices->addWidget(wholePreview_, 2, 2, Qt::AlignHCenter);
-  choices->addWidget(barButton_, 3, 2, Qt::AlignHCenter | Qt::AlignTop);
+  // Below the preview that shows its colour: of a poster-sized picture, the only one.
+  choices->addWidget(barButton_, 3, question.posterSized() ? 1 : 2,
+                     Qt::AlignHCenter | Qt::AlignTop);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   //: The button that fits the picture to the poster as chosen.
   buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("FitDialog", "Fit"));
+  if (question.posterSized()) {
+    // Nothing to fit: the picture as it will be, and the colour under it.
+    for (QWidget* unused : {static_cast<QWidget*>(fill_), static_cast<QWidget*>(whole_),
+                            static_cast<QWidget*>(frame_), static_cast<QWidget*>(frameText),
+                            static_cast<QWidget*>(wholePreview_)}) {
+      unused->hide();
+    }
+    //: The button that takes a transparent picture laid on the chosen colour.
+    buttons->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("FitDialog", "Use this picture"));
+  }
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -218,8 +239,13 @@ FitDialog::FitDialog(const FitQuestion& question, QWidget* parent)
       this);
   ShowFillPreview();
   ShowWholePreview();
-  // The arrow keys move the frame from the start; Enter still fits.
-  frame_->setFocus(Qt::OtherFocusReason);
+  // The arrow keys move the frame from the start; Enter still fits. Without a frame, Enter
+  // takes the picture (rather than opening the colour chooser).
+  if (question.posterSized()) {
+    buttons->button(QDialogButtonBox::Ok)->setFocus(Qt::OtherFocusReason);
+  } else {
+    frame_->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 FitDialog::~FitDialog() = default;
@@ -233,7 +259,11 @@ void FitDialog::SetBarColour(const QColor& colour) {
   if (!colour.isValid()) return;
   barColour_ = colour;
   barButton_->setIcon(Swatch(colour));
-  whole_->setChecked(true);  // the bars belong to the whole picture
+  if (transparent_) {
+    ShowFillPreview();  // the colour shows through the picture in either choice
+  } else {
+    whole_->setChecked(true);  // the bars belong to the whole picture
+  }
   ShowWholePreview();
 }
 
@@ -242,8 +272,8 @@ void FitDialog::SetCropAt(QPointF cropAt) { frame_->SetCentre(cropAt); }
 bool FitDialog::previewsShown() const { return !fillMaker_->busy() && !wholeMaker_->busy(); }
 
 void FitDialog::ShowFillPreview() {
-  fillMaker_->Request([picture = picture_, at = frame_->centre()] {
-    return Preview(picture::FitToPoster(picture, PictureFit::Fill, 0, at));
+  fillMaker_->Request([picture = picture_, at = frame_->centre(), colour = barColour_.rgb()] {
+    return Preview(picture::FitToPoster(picture, PictureFit::Fill, colour, at));
   });
 }
 
@@ -254,7 +284,7 @@ void FitDialog::ShowWholePreview() {
 }
 
 void FitDialog::ChooseBarColour() {
-  SetBarColour(QColorDialog::getColor(barColour_, this, fittext::BarColour()));
+  SetBarColour(QColorDialog::getColor(barColour_, this, barButton_->text()));
 }
 
 }  // namespace velvane

@@ -20,7 +20,9 @@ class CropFrame;
 // each with a half-size preview of the poster it makes, the colour of the bars, and the
 // photo with the poster's frame on it, which the player drags (or moves with the arrow keys)
 // to choose what filling keeps. The previews are made off the window's thread from the
-// picture as the fitting reads it, so the working bitmap is exactly what they show.
+// picture as the fitting reads it, so the working bitmap is exactly what they show. A
+// transparent picture is shown laid on the colour, which then serves both choices; one of the
+// poster's size is asked only for the colour, with its one preview.
 class FitDialog : public QDialog {
   Q_OBJECT
  public:
@@ -41,7 +43,8 @@ class FitDialog : public QDialog {
   void ChooseBarColour();
 
   QImage picture_;
-  QColor barColour_ = Qt::black;
+  QColor barColour_ = Qt::white;
+  bool transparent_ = false;  // the colour lies under the picture in both choices
   QRadioButton* fill_ = nullptr;
   QRadioButton* whole_ = nullptr;
   QLabel* fillPreview_ = nullptr;

@@ -28,7 +28,9 @@
 #include "common/WebAddress.h"
 #include "games/ChosenDownloadFolder.h"
 #include "games/GameChoice.h"
+#include "games/GameSystem.h"
 #include "import/WorkingRoom.h"
+#include "package/TemplatePatch.h"
 #include "picture/PictureInput.h"
 #include "platform/FileOps.h"
 #include "settings/SettingsStore.h"
@@ -40,6 +42,13 @@ namespace {
 const QString kArial = QStringLiteral("Arial");
 const QString kTahoma = QStringLiteral("Tahoma");
 constexpr qreal kLayoutPoints = 8.25;  // the designer's 8.25 pt, as in the layout
+
+// The preview frames the whole poster (256 x 512 inside a 1-pixel border, from 48 down), so
+// the window reaches down to its frame's bottom line; the banner lies along the bottom edge.
+const QRect kPreview(168, 48, 258, 514);
+constexpr int kWindowWidth = 426;
+constexpr int kWindowHeight = 48 + 514;
+constexpr int kBannerHeight = 59;
 
 QString SwitchTip() {
   //: The tooltip of the "Posters Enabled" switch.
@@ -102,7 +111,7 @@ Form1::Form1(const Form1Context& context, QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Velvane Posters"));
   setWindowIcon(QIcon(artwork::kIcon));
-  setFixedSize(426, 537);
+  setFixedSize(kWindowWidth, kWindowHeight);
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
   setPalette(white);
@@ -146,12 +155,13 @@ void Form1::BuildLayout() {
 
   MakeLabel(QStringLiteral("Label3"), QCoreApplication::translate("Form1", "Poster Name"),
             {16, 208, 129, 17}, labelFont, Qt::black, this);
-  Text1 = MakeTextBox(QStringLiteral("Text1"), {16, 224, 137, 19}, QStringLiteral("Poster Name"),
-                      50, this);
+  // The boxes start empty: a hint in the player's language is no name to write into the game.
+  Text1 = MakeTextBox(QStringLiteral("Text1"), {16, 224, 137, 19}, {}, 50, this);
+  Text1->setPlaceholderText(QCoreApplication::translate("Form1", "Poster Name"));
   MakeLabel(QStringLiteral("Label4"), QCoreApplication::translate("Form1", "Author Name"),
             {16, 248, 129, 17}, labelFont, Qt::black, this);
-  Text2 = MakeTextBox(QStringLiteral("Text2"), {16, 264, 137, 19}, QStringLiteral("Author Name"),
-                      16, this);
+  Text2 = MakeTextBox(QStringLiteral("Text2"), {16, 264, 137, 19}, {}, 16, this);
+  Text2->setPlaceholderText(QCoreApplication::translate("Form1", "Author Name"));
   MakeLabel(QStringLiteral("Label7"), QCoreApplication::translate("Form1", "Price"),
             {16, 288, 73, 17}, labelFont, QColor(), this);
   Text3 = MakeTextBox(QStringLiteral("Text3"), {56, 288, 73, 19}, QStringLiteral("1000"), 5, this);
@@ -173,11 +183,12 @@ void Form1::BuildLayout() {
                                  artwork::kImportFace, this);
   Command1 = MakeGraphicalButton(QStringLiteral("Command1"), {16, 450, 137, 25},
                                  artwork::kManagerFace, this);
-  Image6 = new ImageBox(QStringLiteral("Image6"), {0, 480, 428, 59}, true, this);
+  Image6 = new ImageBox(QStringLiteral("Image6"), {0, kWindowHeight - kBannerHeight, 428, 59}, true,
+                        this);
   Image6->SetPicture(QImage(artwork::kBanner));
   Image6->setCursor(Qt::PointingHandCursor);
   // The preview hangs over the banner's right-hand part: the poster matters more there.
-  Image1 = new ImageBox(QStringLiteral("Image1"), {168, 48, 258, 514}, true, this);
+  Image1 = new ImageBox(QStringLiteral("Image1"), kPreview, true, this);
 
   // Beyond the right edge: unseen, but the switch keeps its place in the tab order.
   Check1 = new SwitchBox(QStringLiteral("Check1"), this);
@@ -295,6 +306,13 @@ void Form1::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   QPainter painter(this);
   painter.drawPixmap(0, 0, background_);
+  // The background picture ends above the banner: its last row carries the left panel and its
+  // edge on down.
+  const int gap = Image6->y() - background_.height();
+  if (gap > 0 && !background_.isNull()) {
+    painter.drawPixmap(QRect(0, background_.height(), background_.width(), gap), background_,
+                       QRect(0, background_.height() - 1, background_.width(), 1));
+  }
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {
@@ -424,8 +442,11 @@ void Form1::Command2_Click() {
   values.funRating = Combo1->currentText();
   values.roomRating = Combo2->currentText();
   values.slot = Combo3->currentText();
-  const ImportResult result = import_.Command2_Click(
-      {context_.appFolder, Text4->text(), WorkFolder()}, values, {SourceBitmapPath, picture_});
+  // Paths are measured as the game names them: under Wine, by the prefix's drive.
+  const QString gameFolder = context_.game ? context_.game->GamePath(Text4->text()) : QString();
+  const ImportResult result =
+      import_.Command2_Click({context_.appFolder, Text4->text(), WorkFolder(), gameFolder}, values,
+                             {SourceBitmapPath, picture_});
   if (!result.fittedSourcePath.isEmpty()) RememberSourceBitmap(result.fittedSourcePath);
   // The manager may have been opened while the converter ran.
   if (manager_) manager_->Refresh();
@@ -434,7 +455,12 @@ void Form1::Command2_Click() {
   Command2->setEnabled(true);
   // The window's own focus widget, not the application's: a message box may still hold
   // that, and the window takes its focus widget back when it is active again.
-  if (hadFocus && (focusWidget() == movedTo || !focusWidget())) {
+  if (result.outcome == ImportOutcome::CatalogueDeclined) {
+    // Back to the box the catalogue would show otherwise, to change it.
+    QLineEdit* box = CatalogueTitle(values.name) != values.name ? Text1 : Text2;
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+  } else if (hadFocus && (focusWidget() == movedTo || !focusWidget())) {
     Command2->setFocus(Qt::OtherFocusReason);
   }
 }

@@ -53,7 +53,7 @@ struct Form1Context {
   GameQuestion* gameQuestion = nullptr;
 };
 
-// The main window: a frameless 426 x 537 surface with the poster fields, the preview, the
+// The main window: a frameless 426 x 562 surface with the poster fields, the preview, the
 // buttons to the other actions and its own window controls. Its widgets carry the control
 // names (Command2, Text1, Combo3, ...) as object names.
 class Form1 : public QWidget {

@@ -12,16 +12,20 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "app/Artwork.h"
 #include "app/Controls.h"
 #include "app/PosterCard.h"
+#include "app/SaveFileDialog.h"
 #include "collection/ImportLock.h"
 #include "collection/PosterCollection.h"
 #include "collection/PosterFileNames.h"
+#include "collection/SharePoster.h"
 #include "common/Prompter.h"
 
 namespace velvane {
@@ -76,6 +80,18 @@ Form2::Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidge
   // In the free part of the window left of the list, over the artwork's emblem.
   card_ = new PosterCard(this);
   card_->setGeometry(6, 52, 152, 142);
+  // On the card, whose poster it shares, below its title and figures.
+  //: The manager's button that writes a copy of the poster shown to give to other players.
+  CommandShare = MakeGraphicalButton(QStringLiteral("CommandShare"), {88, 170, 64, 19}, {}, this);
+  CommandShare->setText(QCoreApplication::translate("Form2", "Share..."));
+  CommandShare->setFont(LayoutFont(QStringLiteral("Tahoma"), 8.25, false));
+  CommandShare->setToolTip(QCoreApplication::translate(
+      "Form2",
+      "Saves a copy of the poster shown, with an identity of its own, to give to other "
+      "players: it goes beside their own posters without replacing one."));
+  connect(CommandShare, &QPushButton::clicked, this, &Form2::Share_Click);
+  desktopSaveDialog_ = std::make_unique<DesktopSaveDialog>();
+  saveDialog_ = desktopSaveDialog_.get();
 
   connect(Image5, &ImageBox::clicked, this, &Form2::Image5_Click);
   // A click on an entry, or Delete or Enter on the current one, asks; moving through the list
@@ -103,6 +119,8 @@ Form2::Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidge
   }
   Listing(Place::None);
 }
+
+Form2::~Form2() = default;
 
 void Form2::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
@@ -243,6 +261,31 @@ void Form2::AskToDelete(const PosterEntry& entry) {
 }
 
 void Form2::Image5_Click() { close(); }
+
+void Form2::Share_Click() {
+  const QListWidgetItem* item = List1->currentItem();
+  if (item == nullptr) {
+    prompter_.Inform(QCoreApplication::translate(
+                         "Form2",
+                         "Choose the poster to share first: move to it in the list with the "
+                         "arrow keys, so the card shows it."),
+                     Prompter::Icon::None);
+    return;
+  }
+  const QString posterPath =
+      PostersFolder(downloadFolder_()) + item->data(kFileNameRole).toString();
+  //: The file name offered for a shared copy; %1 is the poster's name.
+  const QString suggested =
+      QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+          .filePath(QCoreApplication::translate("Form2", "%1 (shared).package")
+                        .arg(item->data(kNameRole).toString()));
+  const QString target =
+      saveDialog_->ShowSave(this, sharetext::SaveTitle(), sharetext::SaveFilter(), suggested);
+  if (target.isEmpty()) return;
+  const ShareResult shared =
+      WriteSharedPoster(downloadFolder_(), posterPath, target, ShareRandom());
+  prompter_.Inform(shared.message, shared.ok ? Prompter::Icon::None : Prompter::Icon::Stop);
+}
 
 void Form2::ShowPosterOf(const QListWidgetItem* item) {
   if (item == nullptr) {

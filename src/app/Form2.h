@@ -4,10 +4,12 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QFileSystemWatcher;
 class QListWidget;
 class QListWidgetItem;
+class QPushButton;
 class QTimer;
 
 namespace velvane {
@@ -16,21 +18,28 @@ struct PosterEntry;
 class ImageBox;
 class PosterCard;
 class Prompter;
+class SaveFileDialog;
 
 // The poster manager: lists the posters of the posters folder by slot, switched-off ones
 // marked, and deletes the one whose entry the player clicks (or picks with Delete or Enter)
-// and confirms. It keeps no record of its own: the list is built from the folder when the
-// window loads, after every delete, and whenever the folder changes while it is open
-// (posterctl, another copy of the tool or the game's own tools may import or delete meanwhile).
+// and confirms; Share writes a copy of the poster on the card that other players can put
+// beside their own posters (WriteSharedPoster). It keeps no record of its own: the list is
+// built from the folder when the window loads, after every delete, and whenever the folder
+// changes while it is open (posterctl, another copy of the tool or the game's own tools may
+// import or delete meanwhile).
 class Form2 : public QWidget {
   Q_OBJECT
  public:
   // `downloadFolder` gives the main window's download folder at each use.
   Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidget* parent = nullptr);
+  ~Form2() override;
 
   // Builds the list again from the folder (an import that was under way when the window
   // opened has ended).
   void Refresh() { Listing(Place::Keep); }
+
+  // Where Share asks for the file to write; the desktop's dialog unless a test gives its own.
+  void SetSaveDialog(SaveFileDialog* dialog) { saveDialog_ = dialog; }
 
  signals:
   // The window has been unloaded (closed and about to be deleted).
@@ -52,6 +61,9 @@ class Form2 : public QWidget {
   void RequestDelete(const QListWidgetItem* item);
   void AskToDelete(const PosterEntry& entry);
   void Image5_Click();
+  // Writes a shared copy of the poster the card shows (the current entry), where the player
+  // chooses.
+  void Share_Click();
   // The card shows the entry under the mouse, else the current entry.
   void ShowPosterOf(const QListWidgetItem* item);
   QListWidgetItem* ItemUnderMouse() const;
@@ -62,6 +74,9 @@ class Form2 : public QWidget {
   QListWidget* List1 = nullptr;
   ImageBox* Image5 = nullptr;
   PosterCard* card_ = nullptr;
+  QPushButton* CommandShare = nullptr;
+  std::unique_ptr<SaveFileDialog> desktopSaveDialog_;
+  SaveFileDialog* saveDialog_ = nullptr;
   QFileSystemWatcher* watcher_ = nullptr;
   QTimer* relist_ = nullptr;
   bool asking_ = false;

@@ -16,7 +16,10 @@
 #include "collection/ManagerEntryText.h"
 #include "collection/PosterCollection.h"
 #include "collection/PosterFileNames.h"
+#include "common/DisplayWidth.h"
+
 #include "common/PosterNumbers.h"
+#include "games/PlayersGames.h"
 #include "import/BitmapSelection.h"
 #include "import/ImportCommand.h"
 #include "import/PictureImport.h"
@@ -51,9 +54,14 @@ QCommandLineOption Fit() {
           QStringLiteral("cover|contain")};
 }
 QCommandLineOption Bars() {
-  return {QStringLiteral("bars"),
-          QCoreApplication::translate("posterctl", "The bars' colour (#RRGGBB or a name)."),
-          QStringLiteral("COLOUR"), QStringLiteral("#000000")};
+  return {
+      QStringLiteral("bars"),
+      QCoreApplication::translate("posterctl", "The bars' colour (#RRGGBB or a name).") +
+          QLatin1Char(' ') +
+          //: Follows "The bars' colour (#RRGGBB or a name)." in the help of --bars.
+          QCoreApplication::translate(
+              "posterctl", "A picture's transparent parts are laid on it too; white if not given."),
+      QStringLiteral("COLOUR"), QStringLiteral("#ffffff")};
 }
 QCommandLineOption CropAt() {
   //: "top, bottom, left, right" are the option's values, typed as they are.
@@ -65,8 +73,29 @@ QCommandLineOption CropAt() {
           QStringLiteral("X,Y"), QStringLiteral("0.5,0.5")};
 }
 
-// The --fit and --bars flags; nothing when --fit is not given. False on a wrong value.
-bool FitFromFlags(const Context& context, const QCommandLineParser& parser,
+// The --bars colour: the bars of --fit contain, and what a transparent picture is laid on,
+// with --fit or without. False on a wrong value.
+bool BarsFromFlags(const Context& context, const QCommandLineParser& parser, quint32& colour) {
+  // Qt reads "#ff000080" as #AARRGGBB (navy): bars are opaque, so a colour with an alpha part
+  // is refused rather than read as another colour.
+  const QString barsText = parser.value(Bars()).trimmed();
+  const QColor bars(barsText);
+  const bool hasAlpha = barsText.startsWith(QLatin1Char('#')) && barsText.size() == 9;
+  if (!bars.isValid() || hasAlpha) {
+    context.err << "posterctl import: "
+                << QCoreApplication::translate(
+                       "posterctl", "'%1' is not a colour (#RRGGBB or a name such as black).")
+                       .arg(parser.value(Bars()))
+                << '\n';
+    return false;
+  }
+  colour = bars.rgb() & 0xFFFFFFu;
+  return true;
+}
+
+// The --fit flags, with the --bars colour; nothing when --fit is not given. False on a wrong
+// value.
+bool FitFromFlags(const Context& context, const QCommandLineParser& parser, quint32 barColour,
                   std::optional<FitAnswer>& answer) {
   if (!parser.isSet(Fit())) {
     if (!parser.isSet(CropAt())) return true;
@@ -77,6 +106,7 @@ bool FitFromFlags(const Context& context, const QCommandLineParser& parser,
   }
   const QString mode = parser.value(Fit()).toLower();
   FitAnswer fit;
+  fit.barColour = barColour;
   if (mode == QLatin1String("cover") || mode == QLatin1String("fill")) {
     fit.fit = PictureFit::Fill;
   } else if (mode == QLatin1String("contain") || mode == QLatin1String("whole")) {
@@ -95,20 +125,6 @@ bool FitFromFlags(const Context& context, const QCommandLineParser& parser,
                 << '\n';
     return false;
   }
-  // Qt reads "#ff000080" as #AARRGGBB (navy): bars are opaque, so a colour with an alpha part
-  // is refused rather than read as another colour.
-  const QString barsText = parser.value(Bars()).trimmed();
-  const QColor bars(barsText);
-  const bool hasAlpha = barsText.startsWith(QLatin1Char('#')) && barsText.size() == 9;
-  if (!bars.isValid() || hasAlpha) {
-    context.err << "posterctl import: "
-                << QCoreApplication::translate(
-                       "posterctl", "'%1' is not a colour (#RRGGBB or a name such as black).")
-                       .arg(parser.value(Bars()))
-                << '\n';
-    return false;
-  }
-  fit.barColour = bars.rgb() & 0xFFFFFFu;
   const std::optional<QPointF> cropAt = CropAtFromText(parser.value(CropAt()));
   if (!cropAt) {
     context.err << "posterctl import: "
@@ -199,8 +215,10 @@ int Import(const Context& context, const QCommandLineParser& parser) {
       return kUsage;
     }
   }
+  quint32 barColour = 0;
+  if (!BarsFromFlags(context, parser, barColour)) return kUsage;
   std::optional<FitAnswer> fit;
-  if (!FitFromFlags(context, parser, fit)) return kUsage;
+  if (!FitFromFlags(context, parser, barColour, fit)) return kUsage;
   // Nothing changes, the working bitmap included, for a name that cannot be imported.
   if (const QString reason = ImportCommand::RefusedValuesReason(values); !reason.isEmpty()) {
     context.err << reason << '\n';
@@ -209,12 +227,36 @@ int Import(const Context& context, const QCommandLineParser& parser) {
 
   const QString downloadFolder = context.DownloadFolder();
   if (downloadFolder.isEmpty()) return kFailed;
+  // Measured as the game names the folder: under Wine, by the drive of the game's prefix.
+  const ImportCommand::Places places{
+      context.appFolder, downloadFolder, {}, FindPlayersGameSystem()->GamePath(downloadFolder)};
+  if (const QString reason = ImportCommand::RefusedPathReason(places, values); !reason.isEmpty()) {
+    context.err << "posterctl import: " << reason << '\n';
+    return kFailed;
+  }
+  // Said here rather than asked: a script gets its poster, and a player reads the line. Only a
+  // poster without any title waits for --yes.
+  if (const QString note = importtext::CatalogueNote(values); !note.isEmpty()) {
+    for (const QString& line : note.split(QLatin1Char('\n'))) {
+      context.err << "posterctl import: " << line << '\n';
+    }
+    if (importtext::CatalogueTitleEmpty(values) && !parser.isSet(Yes())) {
+      context.err << "posterctl import: "
+                  << QCoreApplication::translate(
+                         "posterctl",
+                         "nothing was imported. Give a name the catalogue can show, or add --yes "
+                         "to import the poster without a title.")
+                  << '\n';
+      return kFailed;
+    }
+  }
 
   const QString workFolder = context.WorkFolder();
   if (workFolder.isEmpty()) return kFailed;
 
   TerminalPrompter prompter(context.out, context.err, parser.isSet(Yes()));
   prompter.fitAnswer = fit;
+  prompter.barColour = barColour;
   SettingsStore settings;
   const QString image = QFileInfo(parser.value(Image())).absoluteFilePath();
   // The picture is decoded once, for its size check and its fitting alike.
@@ -237,11 +279,14 @@ int Import(const Context& context, const QCommandLineParser& parser) {
 
   // The window's picture and working bitmap change only when the poster is written.
   ImportCommand command(prompter);
+  command.askAboutCatalogue = false;  // said above
   command.lockMode = ImportLock::Mode::WaitIfBusy;
   command.settings = &settings;
   command.onWait = [&](const QString& message) { context.err << message << Qt::endl; };
-  const ImportResult result = ImportPicture(
-      command, {context.appFolder, downloadFolder, workFolder}, values, chosen, settings, prompter);
+  ImportCommand::Places importPlaces = places;
+  importPlaces.workFolder = workFolder;
+  const ImportResult result =
+      ImportPicture(command, importPlaces, values, chosen, settings, prompter);
   switch (result.outcome) {
     case ImportOutcome::Imported:
       context.out << QDir::toNativeSeparators(result.posterPath) << '\n';
@@ -345,8 +390,9 @@ int List(const Context& context, const QCommandLineParser& parser) {
   const QString on = QCoreApplication::translate("posterctl", "on");
   //: A poster's state in 'posterctl list': switched off (the game does not load it).
   const QString off = QCoreApplication::translate("posterctl", "off");
+  // By the columns a terminal gives each text: a Japanese name takes two a character.
   auto widen = [](Column& column, const QString& value) {
-    column.width = std::max({column.width, int(column.heading.size()), int(value.size())});
+    column.width = std::max({column.width, DisplayWidth(column.heading), DisplayWidth(value)});
   };
   widen(state, on);
   widen(state, off);
@@ -358,7 +404,7 @@ int List(const Context& context, const QCommandLineParser& parser) {
     widen(room, Number(facts[i].roomRating));
   }
   auto cell = [](const Column& column, const QString& value) {
-    return column.right ? value.rightJustified(column.width) : value.leftJustified(column.width);
+    return PadToWidth(value, column.width, column.right);
   };
   const QString gap = QStringLiteral("  ");
   //: A column heading of 'posterctl list': the poster's title in the game's catalogue.
@@ -378,10 +424,11 @@ int List(const Context& context, const QCommandLineParser& parser) {
   return kDone;
 }
 
-// The one poster file of `kind` in the slot --slot names, or an empty file name after
-// saying why there is none (the exit code is then in *code).
+// The poster in the slot --slot names: its enabled one, or without any its switched-off one.
+// An empty file name after saying why there is none or which to give instead (the exit code
+// is then in *code).
 PosterFile PosterOfSlot(const Context& context, const QCommandLineParser& parser,
-                        const char* command, bool switchedOffToo, int* code) {
+                        const char* command, int* code) {
   *code = kFailed;
   const std::optional<QString> slot = SlotFromTypedText(parser.value(SlotOfPoster()));
   if (!slot) {
@@ -401,7 +448,7 @@ PosterFile PosterOfSlot(const Context& context, const QCommandLineParser& parser
   for (const PosterFile& file : inSlot) {
     if (file.enabled) candidates << file;
   }
-  if (candidates.isEmpty() && switchedOffToo) candidates = inSlot;
+  if (candidates.isEmpty()) candidates = inSlot;
   if (candidates.size() == 1) return candidates.first();
 
   const QString folder = platform::NativePath(PostersFolder(downloadFolder));
@@ -409,20 +456,30 @@ PosterFile PosterOfSlot(const Context& context, const QCommandLineParser& parser
     //: %1 is a slot (01 to 10), %2 the posters folder.
     context.err << "posterctl " << command << ": "
                 << QCoreApplication::translate("posterctl", "there is no poster in slot %1 in %2.")
-                       .arg(*slot, folder);
-    if (!inSlot.isEmpty()) {
-      //: %1 is the file of a poster in the slot, which is switched off.
-      context.err << ' '
-                  << QCoreApplication::translate(
-                         "posterctl",
-                         "%1 there is switched off ('posterctl enable' switches posters on).")
-                         .arg(inSlot.first().fileName);
-    }
-    context.err << '\n';
+                       .arg(*slot, folder)
+                << '\n';
     return {};
   }
   QStringList names;
   for (const PosterFile& file : candidates) names << file.fileName;
+  if (QLatin1String(command) == QLatin1String("export")) {
+    QStringList entries;
+    for (const PosterFile& file : candidates) {
+      entries << QStringLiteral("'%1' (%2)").arg(SlotListItem(file.slot, file.name), file.fileName);
+    }
+    //: %1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their entries
+    //: ('Slot-05  Moon' (Moon.slot05.package), ...). Keep "ENTRY" and "FILE.png" as they are.
+    context.err << "posterctl export: "
+                << QCoreApplication::translate("posterctl",
+                                               "slot %1 holds %n posters: %2. Give the entry of "
+                                               "the one you mean in place of --slot: 'posterctl "
+                                               "export ENTRY FILE.png'.",
+                                               nullptr, int(candidates.size()))
+                       .arg(*slot, entries.join(QStringLiteral(", ")))
+                << '\n';
+    *code = kUsage;
+    return {};
+  }
   //: %1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their files, %3
   //: the posters folder.
   context.err << "posterctl " << command << ": "
@@ -434,6 +491,30 @@ PosterFile PosterOfSlot(const Context& context, const QCommandLineParser& parser
                      .arg(*slot, names.join(QStringLiteral(", ")), folder)
               << '\n';
   return {};
+}
+
+// The posters a typed entry names, as the manager lists them: the enabled ones whose entry it
+// is ("Slot-03  Sunset"); without any, the switched-off ones whose entry it is, as the manager
+// marks it ("Slot-10  Old (off)") or as 'posterctl list' names it ("Slot-10  Old").
+QList<PosterEntry> PostersOfEntry(const QString& downloadFolder, const QString& entry) {
+  QList<PosterEntry> on, off;
+  for (const PosterEntry& listed : ManagerEntries(downloadFolder)) {
+    if (listed.enabled && listed.text == entry) on << listed;
+    if (!listed.enabled &&
+        (listed.text == entry || SlotListItem(listed.slot, listed.name) == entry)) {
+      off << listed;
+    }
+  }
+  return on.isEmpty() ? off : on;
+}
+
+void SayNoPosterOfEntry(const Context& context, const char* command, const QString& entry,
+                        const QString& downloadFolder) {
+  //: %1 is a list entry ("Slot-03  Sunset"), %2 the posters folder.
+  context.err << "posterctl " << command << ": "
+              << QCoreApplication::translate("posterctl", "there is no poster '%1' in %2.")
+                     .arg(entry, QDir::toNativeSeparators(PostersFolder(downloadFolder)))
+              << '\n';
 }
 
 int Delete(const Context& context, const QCommandLineParser& parser) {
@@ -451,9 +532,11 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
   }
   QString entry = bySlot ? QString() : args.first();
   QString fileName;
+  // A switched-off poster is deleted as the manager deletes it, by its entry there.
+  std::optional<PosterEntry> switchedOff;
   if (bySlot) {
     int code = kFailed;
-    const PosterFile poster = PosterOfSlot(context, parser, "delete", false, &code);
+    const PosterFile poster = PosterOfSlot(context, parser, "delete", &code);
     if (poster.fileName.isEmpty()) return code;
     entry = SlotListItem(poster.slot, poster.name);
     fileName = poster.fileName;
@@ -461,19 +544,26 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
     context.out << QCoreApplication::translate("posterctl", "Slot %1: %2 (%3)")
                        .arg(poster.slot, poster.name, poster.fileName)
                 << '\n';
+    if (!poster.enabled) {
+      for (const PosterEntry& listed : ManagerEntries(context.DownloadFolder())) {
+        if (listed.fileName == poster.fileName) switchedOff = listed;
+      }
+    }
   }
   const QString downloadFolder = context.DownloadFolder();
   if (downloadFolder.isEmpty()) return kFailed;
   TerminalPrompter prompter(context.out, context.err, parser.isSet(Yes()));
-  if (!PosterListEntries(downloadFolder).contains(entry)) {
-    //: %1 is a list entry ("Slot-03  Sunset"), %2 the posters folder.
-    context.err << "posterctl delete: "
-                << QCoreApplication::translate("posterctl", "there is no poster '%1' in %2.")
-                       .arg(entry, QDir::toNativeSeparators(PostersFolder(downloadFolder)))
-                << '\n';
-    return kFailed;
+  if (!switchedOff && !PosterListEntries(downloadFolder).contains(entry)) {
+    const QList<PosterEntry> named =
+        bySlot ? QList<PosterEntry>() : PostersOfEntry(downloadFolder, entry);
+    if (named.size() != 1 || named.first().enabled) {
+      SayNoPosterOfEntry(context, "delete", entry, downloadFolder);
+      return kFailed;
+    }
+    switchedOff = named.first();
   }
-  if (!prompter.Confirm(managertext::ConfirmDelete(entry), Prompter::DefaultAnswer::No)) {
+  if (!prompter.Confirm(managertext::ConfirmDelete(switchedOff ? switchedOff->text : entry),
+                        Prompter::DefaultAnswer::No)) {
     return kDeclined;
   }
   // As an import does, waits for an import under way to finish first.
@@ -487,7 +577,8 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
     return kFailed;
   }
   context.MendCutShortWork(downloadFolder);
-  const auto deleted = DeletePosterOfEntry(downloadFolder, entry, fileName);
+  const auto deleted = switchedOff ? DeleteManagerEntry(downloadFolder, *switchedOff)
+                                   : DeletePosterOfEntry(downloadFolder, entry, fileName);
   if (!deleted.ok) {
     prompter.Inform(deleted.error, Prompter::Icon::Stop);
     return kFailed;
@@ -498,27 +589,55 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
 
 int Export(const Context& context, const QCommandLineParser& parser) {
   const QStringList args = parser.positionalArguments();
-  if (!parser.isSet(SlotOfPoster()) || args.size() != 1 ||
-      !args.first().endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+  const bool bySlot = parser.isSet(SlotOfPoster());
+  // A package given by its path (a poster someone gave, anywhere) instead of a slot or entry.
+  const bool byPath = !bySlot && args.size() == 2 &&
+                      args.first().endsWith(QStringLiteral(".package"), Qt::CaseInsensitive);
+  if (args.size() != (bySlot ? 1 : 2) ||
+      !args.last().endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+    //: 'Slot-03  Sunset' is an entry as the list shows it: keep "Slot-" untranslated.
     context.err << "posterctl export: "
-                << QCoreApplication::translate(
-                       "posterctl", "give the slot and a PNG file: export --slot NN FILE.png")
+                << QCoreApplication::translate("posterctl",
+                                               "give the slot or the entry, and a PNG file: "
+                                               "export --slot NN FILE.png, or export "
+                                               "'Slot-03  Sunset' FILE.png.")
+                << ' '
+                << QCoreApplication::translate("posterctl",
+                                               "Or a poster package and a PNG file: export "
+                                               "FILE.package FILE.png")
                 << '\n';
     return kUsage;
   }
-  int code = kFailed;
-  const PosterFile poster = PosterOfSlot(context, parser, "export", true, &code);
-  if (poster.fileName.isEmpty()) return code;
-  const QString path = PostersFolder(context.DownloadFolder()) + poster.fileName;
+  QString path;
+  QString shownName;
+  if (byPath) {
+    path = QFileInfo(args.first()).absoluteFilePath();
+    shownName = QDir::toNativeSeparators(path);
+  } else if (bySlot) {
+    int code = kFailed;
+    shownName = PosterOfSlot(context, parser, "export", &code).fileName;
+    if (shownName.isEmpty()) return code;
+  } else {
+    const QString downloadFolder = context.DownloadFolder();
+    if (downloadFolder.isEmpty()) return kFailed;
+    context.MendCutShortWork(downloadFolder);
+    const QList<PosterEntry> named = PostersOfEntry(downloadFolder, args.first());
+    if (named.size() != 1) {
+      SayNoPosterOfEntry(context, "export", args.first(), downloadFolder);
+      return kFailed;
+    }
+    shownName = named.first().fileName;
+  }
+  if (!byPath) path = PostersFolder(context.DownloadFolder()) + shownName;
   const PosterFacts facts = ReadPosterFile(path);
   if (facts.picture.isNull()) {
-    context.err << "posterctl export: " << poster.fileName << ": " << facts.problem << '\n';
+    context.err << "posterctl export: " << shownName << ": " << facts.problem << '\n';
     return kFailed;
   }
   const QImage image(reinterpret_cast<const uchar*>(facts.picture.rgba.constData()),
                      facts.picture.width, facts.picture.height, facts.picture.width * 4,
                      QImage::Format_RGBA8888);
-  const QString target = QFileInfo(args.first()).absoluteFilePath();
+  const QString target = QFileInfo(args.last()).absoluteFilePath();
   QSaveFile file(target);
   if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
     context.err << "posterctl export: "
@@ -566,6 +685,13 @@ std::vector<Command> ImportCommands() {
                          "FILE.png."),
        [](QCommandLineParser& p) {
          p.addOption(SlotOfPoster());
+         //: 'Slot-03  Sunset' is an entry as the manager's list shows it: keep "Slot-"
+         //: untranslated.
+         p.addPositionalArgument(
+             QStringLiteral("[entry]"),
+             QCoreApplication::translate("posterctl",
+                                         "In place of --slot: the entry as the manager shows it, "
+                                         "or a poster package (FILE.package) to read."));
          p.addPositionalArgument(QStringLiteral("FILE.png"),
                                  QCoreApplication::translate("posterctl", "The picture to write."));
        },

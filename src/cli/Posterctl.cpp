@@ -46,7 +46,7 @@ QString UsageTail(const QCommandLineParser& parser) {
 
 std::vector<Command> AllCommands() {
   std::vector<Command> commands;
-  for (auto group : {ImportCommands, SwitchCommands, TemplateCommands}) {
+  for (auto group : {ImportCommands, SwitchCommands, TemplateCommands, CatalogueCommands}) {
     for (const Command& command : group()) commands.push_back(command);
   }
   return commands;
@@ -118,7 +118,7 @@ QString Usage(const std::vector<Command>& commands) {
   for (const Command& command : commands) {
     const QString synopsis =
         (QString::fromLatin1(command.name) + QLatin1Char(' ') + ArgumentNames(command)).trimmed();
-    text += QStringLiteral("  %1 %2\n").arg(synopsis.leftJustified(22), Summary(command));
+    text += QStringLiteral("  %1 %2\n").arg(synopsis.leftJustified(24), Summary(command));
     for (const QString& option : OptionLines(command))
       text += QStringLiteral("      %1\n").arg(option);
   }
@@ -208,7 +208,7 @@ QString Context::LookForDownloadFolder() const {
                                      "where'). Start the game once so that it makes the folder, "
                                      "choose the folder with 'posterctl set-downloads DIR', or "
                                      "give it with --downloads DIR.")
-             .arg(found.downloadFolder.isEmpty() ? found.composedPath
+             .arg(found.downloadFolder.isEmpty() ? ShownGamePath(found.composedPath)
                                                  : QDir::toNativeSeparators(found.downloadFolder))
       << '\n';
   err.flush();

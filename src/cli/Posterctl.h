@@ -44,9 +44,10 @@ struct Command {
 };
 
 // The commands, each defined in the file of its subject.
-std::vector<Command> ImportCommands();    // import, list, delete, export
-std::vector<Command> SwitchCommands();    // disable, enable, status, where, use, set-downloads
-std::vector<Command> TemplateCommands();  // check-template, check
+std::vector<Command> ImportCommands();     // import, list, delete, export
+std::vector<Command> SwitchCommands();     // disable, enable, status, where, use, set-downloads
+std::vector<Command> TemplateCommands();   // check-template, check
+std::vector<Command> CatalogueCommands();  // refresh-catalogue, share
 
 int Run(const QStringList& arguments);
 

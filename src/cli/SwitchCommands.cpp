@@ -121,7 +121,9 @@ int Status(const Context& context, const QCommandLineParser&) {
   return kDone;
 }
 
-// The games in the order 'where' lists them, and the folder in use.
+// The games in the order 'where' numbers them, and the folder in use. The order is the one
+// they were found in, whichever is in use: 'posterctl use N' picks the same game however
+// often it is given.
 struct GamesListed {
   std::vector<FoundGame> games;
   DownloadFolderFound found;
@@ -134,7 +136,7 @@ GamesListed ListGames() {
   GamesListed listed;
   listed.found = FindDownloadFolder(*search.first);
   listed.inUse = ResolveDownloadFolder(listed.found, SettingsStore());
-  listed.games = GamesInUseOrder(search.games, listed.inUse.folder);
+  listed.games = search.games;
   listed.account = search.first->Account();
   return listed;
 }
@@ -145,7 +147,7 @@ bool IsInUse(const FoundGame& game, const QString& folder) {
 }
 
 // The folder in use first, then why, then the working folder, then every game found (the
-// one in use first), then how the game's own folder was found.
+// one in use marked), then how the game's own folder was found.
 int Where(const Context& context, const QCommandLineParser&) {
   const GamesListed listed = ListGames();
   const DownloadFolderInUse& inUse = listed.inUse;
@@ -162,7 +164,7 @@ int Where(const Context& context, const QCommandLineParser&) {
     context.out << QDir::toNativeSeparators(inUse.folder) << '\n';
   }
   context.out << inUse.reason << '\n';
-  if (!inUse.chosen && listed.games.size() > 1) {
+  if (!inUse.chosen && listed.games.size() > 1 && IsInUse(listed.games.front(), inUse.folder)) {
     //: %n is how many copies of the game were found (two or more).
     context.out << QCoreApplication::translate(
                        "posterctl",
@@ -178,8 +180,8 @@ int Where(const Context& context, const QCommandLineParser&) {
               << work.reason << '\n';
   // Without a game the reason above has said so.
   if (!listed.games.empty()) {
-    context.out << QCoreApplication::translate("posterctl", "Games found, the one in use first:")
-                << '\n';
+    //: The heading of the numbered list of games 'posterctl where' shows.
+    context.out << QCoreApplication::translate("posterctl", "Games found:") << '\n';
   }
   for (size_t i = 0; i < listed.games.size(); ++i) {
     const FoundGame& game = listed.games[i];

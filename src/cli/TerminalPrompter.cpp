@@ -83,6 +83,17 @@ bool TerminalPrompter::Confirm(const QString& text, DefaultAnswer /*defaultAnswe
 namespace velvane::cli {
 
 std::optional<FitAnswer> TerminalPrompter::AskFit(const FitQuestion& question) {
+  //: %1 is the colour as six hexadecimal digits (RRGGBB); "--bars" is the option's name.
+  const QString laid =
+      QCoreApplication::translate("posterctl", "The transparent parts are laid on #%1 (--bars).")
+          .arg(barColour, 6, 16, QLatin1Char('0'));
+  if (question.posterSized()) {
+    out_ << ForTerminal(question.text) << ' ' << laid << '\n';
+    out_.flush();
+    FitAnswer answer;
+    answer.barColour = barColour;
+    return answer;
+  }
   if (!fitAnswer) return std::nullopt;
   // The player sees what was asked and how the flags answered it; a picture smaller than
   // the poster is said to be so.
@@ -93,6 +104,7 @@ std::optional<FitAnswer> TerminalPrompter::AskFit(const FitQuestion& question) {
                  "posterctl", "Showing the whole picture on bars of #%1 (--fit contain).")
                  .arg(fitAnswer->barColour, 6, 16, QLatin1Char('0'));
   }
+  if (question.transparent) answer += QLatin1Char(' ') + laid;
   out_ << ForTerminal(question.text) << ' ' << answer << '\n';
   out_.flush();
   return fitAnswer;

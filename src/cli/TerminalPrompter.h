@@ -9,7 +9,8 @@ namespace velvane::cli {
 
 // Messages go to stdout (stop-icon ones to stderr). A question is asked on the terminal
 // and answered with y or n; without a terminal it is answered No, unless --yes was given,
-// which answers every question Yes. The fit question is answered by the flags alone.
+// which answers every question Yes. The fit question is answered by the flags alone; a
+// transparent picture of the poster's size is laid on the --bars colour without being asked.
 class TerminalPrompter : public Prompter {
  public:
   TerminalPrompter(QTextStream& out, QTextStream& err, bool assumeYes);
@@ -19,6 +20,8 @@ class TerminalPrompter : public Prompter {
   std::optional<FitAnswer> AskFit(const FitQuestion& question) override;
 
   std::optional<FitAnswer> fitAnswer;  // nothing: a picture of another size is refused
+  // What a transparent picture is laid on (--bars), with a fitAnswer or without.
+  quint32 barColour = 0xFFFFFF;
 
  private:
   QTextStream& out_;

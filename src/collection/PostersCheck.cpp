@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
 #include <QtEndian>
@@ -12,15 +13,13 @@
 #include "package/PackageFormat.h"
 #include "package/PackageIndex.h"
 #include "package/Scenegraph.h"
+#include "package/SharedCopy.h"
 #include "package/TemplateCheck.h"
 #include "package/TemplateLayout.h"
 #include "platform/FileOps.h"
 
 namespace velvane {
 namespace {
-
-// The object identity of slot NN: 0xEC15B600 + NN.
-constexpr quint32 kSlotGuidBase = 0xEC15B600;
 
 // The slot as a number, 0 when the name does not follow the scheme.
 int SlotOf(const QString& fileName) {
@@ -35,6 +34,111 @@ struct Poster {
   bool hasGuid = false;
   QVector<PackageEntry> sharedKeys;  // entries outside the package's own group
 };
+
+QString TwoDigits(int slot) { return QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0')); }
+
+bool SameKey(const PackageEntry& e, const PackageEntry& f) {
+  return e.type == f.type && e.group == f.group && e.instance == f.instance &&
+         e.resourceId == f.resourceId;
+}
+
+QString KeyText(const PackageEntry& e) {
+  return QStringLiteral("%1 %2/%3/%4")
+      .arg(ResourceTypeName(e.type), Hex8(e.group), Hex8(e.instance), Hex8(e.resourceId));
+}
+
+// Every other package of the Downloads folder (the game loads its subfolders too) against
+// our posters: a GUID or a scenegraph key of ours in it means the game keeps only one of
+// the two. A slot's GUID names a copy of someone's slot poster.
+void CheckOtherPackages(const QString& downloadFolder, const QVector<Poster>& posters,
+                        QStringList& lines) {
+  const QString ours = QDir::cleanPath(PostersFolder(downloadFolder));
+  const QDir downloads(downloadFolder);
+  QStringList files;
+  QDirIterator it(downloadFolder, QDir::Files | QDir::Hidden | QDir::System,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    if (!path.endsWith(QStringLiteral(".package"), Qt::CaseInsensitive)) continue;
+    const QString folder = QDir::cleanPath(QFileInfo(path).absolutePath());
+    if (folder.compare(ours, Qt::CaseInsensitive) == 0 ||
+        folder.startsWith(ours + QLatin1Char('/'), Qt::CaseInsensitive)) {
+      continue;
+    }
+    files << path;
+  }
+  files.sort(Qt::CaseInsensitive);
+  for (const QString& path : files) {
+    const QString name = QDir::toNativeSeparators(downloads.relativeFilePath(path));
+    QByteArray bytes;
+    if (const auto read = platform::ReadWholeFile(path, &bytes); !read.ok) {
+      lines << QCoreApplication::translate("PostersCheck", "%1 cannot be read: %2")
+                   .arg(name, read.error);
+      continue;
+    }
+    const PackageIndex index = ReadPackageIndex(bytes);
+    if (!index.readable) continue;  // not a package the game reads either
+    QVector<quint32> guids;
+    QVector<PackageEntry> keys;
+    for (const PackageEntry& e : index.entries) {
+      if (!e.insideFile) continue;
+      if (e.type == dbpf::kTypeObjd && !e.compressed && e.size >= objd::kGuid + 4) {
+        guids << qFromLittleEndian<quint32>(bytes.constData() + e.offset + objd::kGuid);
+      }
+      if (e.group != dbpf::kGroupLocal && e.type != dbpf::kTypeDir) keys << e;
+    }
+    bool told = false;
+    for (const quint32 guid : guids) {
+      if (!IsSlotGuid(guid)) continue;
+      const int slot = int(guid & 0xFF);
+      QStringList mine;
+      for (const Poster& p : posters) {
+        if (p.hasGuid && p.guid == guid) mine << p.file;
+      }
+      //: %1 is a package in the Downloads folder, %2 a slot (01 to 10), %3 what collides with it.
+      //: "posterctl share" and "posterctl export FILE picture.png" are commands, typed as they are.
+      lines << QCoreApplication::translate(
+                   "PostersCheck",
+                   "%1 is a copy of someone's slot %2 poster: it carries slot %2's GUID and "
+                   "names, so it collides with %3 (the game keeps only one of them). Ask its "
+                   "maker for a shared copy (posterctl share), or make it a poster of your own: "
+                   "posterctl export \"%1\" picture.png, import picture.png into a slot, and "
+                   "remove %1.")
+                   .arg(name, TwoDigits(slot),
+                        mine.isEmpty() ? QCoreApplication::translate(
+                                             "PostersCheck", "any poster you import into slot %1")
+                                             .arg(TwoDigits(slot))
+                                       : mine.join(QStringLiteral(", ")));
+      told = true;
+    }
+    if (told) continue;
+    for (const Poster& p : posters) {
+      if (p.hasGuid && guids.contains(p.guid)) {
+        lines << QCoreApplication::translate(
+                     "PostersCheck",
+                     "%1 carries the GUID of your poster %2 (%3): the game keeps only one of the "
+                     "two objects.")
+                     .arg(name, p.file, Hex8(p.guid));
+      }
+      QStringList shared;
+      for (const PackageEntry& e : keys) {
+        for (const PackageEntry& f : p.sharedKeys) {
+          if (SameKey(e, f)) shared << KeyText(e);
+        }
+      }
+      if (!shared.isEmpty()) {
+        //: %1 is a package in the Downloads folder, %2 one of the player's poster files, %n how
+        //: many keys of their 3D model data they share, %3 those keys.
+        lines << QCoreApplication::translate("PostersCheck",
+                                             "%1 shares %n scenegraph key(s) with your poster %2 "
+                                             "(%3): the game keeps one resource per key, so both "
+                                             "show one picture.",
+                                             nullptr, int(shared.size()))
+                     .arg(name, p.file, shared.join(QStringLiteral(", ")));
+      }
+    }
+  }
+}
 
 }  // namespace
 
@@ -137,6 +241,8 @@ PostersCheck CheckPostersFolder(const QString& downloadFolder, std::optional<boo
     }
     posters << poster;
   }
+
+  CheckOtherPackages(downloadFolder, posters, check.lines);
 
   // Two enabled posters in one slot: the game sees both objects, under one GUID.
   QMap<int, QStringList> bySlot;

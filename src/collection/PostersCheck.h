@@ -17,7 +17,9 @@ namespace velvane {
 // - a file or folder that does not follow the naming scheme;
 // - a slot that holds a poster switched on and one switched off (switching on gives it two);
 // - a switch half thrown: posters on while the stored state has them off, or the other way;
-// - a change that a killed program left half done (its journal), which the next start mends.
+// - a change that a killed program left half done (its journal), which the next start mends;
+// - another package anywhere in the Downloads folder that carries the GUID or a scenegraph key
+//   of one of our enabled posters, or a slot's GUID (a copy of someone's slot poster).
 // Switched-off posters are looked at for their names only: the game does not load them.
 struct PostersCheck {
   int enabled = 0;   // enabled poster packages looked at

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 
 #include "games/FoundGames.h"
 #include "games/GameSystem.h"
@@ -17,6 +18,22 @@ QString DescribeValue(const QString& raw) {
 }
 
 }  // namespace
+
+QString ShownGamePath(const QString& composedPath) {
+  QString path = composedPath;
+  // "C:\...", "\EA GAMES\..." (on the current drive) or "\\server\share\...": the game's own.
+  const bool windows =
+      (path.size() >= 2 && path[1] == QLatin1Char(':')) || path.startsWith(QLatin1Char('\\'));
+  if (!windows) {
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::toNativeSeparators(QDir::cleanPath(path));
+  }
+  const bool unc = path.startsWith(QLatin1String("\\\\"));
+  path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+  static const QRegularExpression runs(QStringLiteral("\\\\{2,}"));
+  path.replace(runs, QStringLiteral("\\"));
+  return unc ? QLatin1Char('\\') + path : path;
+}
 
 DownloadFolderFound ComposeDownloadFolder(const GameSystem& game, const QString& gamesFolder,
                                           const QString& rawName, const QString& nameSource) {
@@ -40,7 +57,7 @@ DownloadFolderFound ComposeDownloadFolder(const GameSystem& game, const QString&
                 << nameSource + QStringLiteral(": ") + DescribeValue(rawName)
                 << QCoreApplication::translate("DownloadFolder",
                                                "Download folder as the game names it: %1")
-                       .arg(found.composedPath);
+                       .arg(ShownGamePath(found.composedPath));
   found.account << real.notes;
   if (found.downloadFolder.isEmpty()) {
     found.account << QCoreApplication::translate("DownloadFolder",
@@ -64,7 +81,7 @@ DownloadFolderFound ComposeRegisteredDownloadFolder(const GameSystem& game) {
       game, QStringLiteral("EA GAMES"), displayName,
       QCoreApplication::translate("DownloadFolder",
                                   "Game's folder name (HKEY_LOCAL_MACHINE\\%1, %2)")
-          .arg(gamekey::kGame, gamekey::kDisplayName));
+          .arg(gamekey::kGame, gamekey::kDisplayNameAsStored));
 }
 
 DownloadFolderFound FindDownloadFolder(const GameSystem& game) {

@@ -16,6 +16,9 @@ inline const QString kPersonal = QStringLiteral("Personal");
 // HKEY_LOCAL_MACHINE: the name of the game's own folder under "EA GAMES".
 inline const QString kGame = QStringLiteral("Software\\EA GAMES\\The Sims 2");
 inline const QString kDisplayName = QStringLiteral("Displayname");
+// The same value as the game's installers store it, for the player to find it by in the
+// registry (value names are read without regard to letter case).
+inline const QString kDisplayNameAsStored = QStringLiteral("DisplayName");
 // How the game itself spells its folder in the documents folder; on a file system that
 // tells case apart this spelling wins over "EA GAMES" when both exist.
 inline const QString kGamesFolderSpelling = QStringLiteral("EA Games");
@@ -34,6 +37,12 @@ struct DownloadFolderFound {
   bool exists = false;
   QStringList account;  // how it was found, for the player to read
 };
+
+// A composed path (DownloadFolderFound::composedPath) as the player is shown it, in one
+// system's form throughout: a path of the game's Windows with backslashes, a path of this
+// machine (its documents folder taken from outside any Windows) in this system's own form.
+// No separator doubles.
+QString ShownGamePath(const QString& composedPath);
 
 // The Downloads folder of the first copy of the game the system holds (FindGamesIn). Without
 // any, no folder at all (composedPath and downloadFolder empty): the account says that no

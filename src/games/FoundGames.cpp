@@ -119,7 +119,7 @@ void PutCopiesThatHaveRunFirst(std::vector<FoundGame>& games) {
 
 QStringList DescribeGameLines(const FoundGame& game) {
   const QString folder = game.folder.downloadFolder.isEmpty()
-                             ? game.folder.composedPath
+                             ? ShownGamePath(game.folder.composedPath)
                              : QDir::toNativeSeparators(game.folder.downloadFolder);
   QString state;
   if (game.folder.downloadFolder.isEmpty()) {

@@ -35,7 +35,7 @@ GameChoice ChooseGame(const FoundGame& game, bool create, SettingsStore& setting
     return {{},
             QCoreApplication::translate(
                 "GameChoice", "The Downloads folder of \"%1\" has no place on this computer (%2).")
-                .arg(game.edition, game.folder.composedPath)};
+                .arg(game.edition, ShownGamePath(game.folder.composedPath))};
   }
   // The game's own folder is the game's to make: a folder made for it in its place would
   // hold posters of a game that may never read them (another name, another prefix).

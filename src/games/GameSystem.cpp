@@ -49,6 +49,10 @@ class Prefix final : public GameSystem {
     return platform::MapWindowsPath(prefix_, gamePath, preferredNames);
   }
 
+  QString GamePath(const QString& folder) const override {
+    return platform::WindowsPathInPrefix(prefix_, folder);
+  }
+
   QStringList Account() const override { return account_; }
 
  private:
@@ -88,6 +92,10 @@ class DocumentsOnly final : public GameSystem {
 };
 
 }  // namespace
+
+QString GameSystem::GamePath(const QString& folder) const {
+  return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+}
 
 std::unique_ptr<GameSystem> NativeGameSystem(std::unique_ptr<platform::RegistryReader> registry,
                                              QStringList account) {

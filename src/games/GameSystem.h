@@ -25,6 +25,10 @@ class GameSystem {
   virtual platform::MatchedPath RealFolder(const QString& gamePath,
                                            const QStringList& preferredNames) const = 0;
 
+  // The path by which the game names `folder`, a folder of this machine: the folder itself
+  // on Windows, its drive path inside a Wine prefix. Empty when the game cannot reach it.
+  virtual QString GamePath(const QString& folder) const;
+
   // How this system was found, one line each: every place looked at and what was there.
   virtual QStringList Account() const = 0;
 };

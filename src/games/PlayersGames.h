@@ -28,9 +28,4 @@ GameSearch SearchPlayersGames();
 // SearchPlayersGames().first.
 std::unique_ptr<GameSystem> FindPlayersGameSystem();
 
-// The games in the order the player is shown them: the one whose Downloads folder is
-// `folderInUse` first, then the others as found.
-std::vector<FoundGame> GamesInUseOrder(const std::vector<FoundGame>& games,
-                                       const QString& folderInUse);
-
 }  // namespace velvane

@@ -49,7 +49,8 @@ BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& workFolder,
     choice.outcome = BitmapOutcome::NotAPicture;
     return choice;
   }
-  if (size->height() == kPosterHeight && size->width() == kPosterWidth) {
+  const bool posterSized = size->height() == kPosterHeight && size->width() == kPosterWidth;
+  if (posterSized && !(measured.transparent && fit)) {
     if (const auto read = platform::ReadWholeFile(chosenPath, &choice.workingBitmap); !read.ok) {
       prompter.Inform(read.error, Prompter::Icon::Stop);
       return choice;
@@ -64,7 +65,12 @@ BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& workFolder,
   std::optional<FitAnswer> answer;
   if (fit) {
     answer =
-        prompter.AskFit({chosenPath, *size, IsSmallerThanPoster(*size), fittext::Question(*size)});
+        prompter.AskFit({chosenPath, *size, IsSmallerThanPoster(*size),
+                         fittext::Question(*size, measured.transparent), measured.transparent});
+  }
+  if (!answer && posterSized) {
+    choice.outcome = BitmapOutcome::Declined;  // the size is right: nothing to tell
+    return choice;
   }
   if (!answer) {
     prompter.Inform(bitmaptext::WrongSize(), Prompter::Icon::None);

@@ -19,8 +19,11 @@ QString WrongSize();
 }
 
 enum class BitmapOutcome {
-  Accepted,  // 256 x 512: the file itself becomes the working bitmap
-  Fitted,    // another size, fitted to the poster as the player chose
+  Accepted,  // 256 x 512 and opaque: the file itself becomes the working bitmap
+  // Another size, fitted to the poster as the player chose; or a transparent picture laid on
+  // the colour the player chose.
+  Fitted,
+  Declined,  // a transparent 256 x 512 picture, and the player chose no colour for it
   NoFile,
   WrongSize,  // another size, and the player did not choose to fit it
   NotAPicture,
@@ -38,7 +41,10 @@ struct BitmapChoice {
 // high is taken byte for byte. Any other size is refused with "Not a valid Poster size (256x512).",
 // unless the player answers the fit question (asked only when there is a `fit`): the fitted picture
 // then becomes the working bitmap, which stands as the source from then on (the import refreshes
-// the working bitmap from the source, and must not put the unfitted picture back). Changes nothing.
+// the working bitmap from the source, and must not put the unfitted picture back). A transparent
+// picture of the poster's size is asked about too (for its background colour) and laid on that
+// colour by `fit` the same way, since the game would draw whatever colour its transparent pixels
+// hold. Changes nothing.
 BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& workFolder,
                           const PictureMeasurer& measure, const PictureFitter& fit,
                           Prompter& prompter);

@@ -79,6 +79,13 @@ QString ImportCommand::RefusedValuesReason(const PosterValues& values) {
   return RefusedFileNameReason(PosterFileName(values.name, *SlotFromTypedText(values.slot)));
 }
 
+QString ImportCommand::RefusedPathReason(const Places& places, const PosterValues& values) {
+  const QString gameFolder = places.gameDownloadFolder.isEmpty()
+                                 ? QDir::toNativeSeparators(places.downloadFolder)
+                                 : places.gameDownloadFolder;
+  return PosterPathTooLongReason(gameFolder, values.name);
+}
+
 QString importtext::LoadPosterFirst() {
   return QCoreApplication::translate("ImportCommand", "Load a Poster First");
 }
@@ -101,36 +108,106 @@ QString importtext::NoName() {
       "and the name of its file.");
 }
 
-QString importtext::UnshownCharacters(const QString& name, const QString& author) {
-  // Only what goes into the fields: the rest of a long name is cut off there anyway.
-  const auto unshown = [](const QString& text, int width) {
-    QStringList characters;
-    const QString kept = text.left(width);
-    for (qsizetype i = 0; i < kept.size(); ++i) {
-      // A character outside the 16-bit range comes as two halves; they go together.
-      const qsizetype length = kept[i].isHighSurrogate() && i + 1 < kept.size() ? 2 : 1;
-      const QString character = kept.mid(i, length);
-      if (!Windows1252Byte(kept[i]) && !characters.contains(character)) characters << character;
-      i += length - 1;
+namespace {
+
+// The characters of `text`, within the first `width`, that Windows-1252 lacks, each once.
+QString UnshownCharacters(const QString& text, int width) {
+  QStringList characters;
+  const QString kept = text.left(width);
+  for (qsizetype i = 0; i < kept.size(); ++i) {
+    // A character outside the 16-bit range comes as two halves; they go together.
+    const qsizetype length = kept[i].isHighSurrogate() && i + 1 < kept.size() ? 2 : 1;
+    const QString character = kept.mid(i, length);
+    if (!Windows1252Byte(kept[i]) && !characters.contains(character)) characters << character;
+    i += length - 1;
+  }
+  return characters.join(QLatin1Char(' '));
+}
+
+QString WithoutTrailingBlanks(QString text) {
+  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+  return text;
+}
+
+// Why the catalogue shows `typed` as it does: cut to the field's width, characters left out.
+QStringList CatalogueReasons(const QString& typed, int width, const QString& tooLong) {
+  QStringList reasons;
+  if (typed.size() > width) reasons << tooLong;
+  if (const QString unshown = UnshownCharacters(typed, width); !unshown.isEmpty()) {
+    //: %1 lists the characters (separated by blanks) that the game's catalogue cannot show.
+    reasons << QCoreApplication::translate("ImportCommand", "It cannot show these characters: %1.")
+                   .arg(unshown);
+  }
+  return reasons;
+}
+
+}  // namespace
+
+bool importtext::CatalogueTitleEmpty(const PosterValues& values) {
+  return !values.name.trimmed().isEmpty() && CatalogueTitle(values.name).trimmed().isEmpty();
+}
+
+QString importtext::CatalogueNote(const PosterValues& values) {
+  QStringList paragraphs;
+  const QString title = CatalogueTitle(values.name);
+  if (title != WithoutTrailingBlanks(values.name)) {
+    QStringList sentences;
+    if (CatalogueTitleEmpty(values)) {
+      sentences << QCoreApplication::translate(
+          "ImportCommand",
+          "The game's catalogue cannot show the characters of the poster's name, so the poster "
+          "would have no title there.");
+    } else {
+      //: %1 is the poster's title as the game's catalogue will show it.
+      sentences << QCoreApplication::translate(
+                       "ImportCommand",
+                       "The game's catalogue will show the poster's title as \"%1\".")
+                       .arg(title)
+                << CatalogueReasons(
+                       values.name, layout::kPosterNameField.width,
+                       //: %1 is a number of characters.
+                       QCoreApplication::translate("ImportCommand",
+                                                   "Only the first %1 characters of a name fit "
+                                                   "there.")
+                           .arg(layout::kPosterNameField.width));
     }
-    return characters.join(QLatin1Char(' '));
-  };
-  QStringList lines;
-  if (const QString c = unshown(name, layout::kPosterNameField.width); !c.isEmpty()) {
-    lines << QCoreApplication::translate(
-                 "ImportCommand",
-                 "The game's catalogue cannot show these characters of the poster's name: %1. "
-                 "They are left out of its title there; the poster's file name keeps them.")
-                 .arg(c);
+    sentences << QCoreApplication::translate("ImportCommand",
+                                             "The poster's file keeps the whole name.");
+    paragraphs << sentences.join(QLatin1Char(' '));
   }
-  if (const QString c = unshown(author, layout::kAuthorNameField.width); !c.isEmpty()) {
-    lines << QCoreApplication::translate(
-                 "ImportCommand",
-                 "The game's catalogue cannot show these characters of the author's name: %1. "
-                 "They are left out there.")
-                 .arg(c);
+  const QString author = CatalogueAuthor(values.author);
+  if (author != WithoutTrailingBlanks(values.author)) {
+    QStringList sentences;
+    if (author.trimmed().isEmpty()) {
+      sentences << QCoreApplication::translate(
+          "ImportCommand",
+          "The game's catalogue cannot show the characters of the author's name, so it would "
+          "show no author.");
+    } else {
+      //: %1 is the author's name as the game's catalogue will show it.
+      sentences << QCoreApplication::translate(
+                       "ImportCommand", "The game's catalogue will show the author as \"%1\".")
+                       .arg(author)
+                << CatalogueReasons(
+                       values.author, layout::kAuthorNameField.width,
+                       //: %1 is a number of characters.
+                       QCoreApplication::translate("ImportCommand",
+                                                   "Only the first %1 characters of an "
+                                                   "author's name fit there.")
+                           .arg(layout::kAuthorNameField.width));
+    }
+    paragraphs << sentences.join(QLatin1Char(' '));
   }
-  return lines.join(QLatin1Char('\n'));
+  return paragraphs.join(QLatin1Char('\n'));
+}
+
+QString importtext::CatalogueQuestion(const PosterValues& values) {
+  const QString note = CatalogueNote(values);
+  if (note.isEmpty()) return {};
+  return note + QStringLiteral("\n\n") +
+         QCoreApplication::translate("ImportCommand",
+                                     "Import the poster with these texts? Choose No to change "
+                                     "them.");
 }
 
 QString importtext::PictureGone(const QString& path) {
@@ -185,10 +262,15 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   if (const QString reason = RefusedValuesReason(typedValues); !reason.isEmpty()) {
     return Fail(reason);
   }
-  // Said before anything is asked or changed; the import goes on (the file name keeps them).
-  if (const QString note = importtext::UnshownCharacters(typedValues.name, typedValues.author);
-      !note.isEmpty()) {
-    prompter_.Inform(note, Prompter::Icon::None);
+  if (const QString reason = RefusedPathReason(places, typedValues); !reason.isEmpty()) {
+    return Fail(reason);
+  }
+  // Asked before anything else is asked or changed: a No leaves everything as it was.
+  if (askAboutCatalogue) {
+    if (const QString question = importtext::CatalogueQuestion(typedValues);
+        !question.isEmpty() && !prompter_.Confirm(question, Prompter::DefaultAnswer::No)) {
+      return {ImportOutcome::CatalogueDeclined, {}, {}, {}};
+    }
   }
   // From here on the slot is in its two-digit form and the numbers in plain digits,
   // whatever was typed ("1,500" is 1500 to the player, nothing to the patch).
@@ -216,6 +298,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
     if (measure) {
       const BitmapChoice choice =
           ChooseBitmap(picture.sourcePath, workFolder, measure, fit, prompter_);
+      if (choice.outcome == BitmapOutcome::Declined) return {ImportOutcome::Declined, {}, {}, {}};
       // ChooseBitmap has told the player why not.
       if (choice.outcome != BitmapOutcome::Accepted && choice.outcome != BitmapOutcome::Fitted) {
         return {ImportOutcome::Failed,
@@ -292,7 +375,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   }
 
   QString roomError;
-  const std::unique_ptr<WorkingRoom> room = WorkingRoom::Make(workFolder, &roomError);
+  std::unique_ptr<WorkingRoom> room = WorkingRoom::Make(workFolder, &roomError);
   if (!room) return Fail(roomError);
   if (const auto written = platform::WriteNewFile(room->filePath(appfile::kWorkingBitmap), bitmap);
       !written.ok) {
@@ -335,6 +418,10 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
                                             "The converter's texture %1 cannot be used: %2")
                     .arg(textureFile, problems.join(QLatin1Char(' '))));
   }
+  // The texture is read: the working files go before the poster is written, so that on a
+  // disk they share with the posters folder their room is the poster's, and a disk that is
+  // still too full is said with the space really free.
+  room.reset();
 
   const QString templateFile = AppFilePath(places.appFolder, appfile::kTemplate);
   QByteArray package;
@@ -370,10 +457,19 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
                  Prompter::Icon::Stop);
   }
 
-  TellAtTheEnd(switchedOff
-                   ? importtext::Imported() + QLatin1Char('\n') + importtext::ImportedSwitchedOff()
-                   : importtext::Imported(),
-               Prompter::Icon::None);
+  QString done =
+      switchedOff ? importtext::Imported() + QLatin1Char('\n') + importtext::ImportedSwitchedOff()
+                  : importtext::Imported();
+  // The game keys a catalogue picture by the poster's file name and model, neither of which a
+  // replace changes, so it would go on showing the old picture.
+  if (!toReplace.isEmpty()) {
+    QStringList loadedAs = toReplace;
+    loadedAs << posterFileName;
+    const QString note = cataloguetext::AfterReplace(
+        RemoveCataloguePictures(downloadFolder, {{package, loadedAs}}, gameWatch));
+    if (!note.isEmpty()) done += QLatin1Char('\n') + note;
+  }
+  TellAtTheEnd(done, Prompter::Icon::None);
   return {ImportOutcome::Imported, {}, posterPath, fittedSource};
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "collection/CatalogueRefresh.h"
 #include "collection/ImportLock.h"
 #include "collection/PostersJournal.h"
 #include "common/Prompter.h"
@@ -20,8 +21,11 @@ enum class ImportOutcome {
   Imported,         // the poster file is in place
   NoWorkingBitmap,  // "Load a Poster First"
   Declined,         // the player answered No to a replace question
-  Failed,           // told the player why; nothing was written and nothing deleted
-  Busy,             // another import is waiting for the converter
+  // The player goes back to change the name or the author, which the game's catalogue would
+  // show otherwise than typed. Nothing was changed.
+  CatalogueDeclined,
+  Failed,  // told the player why; nothing was written and nothing deleted
+  Busy,    // another import is waiting for the converter
 };
 
 struct ImportResult {
@@ -58,6 +62,9 @@ class ImportCommand {
     QString downloadFolder;  // the game's Downloads folder
     // Holds the working files; the converter runs here. Empty: the application folder.
     QString workFolder;
+    // The Downloads folder as the game names it (GameSystem::GamePath), which its paths are
+    // measured by. Empty: downloadFolder as it is.
+    QString gameDownloadFolder;
   };
 
   explicit ImportCommand(Prompter& prompter);
@@ -70,7 +77,16 @@ class ImportCommand {
   // The import checks this before anything changes; a front end may check it earlier.
   static QString RefusedValuesReason(const PosterValues& values);
 
+  // Why the poster's file would have a full path the game cannot open (too long), or an
+  // empty text. The import checks this too.
+  static QString RefusedPathReason(const Places& places, const PosterValues& values);
+
   bool isBusy() const { return busy_; }
+
+  // Whether the import asks before it goes on when the catalogue will show the name or the
+  // author otherwise than typed (importtext::CatalogueNote). A front end that has told the
+  // player itself turns this off.
+  bool askAboutCatalogue = true;
 
   // What to do when another program imports into the same working or posters folder: the
   // window refuses at once, the command line waits (and says so through the prompter).
@@ -95,6 +111,10 @@ class ImportCommand {
   // Each step of the change to the posters folder (StepHook).
   StepHook onStep;
 
+  // How a running game is found before a replaced poster's old catalogue picture is taken
+  // out of the game's cache.
+  GameWatch gameWatch = GameWatch::System();
+
  private:
   ImportResult Run(const Places& places, const PosterValues& values, const ChosenBitmap& picture);
   ImportResult Fail(const QString& message);
@@ -114,9 +134,14 @@ QString Imported();
 // An empty poster name: its file would start with a dot (hidden on Linux) and its title
 // would be the template's.
 QString NoName();
-// Which characters of the name and the author's name the game's catalogue cannot show (its
-// texts hold Windows-1252 characters only); empty text when it shows them all.
-QString UnshownCharacters(const QString& name, const QString& author);
+// What the game's catalogue will show as the title and the author (CatalogueTitle,
+// CatalogueAuthor) where that is not what was typed, and why: the field's width cuts it, or
+// it holds Windows-1252 characters only. An empty text when both show as typed.
+QString CatalogueNote(const PosterValues& values);
+// The question after CatalogueNote: import with those texts, or go back and change them.
+QString CatalogueQuestion(const PosterValues& values);
+// True when the catalogue would show no title at all for the name.
+bool CatalogueTitleEmpty(const PosterValues& values);
 // The remembered picture is no longer where it was chosen.
 QString PictureGone(const QString& path);
 // A slot box text that is not a slot from 1 to 10.

@@ -1024,6 +1024,7 @@ class ChainReader {
       if (!bare.toLower().startsWith(stem) || text.trimmed() != text) return -1;
       return at + (text.size() - bare.size()) + stem.size() - 2;
     };
+    report_.modelStemSize = int(stem.size());
     report_.slotDigitsAt << modelAt_ +
                                 (report_.modelName.size() -
                                  WithoutGroupPrefix(report_.modelName).size()) +
@@ -1085,6 +1086,31 @@ ScenegraphReport ReadScenegraph(const QByteArray& bytes, const PackageIndex& ind
   return report;
 }
 
+namespace {
+
+// Every key hashed from a name gets the hash of the name as it now stands.
+void RehashKeys(QByteArray& packageBytes, const QVector<KeySpot>& keys) {
+  for (const KeySpot& key : keys) {
+    const QByteArray name = packageBytes.mid(key.nameAt, key.nameSize);
+    qToLittleEndian(ScenegraphInstance(name), packageBytes.data() + key.instanceAt);
+    if (key.resourceIdAt >= 0) {
+      qToLittleEndian(ScenegraphResourceId(name), packageBytes.data() + key.resourceIdAt);
+    }
+  }
+}
+
+}  // namespace
+
+bool WriteModelStem(QByteArray& packageBytes, const QByteArray& stem) {
+  const ScenegraphReport report = ReadScenegraph(packageBytes, ReadPackageIndex(packageBytes));
+  if (report.modelStemSize < 2 || stem.size() != report.modelStemSize) return false;
+  for (const qint64 digits : report.slotDigitsAt) {
+    packageBytes.replace(digits - (report.modelStemSize - 2), stem.size(), stem);
+  }
+  RehashKeys(packageBytes, report.keys);
+  return true;
+}
+
 void WriteSlotNames(QByteArray& packageBytes, const QString& slot) {
   if (slot.size() != 2 || !slot[0].isDigit() || !slot[1].isDigit() || slot[0].unicode() > 0x7F ||
       slot[1].unicode() > 0x7F) {
@@ -1095,13 +1121,7 @@ void WriteSlotNames(QByteArray& packageBytes, const QString& slot) {
     packageBytes[at] = char(slot[0].unicode());
     packageBytes[at + 1] = char(slot[1].unicode());
   }
-  for (const KeySpot& key : report.keys) {
-    const QByteArray name = packageBytes.mid(key.nameAt, key.nameSize);
-    qToLittleEndian(ScenegraphInstance(name), packageBytes.data() + key.instanceAt);
-    if (key.resourceIdAt >= 0) {
-      qToLittleEndian(ScenegraphResourceId(name), packageBytes.data() + key.resourceIdAt);
-    }
-  }
+  RehashKeys(packageBytes, report.keys);
 }
 
 }  // namespace velvane

@@ -41,6 +41,10 @@ struct ScenegraphReport {
   // keys hashed from those names; empty when the names carry no slot digits.
   QVector<qint64> slotDigitsAt;
   QVector<KeySpot> keys;
+  // The length of the model name without its group prefix (the "stem" every scenegraph name
+  // begins with, its last two characters the slot digits); 0 when the names carry no slot
+  // digits. Each stem starts at a slot-digits position minus (modelStemSize - 2).
+  int modelStemSize = 0;
 };
 
 ScenegraphReport ReadScenegraph(const QByteArray& bytes, const PackageIndex& index);
@@ -50,5 +54,11 @@ ScenegraphReport ReadScenegraph(const QByteArray& bytes, const PackageIndex& ind
 // offset moves. A package whose names carry no slot digits, or a slot that is not two
 // digits, is left as it is.
 void WriteSlotNames(QByteArray& packageBytes, const QString& slot);
+
+// Gives every scenegraph name of a slot poster the stem `stem` in place of its model name
+// (which ends in the slot digits), and every key hashed from those names its new value.
+// `stem` must have the model name's length; false (nothing changed) when it has not, or the
+// names carry no slot digits.
+bool WriteModelStem(QByteArray& packageBytes, const QByteArray& stem);
 
 }  // namespace velvane

@@ -41,6 +41,15 @@ QString PriceHexDigits(const QString& priceText) {
   return hex;
 }
 
+QString CatalogueText(const QString& text, const layout::Field& field) {
+  QByteArray blanks(field.width, ' ');
+  PutText(blanks, {0, field.width}, text);
+  QString shown;
+  for (const char byte : blanks) shown += Windows1252Char(byte);
+  while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
+  return shown;
+}
+
 void PutRating(QByteArray& bytes, const layout::Field& field, const QString& text) {
   const auto rating = WholeNumberFromText(text);
   if (rating && *rating >= 0 && *rating <= 255) {
@@ -64,6 +73,14 @@ QChar Windows1252Char(char byte) {
   if (b < 0x80 || b >= 0xA0) return QChar(b);
   const char16_t u = kHighRow[b - 0x80];
   return u != 0 ? QChar(u) : QChar(QChar::ReplacementCharacter);
+}
+
+QString CatalogueTitle(const QString& name) {
+  return CatalogueText(name, layout::kPosterNameField);
+}
+
+QString CatalogueAuthor(const QString& author) {
+  return CatalogueText(author, layout::kAuthorNameField);
 }
 
 void PatchTemplate(QByteArray& packageBytes, const QByteArray& textureBytes,

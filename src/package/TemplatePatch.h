@@ -9,7 +9,7 @@ namespace velvane {
 // The texts the player typed for one poster, as the window's controls hold them.
 struct PosterValues {
   QString name = QStringLiteral("Poster Name");
-  QString author = QStringLiteral("Author Name");
+  QString author;
   QString price = QStringLiteral("1000");
   QString funRating = QStringLiteral("1");
   QString roomRating = QStringLiteral("1");
@@ -25,6 +25,13 @@ struct PosterValues {
 // (WriteSlotNames), so ten slots give ten pictures.
 void PatchTemplate(QByteArray& packageBytes, const QByteArray& textureBytes,
                    const PosterValues& values);
+
+// What the game's catalogue shows of a typed name or author: the text as the patch writes it
+// into the shipped template, whose fields are blanks. The field's width cuts it (51
+// characters for the name, 16 for the author), each character that Windows-1252 lacks leaves
+// a blank in its place, and the blanks at the end are dropped as the catalogue drops them.
+QString CatalogueTitle(const QString& name);
+QString CatalogueAuthor(const QString& author);
 
 // The Windows-1252 byte of a character, or nothing when that code page lacks it.
 std::optional<char> Windows1252Byte(QChar c);

@@ -26,7 +26,15 @@ std::optional<QPointF> CropAtFromText(const QString& text) {
   return QPointF(x, y);
 }
 
-QString fittext::Question(const QSize& size) {
+bool FitQuestion::posterSized() const { return pictureSize == QSize(kPosterWidth, kPosterHeight); }
+
+QString fittext::Question(const QSize& size, bool transparent) {
+  //: Said of a picture with transparent (see-through) parts.
+  const QString laid = QCoreApplication::translate(
+      "PictureFit",
+      "The picture has transparent parts. The game shows a poster without transparency, so "
+      "they are laid on the background colour.");
+  if (size == QSize(kPosterWidth, kPosterHeight)) return laid;
   QString text = QCoreApplication::translate("PictureFit",
                                              "The picture is %1 x %2 pixels; a poster is %3 x %4.")
                      .arg(size.width())
@@ -39,6 +47,7 @@ QString fittext::Question(const QSize& size) {
                                         "It is smaller than the poster on both sides: it will be "
                                         "enlarged and look soft.");
   }
+  if (transparent) text += QStringLiteral("\r\n") + laid;
   text +=
       QStringLiteral("\r\n") + QCoreApplication::translate("PictureFit", "Fit it to the poster?");
   return text;
@@ -56,6 +65,11 @@ QString fittext::Whole() {
 QString fittext::BarColour() {
   //: The colour of the bars that fill the space left beside or above a whole picture.
   return QCoreApplication::translate("PictureFit", "Bar colour");
+}
+
+QString fittext::BackgroundColour() {
+  //: The colour under the transparent parts of a picture (and of the bars beside it).
+  return QCoreApplication::translate("PictureFit", "Background colour");
 }
 
 }  // namespace velvane

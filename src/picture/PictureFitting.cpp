@@ -81,13 +81,17 @@ QImage FitToPoster(const QImage& picture, PictureFit fit, QRgb barColour, QPoint
                           : picture.convertToFormat(QImage::Format_RGBA8888);
   if (rgba.isNull()) return rgba;
   const QSize poster(kPosterWidth, kPosterHeight);
-  if (rgba.size() == poster) return rgba.convertToFormat(QImage::Format_RGBA8888);
+  auto opaque = [barColour](QImage image) {
+    if (!image.isNull()) LayOnColour(image, barColour);
+    return image;
+  };
+  if (rgba.size() == poster) return opaque(rgba.convertToFormat(QImage::Format_RGBA8888));
   const double w = rgba.width(), h = rgba.height();
 
   if (fit == PictureFit::Fill) {
     // The part of the picture that has the poster's shape, where the player framed it.
     const QRectF part = FillFrame(QSizeF(w, h), cropAt);
-    return Resample(rgba, part.left(), part.top(), part.right(), part.bottom(), poster);
+    return opaque(Resample(rgba, part.left(), part.top(), part.right(), part.bottom(), poster));
   }
 
   const double scale = std::min(poster.width() / w, poster.height() / h);
@@ -99,11 +103,26 @@ QImage FitToPoster(const QImage& picture, PictureFit fit, QRgb barColour, QPoint
   out.fill(QColor::fromRgb(qRed(barColour), qGreen(barColour), qBlue(barColour)));
   const int left = (poster.width() - inside.width()) / 2;
   const int top = (poster.height() - inside.height()) / 2;
-  // Copied row by row, alpha and all: the picture's own transparency stays as it is.
   for (int y = 0; y < inside.height(); ++y) {
     std::copy_n(scaled.constScanLine(y), inside.width() * 4, out.scanLine(top + y) + left * 4);
   }
-  return out;
+  return opaque(out);
+}
+
+void LayOnColour(QImage& image, QRgb colour) {
+  Q_ASSERT(image.format() == QImage::Format_RGBA8888);
+  const int under[3] = {qRed(colour), qGreen(colour), qBlue(colour)};
+  for (int y = 0; y < image.height(); ++y) {
+    uchar* pixel = image.scanLine(y);
+    for (int x = 0; x < image.width(); ++x, pixel += 4) {
+      const int alpha = pixel[3];
+      if (alpha == 255) continue;
+      for (int c = 0; c < 3; ++c) {
+        pixel[c] = static_cast<uchar>((pixel[c] * alpha + under[c] * (255 - alpha) + 127) / 255);
+      }
+      pixel[3] = 255;
+    }
+  }
 }
 
 QByteArray EncodeBmp(const QImage& image) {

@@ -16,10 +16,17 @@ namespace velvane::picture {
 // whose centre is nearest `cropAt` (fractions of the picture; the middle cuts the overhang
 // off evenly on both sides); Whole scales it to lie inside, centred, on opaque bars of
 // `barColour`. Scaling works in linear light (sRGB decoded, alpha-weighted), with a
-// Mitchell filter where the picture shrinks and Catmull-Rom where it grows. A picture of
-// the poster's size comes back unchanged. Format_RGBA8888; a null image when memory runs out.
+// Mitchell filter where the picture shrinks and Catmull-Rom where it grows. Transparent parts
+// are then laid on `barColour` (LayOnColour), so the poster is opaque either way. A picture
+// of the poster's size comes back otherwise unchanged. Format_RGBA8888; a null image when
+// memory runs out.
 QImage FitToPoster(const QImage& picture, PictureFit fit, QRgb barColour,
                    QPointF cropAt = {0.5, 0.5});
+
+// `image` (Format_RGBA8888) laid on an opaque `colour` in place, as the usual "over" blend
+// of sRGB values: the game draws a poster opaque, showing whatever colour a transparent pixel
+// holds (black, often), so what is seen through it is decided here instead.
+void LayOnColour(QImage& image, QRgb colour);
 
 // The part of a picture of `size` that Fill keeps, as fractions of its sides.
 QRectF FillFrame(const QSizeF& size, QPointF cropAt);

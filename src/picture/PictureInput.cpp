@@ -310,6 +310,19 @@ KeptPicture& Kept() {
 
 }  // namespace
 
+bool HasTransparency(const QImage& image) {
+  if (!image.hasAlphaChannel()) return false;
+  const QImage rgba =
+      FourBytesAlphaLast(image.format()) ? image : image.convertToFormat(QImage::Format_RGBA8888);
+  for (int y = 0; y < rgba.height(); ++y) {
+    const uchar* row = rgba.constScanLine(y);
+    for (int x = 0; x < rgba.width(); ++x) {
+      if (row[4 * x + 3] != 255) return true;
+    }
+  }
+  return false;
+}
+
 Picture LoadPicture(const QString& path) {
   QString error;
   const QByteArray bytes = ReadFile(path, error);

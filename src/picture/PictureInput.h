@@ -27,6 +27,9 @@ constexpr bool FourBytesAlphaLast(QImage::Format format) {
           (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32));
 }
 
+// Whether some pixel of `image` is not fully opaque.
+bool HasTransparency(const QImage& image);
+
 struct Picture {
   // Format_RGBA8888, alpha 255 where the file has none; upright. A chosen picture that Qt
   // decodes as Format_RGB32 or Format_ARGB32 (most JPEGs and PNGs) is kept in that format.

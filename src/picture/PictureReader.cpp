@@ -11,7 +11,7 @@ PictureMeasure MeasurePicture(const QString& path) {
   // after it has replaced the last good picture. A JPEG is decoded reduced; the decoding
   // is kept for the fitting while a ChosenPictureCache lives.
   const picture::Picture picture = picture::LoadChosenPicture(path);
-  if (picture.ok()) return {picture.size};
+  if (picture.ok()) return {picture.size, {}, picture::HasTransparency(picture.image)};
   if (picture.size.isValid()) return {std::nullopt, picture.error};
   return {};
 }

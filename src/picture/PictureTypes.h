@@ -16,10 +16,12 @@ inline constexpr int kPosterHeight = 512;
 
 // A picture's size as the player sees it (upright); nothing when the file is not a picture.
 struct PictureMeasure {
-  PictureMeasure(std::optional<QSize> measured = std::nullopt, QString why = {})
-      : size(measured), refusal(std::move(why)) {}
+  PictureMeasure(std::optional<QSize> measured = std::nullopt, QString why = {},
+                 bool seeThrough = false)
+      : size(measured), refusal(std::move(why)), transparent(seeThrough) {}
   std::optional<QSize> size;
-  QString refusal;  // a picture that is read but not taken (too large to decode), and why
+  QString refusal;           // a picture that is read but not taken (too large to decode), and why
+  bool transparent = false;  // some pixels are not opaque
 };
 using PictureMeasurer = std::function<PictureMeasure(const QString& path)>;
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
+#include <algorithm>
 
 #include "platform/FileCommit.h"
 
@@ -33,8 +34,16 @@ FileResult ReadWholeFile(const QString& path, QByteArray* bytes) {
 
 namespace {
 
+// Kilobytes as the message shows them: to the nearest, and a free space of a few hundred
+// bytes never as none.
+qint64 Kilobytes(qint64 bytes) {
+  if (bytes <= 0) return 0;
+  return std::max<qint64>(1, (bytes + 512) / 1024);
+}
+
 // Qt reports a write that ran out of room as "Unknown error" once the file is committed;
-// the free space of the disk says what happened.
+// the free space of the disk says what happened. Called once the file that failed is gone,
+// so the space it held is counted as free again.
 QString WriteFailure(const QString& path, qint64 bytes, const QString& reason) {
   const QString folder = QFileInfo(path).absolutePath();
   QStorageInfo disk(folder);
@@ -45,7 +54,7 @@ QString WriteFailure(const QString& path, qint64 bytes, const QString& reason) {
                                        "(%3 KB needed, %4 KB free).")
         .arg(NativePath(path), NativePath(folder))
         .arg((bytes + 1023) / 1024)
-        .arg(disk.bytesAvailable() / 1024);
+        .arg(Kilobytes(disk.bytesAvailable()));
   }
   return QCoreApplication::translate("FileOps", "Cannot write %1: %2")
       .arg(NativePath(path), reason);
@@ -54,18 +63,22 @@ QString WriteFailure(const QString& path, qint64 bytes, const QString& reason) {
 }  // namespace
 
 FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-  // QSaveFile writes under a temporary name, flushes the data to the disk (fdatasync, or
-  // FlushFileBuffers on Windows) and only then renames it into place.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return FileResult::Fail(WriteFailure(path, bytes.size(), file.errorString()));
+  QString reason;
+  {
+    // QSaveFile writes under a temporary name, flushes the data to the disk (fdatasync, or
+    // FlushFileBuffers on Windows) and only then renames it into place. A failed one removes
+    // its temporary file when it goes.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+      reason = file.errorString();
+    } else if (file.write(bytes) != bytes.size() || !file.commit()) {
+      reason = file.errorString();
+      file.cancelWriting();
+    } else {
+      return FileResult::Ok();
+    }
   }
-  if (file.write(bytes) != bytes.size() || !file.commit()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return FileResult::Fail(WriteFailure(path, bytes.size(), reason));
-  }
-  return FileResult::Ok();
+  return FileResult::Fail(WriteFailure(path, bytes.size(), reason));
 }
 
 FileResult WriteNewFile(const QString& path, const QByteArray& bytes) {

@@ -67,6 +67,31 @@ bool WinePrefixRegistry::HasKey(RegistryRoot root, const QString& keyPath) const
   return false;
 }
 
+QString WindowsPathInPrefix(const QString& prefix, const QString& folder) {
+  const QFileInfo info(folder);
+  const QString real =
+      info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+  const QDir devices(QDir(prefix).filePath(QStringLiteral("dosdevices")));
+  static const QRegularExpression kDriveLink(QStringLiteral("^[A-Za-z]:$"));
+  QString best;
+  qsizetype bestRootLength = -1;
+  // In name order, so of two drives that lead to the same folder the first letter wins.
+  for (const QFileInfo& link :
+       devices.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+    if (!kDriveLink.match(link.fileName()).hasMatch()) continue;
+    const QString root = link.canonicalFilePath();
+    if (root.isEmpty()) continue;
+    const QString head = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    if (real != root && !real.startsWith(head)) continue;
+    const QString rest = real == root ? QString() : real.mid(head.size());
+    if (root.size() <= bestRootLength) continue;
+    bestRootLength = root.size();
+    best = link.fileName().toUpper() + QLatin1Char('\\') +
+           QString(rest).replace(QLatin1Char('/'), QLatin1Char('\\'));
+  }
+  return best;
+}
+
 QStringList WindowsPathComponents(const QString& windowsPath, QChar* drive) {
   static const QRegularExpression kDrive(QStringLiteral("^([A-Za-z]):"));
   QString rest = windowsPath;

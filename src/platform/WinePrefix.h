@@ -42,6 +42,12 @@ class WinePrefixRegistry final : public RegistryReader {
 MatchedPath MapWindowsPath(const QString& prefix, const QString& windowsPath,
                            const QStringList& preferredNames = {});
 
+// The Windows path by which programs in the prefix name `folder`, a folder of this machine:
+// the drive whose link (dosdevices/<letter>:) leads closest above it, so a folder in the
+// prefix's drive_c is C:\... and not Z:\... through the link to the root. Empty when no
+// drive of the prefix leads to it.
+QString WindowsPathInPrefix(const QString& prefix, const QString& folder);
+
 // The folders of a Windows path below its drive, with "." and ".." applied; both slashes
 // separate. `drive` gets the lower-case drive letter, or nothing when the path has none.
 QStringList WindowsPathComponents(const QString& windowsPath, QChar* drive);

@@ -45,7 +45,7 @@ StartUpResult Form_Load(const StartUpEnvironment& env) {
   const DownloadFolderInUse inUse = ResolveDownloadFolder(found, env.settings);
   result.downloadFolder = inUse.folder;
   result.expectedDownloadFolder = found.downloadFolder.isEmpty()
-                                      ? found.composedPath
+                                      ? ShownGamePath(found.composedPath)
                                       : QDir::toNativeSeparators(found.downloadFolder);
   result.account = found.account;
   result.account << inUse.reason;

@@ -211,7 +211,7 @@ TEST_P(PosterctlHelp, ShowsEveryCommandsArgumentsAndOptions) {
 
   const Outcome all = Run({"--language", language, "--help"}, {});
   EXPECT_EQ(all.exitCode, 0) << all.err.toStdString();
-  for (const char* line : {"\n  delete \\[\\w+\\] ", "\n  export \\w+\\.png ",
+  for (const char* line : {"\n  delete \\[\\w+\\] ", "\n  export \\[\\w+\\] \\w+\\.png ",
                            "\n      --image \\w+ ", "\n  check-template \\[\\w+\\] "}) {
     EXPECT_TRUE(all.out.contains(QRegularExpression(line))) << line << "\n"
                                                             << all.out.toStdString();

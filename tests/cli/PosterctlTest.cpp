@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,10 @@
 #include "StandInConverter.h"
 #include "TextureFiles.h"
 #include "collection/FileNameRules.h"
+#include "package/CatalogueCache.h"
+#include "package/PackageIndex.h"
 #include "platform/UserSettings.h"
+#include "template/PackageWriter.h"
 
 #ifdef Q_OS_UNIX
 #include <pty.h>
@@ -333,7 +337,7 @@ TEST_F(PosterctlTest, FitFlagsFitAPictureOfAnotherSize) {
   const QRgb band = QImage(dir.filePath("band.jpg")).pixel(0, 0);
   const Case cases[] = {{{"--fit", "cover"}, band},
                         {{"--fit", "fill"}, band},
-                        {{"--fit", "contain"}, qRgb(0, 0, 0)},
+                        {{"--fit", "contain"}, qRgb(255, 255, 255)},
                         {{"--fit", "whole", "--bars", "#ff8000"}, qRgb(255, 128, 0)}};
   for (const Case& c : cases) {
     const Outcome run = Posterctl(
@@ -525,6 +529,166 @@ TEST_F(PosterctlTest, ListAndExportReadThePackages) {
   EXPECT_EQ(Posterctl({"export", "--slot", "07", dir.filePath("back.jpg")}).exitCode, 2);
 }
 
+// The game draws a poster opaque, whatever colour lies under a clear pixel: a transparent
+// picture, fitted or of the poster's size, comes back from its poster laid on the --bars
+// colour (white when none is given), with no alpha left.
+TEST_F(PosterctlTest, TransparentPicturesComeBackOnTheBarsColour) {
+  QFile::remove(velvane::test::ConverterFile(app("")));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(PATCHER4_PATH), app(ProgramFile(PATCHER4_PATH))));
+  const QRgb solid = qRgb(0, 128, 128);
+  // Clear in the top half, solid in the bottom half.
+  for (const QSize size : {QSize(256, 512), QSize(512, 256)}) {
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = size.height() / 2; y < size.height(); ++y) {
+      for (int x = 0; x < size.width(); ++x) picture.setPixel(x, y, solid);
+    }
+    ASSERT_TRUE(picture.save(dir.filePath(QString("clear%1.png").arg(size.width()))));
+  }
+  struct Case {
+    QStringList flags;
+    QRgb under;
+  };
+  const Case cases[] = {
+      {{"--image", dir.filePath("clear256.png")}, qRgb(255, 255, 255)},
+      {{"--image", dir.filePath("clear256.png"), "--bars", "#0000ff"}, qRgb(0, 0, 255)},
+      {{"--image", dir.filePath("clear512.png"), "--fit", "cover", "--bars", "red"},
+       qRgb(255, 0, 0)}};
+  const auto near = [](QRgb a, QRgb b) {  // as the texture's 5- and 6-bit colours allow
+    return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 4 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 8;
+  };
+  for (const Case& c : cases) {
+    const std::string what = c.flags.join(' ').toStdString();
+    const Outcome run =
+        Posterctl(QStringList{"import", "--yes", "--name", "Clear", "--slot", "01"} + c.flags);
+    ASSERT_EQ(run.exitCode, 0) << what << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("transparent parts")) << run.out.toStdString();
+    QFile::remove(dir.filePath("back.png"));
+    ASSERT_EQ(Posterctl({"export", "--slot", "01", dir.filePath("back.png")}).exitCode, 0);
+    const QImage back(dir.filePath("back.png"));
+    ASSERT_EQ(back.size(), QSize(256, 512)) << what;
+    EXPECT_FALSE(back.hasAlphaChannel() && qAlpha(back.pixel(5, 5)) != 255) << what;
+    EXPECT_TRUE(near(back.pixel(5, 5), c.under))
+        << what << " " << QColor(back.pixel(5, 5)).name(QColor::HexArgb).toStdString();
+    EXPECT_TRUE(near(back.pixel(128, 400), solid)) << what;
+  }
+}
+
+// A slot that holds two posters names their entries, and export takes the one meant.
+TEST_F(PosterctlTest, ExportTakesTheEntryOfOneOfTwoPostersInASlot) {
+  ASSERT_EQ(
+      Posterctl({"import", "--image", dir.filePath("poster.bmp"), "--name", "A", "--slot", "05"})
+          .exitCode,
+      0);
+  Write(posters() + "B.slot05.package", Read(posters() + "A.slot05.package"));
+  Write(posters() + "Old.slot06.disabled", Read(posters() + "A.slot05.package"));
+
+  const Outcome two = Posterctl({"export", "--slot", "05", dir.filePath("x.png")});
+  EXPECT_EQ(two.exitCode, 2);
+  EXPECT_TRUE(two.err.contains("'Slot-05  B' (B.slot05.package)")) << two.err.toStdString();
+  EXPECT_TRUE(two.err.contains("posterctl export ENTRY FILE.png")) << two.err.toStdString();
+  EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
+
+  for (const char* entry : {"Slot-05  B", "Slot-06  Old (off)", "Slot-06  Old"}) {
+    QFile::remove(dir.filePath("x.png"));
+    const Outcome one = Posterctl({"export", entry, dir.filePath("x.png")});
+    EXPECT_EQ(one.exitCode, 0) << entry << ": " << one.err.toStdString();
+    EXPECT_FALSE(QImage(dir.filePath("x.png")).isNull()) << entry;
+  }
+  EXPECT_EQ(Posterctl({"export", "Slot-05  C", dir.filePath("c.png")}).exitCode, 1);
+  EXPECT_EQ(Posterctl({"export", "Slot-05  B"}).exitCode, 2);
+}
+
+// Columns line up by the width a terminal gives each character, not by how many there are.
+TEST_F(PosterctlTest, ListLinesUpWideNames) {
+  Write(posters() + QString::fromUtf8("日本の夏.slot01.package"), "x");
+  Write(posters() + "Sunset.slot02.package", "x");
+  Write(posters() + QString::fromUtf8("Ele\u0301.slot03.disabled"), "x");
+  const Outcome run = Posterctl({"list"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.contains("SLOT  NAME      STATE")) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains(QString::fromUtf8("01    日本の夏  on "))) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains("02    Sunset    on ")) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains(QString::fromUtf8("03    Ele\u0301       off")))
+      << run.out.toStdString();
+}
+
+// The game's catalogue pictures beside the Downloads folder: one of a game object, one of
+// "Sunset" in slot 03 (its key worked out apart from the code, docs/catalogue-pictures.md).
+QByteArray CatalogueCache() {
+  using velvane::templategen::ResourceSpec;
+  const quint32 type = velvane::thumbnails::kTypeBuyThumbnail;
+  return velvane::templategen::WritePackage(
+             {ResourceSpec{"game", type, 0xFFFFFFFF, 0xD126EF9C, 0x7F8905AA, -1, "game object"},
+              ResourceSpec{"ours", type, 0xFFFFFFFF, 0x2124C85C, 0x7FAFA43F, -1, "old sunset"}})
+      .bytes;
+}
+
+TEST_F(PosterctlTest, AReplaceTakesTheOldPictureOutOfTheGamesCatalogue) {
+  const QStringList import = {
+      "import", "--image", dir.filePath("poster.bmp"), "--name", "Sunset", "--slot", "03", "--yes"};
+  ASSERT_EQ(Posterctl(import).exitCode, 0);
+  const QString cache = dir.filePath("Thumbnails/ObjectThumbnails.package");
+  QDir().mkpath(dir.filePath("Thumbnails"));
+  Write(cache, CatalogueCache());
+
+  const Outcome replaced = Posterctl(import);
+  ASSERT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
+  EXPECT_TRUE(replaced.out.contains("Poster Imported! Enjoy")) << replaced.out.toStdString();
+  EXPECT_TRUE(replaced.out.contains("kept 1 old picture(s) of this poster"))
+      << replaced.out.toStdString();
+  EXPECT_EQ(Read(cache + ".bak"), CatalogueCache());
+  const QByteArray after = Read(cache);
+  const velvane::PackageIndex index = velvane::ReadPackageIndex(after);
+  ASSERT_EQ(index.entries.size(), 1);
+  EXPECT_EQ(after.mid(index.entries[0].offset, index.entries[0].size), "game object");
+
+  // On request: nothing left of slot 03, then the whole file moved aside.
+  const Outcome again = Posterctl({"refresh-catalogue", "--slot", "3"});
+  EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+  EXPECT_TRUE(again.out.contains("Ctrl+right-click")) << again.out.toStdString();
+  EXPECT_EQ(Read(cache), after);
+  EXPECT_EQ(Posterctl({"refresh-catalogue", "--slot", "04"}).exitCode, 1);
+  EXPECT_EQ(Posterctl({"refresh-catalogue", "--slot", "3", "--all"}).exitCode, 2);
+  const Outcome all = Posterctl({"refresh-catalogue", "--all"});
+  EXPECT_EQ(all.exitCode, 0) << all.err.toStdString();
+  EXPECT_FALSE(QFile::exists(cache));
+  EXPECT_EQ(Read(cache + ".bak"), after);
+}
+
+// A shared copy sits beside the slot it was made from; a plain copy of a slot poster is
+// named by check, and its picture can be taken out of it by its path.
+TEST_F(PosterctlTest, ShareWritesACopyThatSitsBesideTheSlots) {
+  ASSERT_EQ(Posterctl({"import", "--image", dir.filePath("poster.bmp"), "--name", "Sunset",
+                       "--slot", "03"})
+                .exitCode,
+            0);
+  const Outcome shared = Posterctl({"share", "--slot", "3", dir.filePath("Sunset shared.package")});
+  ASSERT_EQ(shared.exitCode, 0) << shared.err.toStdString();
+  EXPECT_TRUE(shared.out.contains("GUID")) << shared.out.toStdString();
+  EXPECT_EQ(Read(dir.filePath("Sunset shared.package")).size(), templ.size());
+  EXPECT_EQ(Posterctl({"share", "--slot", "03", posters() + "Copy.package"}).exitCode, 1);
+  EXPECT_FALSE(QFile::exists(posters() + "Copy.package"));
+  EXPECT_EQ(Posterctl({"share", "--slot", "04", dir.filePath("none.package")}).exitCode, 1);
+  EXPECT_EQ(Posterctl({"share", "--slot", "03", dir.filePath("shared.zip")}).exitCode, 1);
+  EXPECT_EQ(Posterctl({"share", dir.filePath("shared.package")}).exitCode, 2);
+
+  Write(downloads() + "/Sunset shared.package", Read(dir.filePath("Sunset shared.package")));
+  const Outcome beside = Posterctl({"check"});
+  EXPECT_EQ(beside.exitCode, 0) << beside.out.toStdString();
+
+  Write(downloads() + "/Gift.package", Read(posters() + "Sunset.slot03.package"));
+  const Outcome plain = Posterctl({"check"});
+  EXPECT_EQ(plain.exitCode, 1);
+  EXPECT_TRUE(plain.out.contains("Gift.package is a copy of someone's slot 03 poster"))
+      << plain.out.toStdString();
+  const Outcome exported =
+      Posterctl({"export", downloads() + "/Gift.package", dir.filePath("gift.png")});
+  EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+  EXPECT_EQ(QImage(dir.filePath("gift.png")).size(), QSize(256, 512));
+}
+
 TEST_F(PosterctlTest, DeleteBySlotNamesThePosterAndDeletesOnlyIt) {
   Write(posters() + "Sunset.slot03.package", "s");
   Write(posters() + "Moon.slot10.package", "m");
@@ -544,16 +708,21 @@ TEST_F(PosterctlTest, DeleteBySlotNamesThePosterAndDeletesOnlyIt) {
        {"Sunset.slot03.package", "Old.slot10.disabled", "A.slot05.package", "B.slot05.package"}) {
     EXPECT_TRUE(QFile::exists(posters() + kept)) << kept;
   }
-  // Only a switched-off poster left, two in one slot, none, no slot at all: nothing deleted.
+  // Only a switched-off poster left: asked about as the manager asks, then deleted.
+  const Outcome offDeclined = Posterctl({"delete", "--slot", "10"});
+  EXPECT_EQ(offDeclined.exitCode, 3);
+  EXPECT_TRUE(offDeclined.out.contains("Slot-10  Old (off)")) << offDeclined.out.toStdString();
+  EXPECT_TRUE(QFile::exists(posters() + "Old.slot10.disabled"));
   const Outcome off = Posterctl({"delete", "--yes", "--slot", "10"});
-  EXPECT_EQ(off.exitCode, 1);
-  EXPECT_TRUE(off.err.contains("switched off")) << off.err.toStdString();
+  EXPECT_EQ(off.exitCode, 0) << off.err.toStdString();
+  EXPECT_FALSE(QFile::exists(posters() + "Old.slot10.disabled"));
+  // Two in one slot, none, no slot at all: nothing deleted.
   const Outcome two = Posterctl({"delete", "--yes", "--slot", "5"});
   EXPECT_EQ(two.exitCode, 1);
   EXPECT_TRUE(two.err.contains("A.slot05.package, B.slot05.package")) << two.err.toStdString();
   EXPECT_EQ(Posterctl({"delete", "--yes", "--slot", "08"}).exitCode, 1);
   EXPECT_EQ(Posterctl({"delete", "--yes", "--slot", "11"}).exitCode, 2);
-  EXPECT_EQ(QDir(posters()).entryList(QDir::Files).size(), 4);
+  EXPECT_EQ(QDir(posters()).entryList(QDir::Files).size(), 3);
 }
 
 struct RefusalCase {
@@ -605,6 +774,46 @@ TEST_F(PosterctlTest, Refusals) {
   // None of them touched the working bitmap or the remembered picture.
   EXPECT_EQ(Read(app("wfx1.bmp")), "the last good picture");
   EXPECT_EQ(StoredSourcePath(), "");
+}
+
+// What the catalogue will show is said on a warning line and the poster is imported; only a
+// poster that would have no title at all waits for --yes. A name whose poster path the game
+// could not open is refused.
+TEST_F(PosterctlTest, TitleWarnings) {
+  struct Case {
+    QString name;
+    QStringList more;
+    int exitCode;
+    QString errHas;  // empty: no warning at all
+    bool written;
+  };
+  const QString noShownCharacter = QString::fromUtf8("\u65E5\u672C\u306E\u590F");
+  const Case cases[] = {
+      {"Sunset", {}, 0, "", true},
+      {noShownCharacter, {}, 1, "add --yes to import the poster without a title", false},
+      {noShownCharacter, {"--yes"}, 0, "would have no title there", true},
+      {QString(60, 'L'), {}, 0, "title as \"" + QString(51, 'L') + "\"", true},
+      {"Sunset", {"--author", QString(20, 'a')}, 0, "first 16 characters", true},
+      {QString(200, 'N'), {"--yes"}, 1, "characters for the name; it has 200", false},
+  };
+  int slot = 0;
+  for (const Case& c : cases) {
+    const QString slotText = QString::number(++slot).rightJustified(2, '0');
+    const Outcome run = Posterctl(QStringList{"import", "--image", dir.filePath("poster.bmp"),
+                                              "--name", c.name, "--slot", slotText} +
+                                  c.more);
+    const std::string what = (c.name.left(20) + " " + c.more.join(' ')).toStdString();
+    EXPECT_EQ(run.exitCode, c.exitCode) << what << ": " << run.err.toStdString();
+    if (!c.errHas.isEmpty()) {
+      EXPECT_TRUE(run.err.contains(c.errHas)) << what << ": " << run.err.toStdString();
+    } else {
+      EXPECT_EQ(run.err, "") << what;
+    }
+    EXPECT_EQ(QFile::exists(posters() + c.name + ".slot" + slotText + ".package"), c.written)
+        << what;
+  }
+  // Without --author, no author is written: the template's blanks stay.
+  EXPECT_EQ(Read(posters() + "Sunset.slot01.package").mid(992, 16), QByteArray(16, ' '));
 }
 
 // A command that looks at the folder more than once says what it found once.
@@ -807,6 +1016,33 @@ TEST_F(PosterctlTest, FullDiskIsSaidSo) {
   EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
   EXPECT_TRUE(err.contains("is full")) << err.toStdString();
   EXPECT_TRUE(err.contains(QDir::toNativeSeparators(posters()).chopped(1))) << err.toStdString();
+}
+
+// The working files share a disk with the posters folder (the usual case): they go before the
+// poster is written, so a poster that fits once they are gone is imported, and a disk said to
+// be full is one that is. The disk is left with 700 KB free beside the application folder.
+TEST_F(PosterctlTest, WorkingFilesMakeRoomForThePosterOnTheirDisk) {
+  if (QProcess::execute("unshare", {"-r", "-m", "true"}) != 0) {
+    GTEST_SKIP() << "no user namespaces to mount a small file system in";
+  }
+  const QString disk = dir.filePath("disk");
+  QDir().mkpath(disk);
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", dir.path());
+  env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+  process.setProcessEnvironment(env);
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.start("unshare",
+                {"-r", "-m", "sh", "-c",
+                 "disk=$1; mount -t tmpfs -o size=64m none \"$disk\" && cp -a \"$2\" "
+                 "\"$disk/app\" && mkdir \"$disk/Downloads\" && used=$(df -k --output=used "
+                 "\"$disk\" | tail -n 1) && mount -o remount,size=$((used + 700))k \"$disk\" "
+                 "|| exit 99; exec \"$disk/app/posterctl\" --downloads \"$disk/Downloads\" "
+                 "import --image \"$3\" --name Big --slot 01",
+                 "sh", disk, app(""), dir.filePath("poster.bmp")});
+  ASSERT_TRUE(process.waitForFinished(-1));
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
 
 }  // namespace

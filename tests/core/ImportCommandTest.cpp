@@ -18,6 +18,8 @@
 #include "import/ImportCommand.h"
 #include "package/PackageFormat.h"
 #include "package/TemplateLayout.h"
+
+#include "package/PosterPackage.h"
 #include "settings/SettingsStore.h"
 #include "template/TemplatePackage.h"
 
@@ -296,29 +298,90 @@ TEST_F(ImportCommandTest, SameNameAndSlotIsReplacedInPlace) {
   EXPECT_EQ(ReadFile(box.postersFolder() + "Sunset.slot03.package"), ExpectedPoster());
 }
 
-// The title field holds Windows-1252 only: the player hears which characters the catalogue
-// leaves out before anything is asked, and the file name keeps them all.
-TEST_F(ImportCommandTest, CharactersTheCatalogueCannotShowAreNamed) {
-  values.name = QString::fromUtf8("Sakura \u65E5\u672C caf\u00E9 \U0001F338 \u65E5");
-  values.author = QString::fromUtf8("\u674E \u0160tef");
+// What the catalogue will show is said before anything is asked or written, and it is what
+// the game reads back from the patched template: the name cut at 51 characters, the author at
+// 16, a blank for each character Windows-1252 lacks.
+TEST_F(ImportCommandTest, TheCatalogueTextsAreSaidAsTheGameWillShowThem) {
+  const auto U = [](const char* text) { return QString::fromUtf8(text); };
+  struct Case {
+    QString name, author, title;
+    const char* noteHas;  // empty: no note at all
+    bool noTitle;
+  };
+  const QString sixty = QString(50, 'A') + "BCDEFGHIJK";
+  const Case cases[] = {
+      {"Sunset", "Me", "Sunset", "", false},
+      {U("Caf\u00E9 \u20AC5"), U("Zo\u00EB"), U("Caf\u00E9 \u20AC5"), "", false},
+      {U("\u65E5\u672C\u306E\u590F"), "", "", "no title there", true},
+      // A character beyond 16 bits is two halves, so two blanks; the trailing ones go.
+      {U("Sakura \u65E5\u672C caf\u00E9 \U0001F338"), "", U("Sakura    caf\u00E9"),
+       "these characters: \u65E5 \u672C \U0001F338.", false},
+      {sixty, "", sixty.left(51), "Only the first 51 characters of a name", false},
+      {"Sunset", U("\u674E \u0160tef"), "Sunset", "show the author as \"  \u0160tef\"", false},
+      {"Sunset", QString(20, 'a'), "Sunset", "first 16 characters of an author's name", false},
+      {"Sunset", U("\u674E"), "Sunset", "show no author", false},
+  };
+  for (const Case& c : cases) {
+    values.name = c.name;
+    values.author = c.author;
+    const QString note = importtext::CatalogueNote(values);
+    const QString what = c.name + " / " + c.author;
+    EXPECT_EQ(CatalogueTitle(c.name), c.title) << what.toStdString();
+    EXPECT_EQ(ReadPosterPackage(ExpectedPoster()).title, c.title) << what.toStdString();
+    EXPECT_EQ(note.isEmpty(), !*c.noteHas) << what.toStdString();
+    EXPECT_TRUE(note.contains(QString::fromUtf8(c.noteHas))) << note.toStdString();
+    EXPECT_EQ(importtext::CatalogueTitleEmpty(values), c.noTitle) << what.toStdString();
+  }
+}
+
+TEST_F(ImportCommandTest, ANameShownOtherwiseIsAskedAboutFirst) {
+  values.name = QString::fromUtf8("\u65E5\u672C\u306E\u590F");
   PutPoster("Old.slot03.package");
-  prompter.answers = {true};
+  prompter.answers = {false};
+  EXPECT_EQ(Import().outcome, ImportOutcome::CatalogueDeclined);
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_TRUE(prompter.shown[0].question);
+  EXPECT_EQ(prompter.shown[0].defaultAnswer, Prompter::DefaultAnswer::No);
+  EXPECT_EQ(prompter.shown[0].text, importtext::CatalogueQuestion(values));
+  EXPECT_EQ(box.PosterFiles(), QStringList{"Old.slot03.package"});
+  EXPECT_TRUE(box.ConverterRuns().isEmpty());
+
+  // Yes: the replace question comes next, and the file keeps the whole name.
+  prompter.shown.clear();
+  prompter.answers = {true, true};
   ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
-  ASSERT_EQ(prompter.shown.size(), 3u);
-  EXPECT_FALSE(prompter.shown[0].question);
-  EXPECT_TRUE(prompter.shown[1].question);
-  const QString note = prompter.shown[0].text;
-  EXPECT_TRUE(note.contains(QString::fromUtf8("poster's name: \u65E5 \u672C \U0001F338.")))
-      << note.toStdString();
-  EXPECT_TRUE(note.contains(QString::fromUtf8("author's name: \u674E."))) << note.toStdString();
+  EXPECT_EQ(prompter.shown.size(), 3u);
   EXPECT_EQ(box.PosterFiles(), QStringList{values.name + ".slot03.package"});
 
-  values.name = QString::fromUtf8("Caf\u00E9 \u20AC5");  // all in the code page: nothing said
-  values.author = QStringLiteral("Me");
-  values.slot = QStringLiteral("04");
+  // A front end that has said so itself.
+  command.askAboutCatalogue = false;
+  values.slot = "04";
   prompter.shown.clear();
   ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
   EXPECT_EQ(prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
+}
+
+// The game opens no file whose full path passes 259 characters, as it names the path.
+TEST_F(ImportCommandTest, ANameThatMakesThePathTooLongForTheGameIsRefused) {
+  const QString gameFolder = "C:\\users\\me\\My Documents\\EA Games\\The Sims 2\\Downloads";
+  // "\Velvane Posters\" and ".slot03.package" take 32 characters.
+  const int longest = 259 - int(gameFolder.size()) - 32;
+  EXPECT_EQ(LongestPosterName(gameFolder), longest);
+  EXPECT_EQ(LongestPosterName(gameFolder + "\\"), longest);
+  EXPECT_TRUE(PosterPathTooLongReason(gameFolder, QString(longest, 'n')).isEmpty());
+  const QString reason = PosterPathTooLongReason(gameFolder, QString(longest + 1, 'n'));
+  EXPECT_TRUE(reason.contains(QString::number(longest) + " characters for the name"))
+      << reason.toStdString();
+  EXPECT_TRUE(reason.contains(gameFolder)) << reason.toStdString();
+  EXPECT_TRUE(PosterPathTooLongReason("C:\\" + QString(240, 'd'), "n").contains("too deep"));
+
+  values.name = QString(longest + 1, 'n');
+  const ImportResult result = command.Command2_Click(
+      {box.appFolder(), box.downloadFolder(), {}, gameFolder}, values, picture);
+  EXPECT_EQ(result.outcome, ImportOutcome::Failed);
+  EXPECT_EQ(result.message, reason);
+  EXPECT_TRUE(box.PosterFiles().isEmpty());
+  EXPECT_TRUE(box.ConverterRuns().isEmpty());
 }
 
 TEST_F(ImportCommandTest, APictureTakenAsItIsIsReadAgainFromItsFile) {
@@ -381,6 +444,62 @@ TEST_F(ImportCommandTest, TheRememberedPictureIsLookedAtBeforeAnyQuestion) {
   EXPECT_TRUE(player.Texts()[1].startsWith("There is a poster already imported"));
   EXPECT_EQ(ReadFile(box.appFile("seen.bmp")), "fitted");
   EXPECT_EQ(QDir::fromNativeSeparators(result.fittedSourcePath), box.appFile("wfx1.bmp"));
+}
+
+// The game draws a poster opaque: a transparent picture of the poster's size is asked about
+// for the colour under it and laid on that colour, as a fitted picture is; an opaque one is
+// taken byte for byte without a question.
+TEST(BitmapChoiceTest, ATransparentPictureOfThePostersSizeIsLaidOnTheChosenColour) {
+  struct Case {
+    const char* what;
+    bool transparent;
+    bool withFitter;
+    std::optional<FitAnswer> answer;
+    BitmapOutcome outcome;
+    QByteArray bitmap;
+  };
+  FitAnswer blue;
+  blue.barColour = 0x0000FF;
+  const Case cases[] = {
+      {"opaque", false, true, blue, BitmapOutcome::Accepted, "the file"},
+      {"transparent, a colour chosen", true, true, blue, BitmapOutcome::Fitted, "on 0000ff"},
+      {"transparent, no colour chosen", true, true, std::nullopt, BitmapOutcome::Declined, {}},
+      {"transparent, nothing to lay it on", true, false, blue, BitmapOutcome::Accepted, "the file"},
+  };
+  test::Sandbox box;
+  const QString path = box.appFolder() + "/../clear.png";
+  WriteFile(path, "the file");
+  for (const Case& c : cases) {
+    struct : test::ScriptedPrompter {
+      std::optional<FitAnswer> answer;
+      QList<FitQuestion> asked;
+      std::optional<FitAnswer> AskFit(const FitQuestion& question) override {
+        asked << question;
+        return answer;
+      }
+    } player;
+    player.answer = c.answer;
+    const PictureMeasurer measure = [&c](const QString&) {
+      return PictureMeasure(QSize(256, 512), {}, c.transparent);
+    };
+    PictureFitter fit;
+    if (c.withFitter) {
+      fit = [](const QString&, const FitAnswer& answer) {
+        return FittedBitmap{"on " + QByteArray::number(answer.barColour, 16).rightJustified(6, '0'),
+                            {}};
+      };
+    }
+    const BitmapChoice choice = ChooseBitmap(path, box.appFolder(), measure, fit, player);
+    EXPECT_EQ(choice.outcome, c.outcome) << c.what;
+    EXPECT_EQ(choice.workingBitmap, c.bitmap) << c.what;
+    EXPECT_TRUE(player.shown.empty()) << c.what;  // nothing refused, nothing to tell
+    ASSERT_EQ(player.asked.size(), c.transparent && c.withFitter ? 1 : 0) << c.what;
+    if (!player.asked.isEmpty()) {
+      EXPECT_TRUE(player.asked[0].posterSized() && player.asked[0].transparent) << c.what;
+      EXPECT_TRUE(player.asked[0].text.contains("transparent parts")) << c.what;
+      EXPECT_FALSE(player.asked[0].text.contains("Fit it")) << c.what;
+    }
+  }
 }
 
 // Every way the import can fail after the player agreed to replace a poster: the old

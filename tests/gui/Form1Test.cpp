@@ -109,9 +109,11 @@ class Form1Test : public QObject {
   void fitToPoster_data();
   void fitToPoster();
   void fitDialogShowsTheBarsAndAnswers();
+  void transparentPictureIsShownOnItsColour();
   void fitDialogFramesThePartKept();
   void droppedPictureIsTaken();
   void importEndToEnd();
+  void catalogueTextsAreAskedAboutAndHintsAreNoContent();
   void importButtonDisabledDuringConversion();
   void importConvertsThePictureOnTheWall();
   void focusReturnsToImportAfterTheImport_data();
@@ -148,9 +150,9 @@ void Form1Test::layout_data() {
   row("Command4", {363, 27, 57, 17}, {}, false, none, "", 0, {56, 16});
   row("Image1", {168, 48, 258, 514}, {}, false, none, {}, 0, {});
   row("Label3", {16, 208, 129, 17}, arial, true, black, "Poster Name", 0, {});
-  row("Text1", {16, 224, 137, 19}, {}, false, none, "Poster Name", 50, {});
+  row("Text1", {16, 224, 137, 19}, {}, false, none, "", 50, {});
   row("Label4", {16, 248, 129, 17}, arial, true, black, "Author Name", 0, {});
-  row("Text2", {16, 264, 137, 19}, {}, false, none, "Author Name", 16, {});
+  row("Text2", {16, 264, 137, 19}, {}, false, none, "", 16, {});
   row("Label7", {16, 288, 73, 17}, arial, true, none, "Price", 0, {});
   row("Text3", {56, 288, 73, 19}, {}, false, none, "1000", 5, {});
   row("Label8", {16, 312, 129, 17}, arial, true, black, "Rating Fun", 0, {});
@@ -161,7 +163,7 @@ void Form1Test::layout_data() {
   row("Combo3", {96, 376, 41, 21}, {}, false, none, {}, 0, {});
   row("Command2", {24, 400, 121, 41}, {}, false, none, "", 0, {117, 37});
   row("Command1", {16, 450, 137, 25}, {}, false, none, "", 0, {133, 21});
-  row("Image6", {0, 480, 428, 59}, {}, false, none, {}, 0, {426, 57});
+  row("Image6", {0, 503, 428, 59}, {}, false, none, {}, 0, {426, 57});
   row("Check1", {432, 8, 12, 13}, {}, false, none, "Check1", 0, {});
   row("Label1", {448, 8, 121, 17}, arial, true, white, "Posters Enabled", 0, {});
   row("Text4", {432, 32, 97, 25}, {}, false, none, {}, 0, {});
@@ -201,8 +203,10 @@ void Form1Test::windowChrome() {
   QCOMPARE(form.objectName(), QStringLiteral("Form1"));
   QCOMPARE(form.windowTitle(), QStringLiteral("Velvane Posters"));
   QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
-  QCOMPARE(form.minimumSize(), QSize(426, 537));
-  QCOMPARE(form.maximumSize(), QSize(426, 537));
+  QCOMPARE(form.minimumSize(), QSize(426, 562));
+  QCOMPARE(form.maximumSize(), QSize(426, 562));
+  // The whole poster shows, frame and all.
+  QVERIFY(form.rect().contains(Control(form, "Image1")->geometry()));
   QCOMPARE(form.windowIcon().availableSizes().value(0), QSize(32, 32));
   QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::white));
 
@@ -748,6 +752,7 @@ void Form1Test::fitToPoster() {
   QCOMPARE(QFileInfo(form.SourceBitmapPath), QFileInfo(working));
   QCOMPARE(bench.settings.GetSetting("KELDORWICK", "OPTION", "WFXMP1PATH", ""),
            form.SourceBitmapPath);
+  Control<QLineEdit>(form, "Text1")->setText("Sunset");
   QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
   QCOMPARE(bench.prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
   QCOMPARE(picture::LoadPicture(working).image, written);
@@ -783,6 +788,53 @@ void Form1Test::fitDialogShowsTheBarsAndAnswers() {
   });
   answer = boxes.AskFit(question);
   QVERIFY(!answer);
+}
+
+// The game draws a poster opaque: a transparent picture of the poster's size is asked about
+// only for the colour under it (white unless the player picks another), and the preview shows
+// it laid on that colour, exactly as the working bitmap holds it.
+void Form1Test::transparentPictureIsShownOnItsColour() {
+  Workbench bench;
+  QImage clear(256, 512, QImage::Format_ARGB32);
+  clear.fill(Qt::transparent);
+  for (int y = 256; y < 512; ++y) {
+    for (int x = 0; x < 256; ++x) clear.setPixel(x, y, qRgb(0, 200, 0));
+  }
+  const QString path = bench.AppFile("clear.png");
+  QVERIFY(clear.save(path));
+  const QString text = fittext::Question(clear.size(), true);
+  QVERIFY(text.contains("transparent parts"));
+  {
+    FitDialog dialog({path, clear.size(), false, text, true});
+    QVERIFY(!Control(dialog, "Fill")->isVisibleTo(&dialog));
+    QVERIFY(!Control(dialog, "Whole")->isVisibleTo(&dialog));
+    QVERIFY(Control(dialog, "FillPreview")->isVisibleTo(&dialog));
+    QCOMPARE(Control<QPushButton>(dialog, "BarColour")->text(), fittext::BackgroundColour());
+    QCOMPARE(dialog.answer().barColour, 0xFFFFFFu);
+    QTRY_VERIFY(dialog.previewsShown());
+    QCOMPARE(Control<QLabel>(dialog, "FillPreview")->pixmap().toImage().pixelColor(10, 10),
+             QColor(Qt::white));
+    dialog.SetBarColour(QColor(255, 0, 255));
+    QTRY_VERIFY(dialog.previewsShown());
+    QCOMPARE(Control<QLabel>(dialog, "FillPreview")->pixmap().toImage().pixelColor(10, 10),
+             QColor(255, 0, 255));
+    QCOMPARE(dialog.answer().barColour, 0xFF00FFu);
+  }
+
+  Form1 form(bench.Context());
+  Show(form);
+  bench.fileDialog.nextFileName = path;
+  bench.prompter.fitAnswers = {FitAnswer{PictureFit::Fill, 0x0000FF}};
+  QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+  QCOMPARE(bench.prompter.fitQuestions.size(), 1);
+  QVERIFY(bench.prompter.fitQuestions[0].posterSized());
+  QVERIFY(bench.prompter.asked.isEmpty());
+  const QImage written = picture::LoadPicture(bench.AppFile("wfx1.bmp")).image;
+  QVERIFY(!picture::HasTransparency(written));
+  QCOMPARE(written.pixelColor(10, 10), QColor(Qt::blue));
+  QCOMPARE(written.pixelColor(10, 400), QColor(0, 200, 0));
+  const QImage shown = Control<QLabel>(form, "Image1")->pixmap().toImage();
+  QCOMPARE(shown.convertToFormat(QImage::Format_RGBA8888), written);
 }
 
 // Filling keeps the part the player frames: the frame moves with the arrow keys and the
@@ -906,6 +958,37 @@ void Form1Test::importEndToEnd() {
   QVERIFY(Control<QPushButton>(form, "Command2")->isEnabled());
 }
 
+// The name and author boxes start empty with hints; a name the catalogue shows otherwise is
+// asked about before anything is written, and No goes back to the name box.
+void Form1Test::catalogueTextsAreAskedAboutAndHintsAreNoContent() {
+  Workbench bench;
+  Form1 form(bench.Context());
+  Show(form);
+  auto* name = Control<QLineEdit>(form, "Text1");
+  auto* author = Control<QLineEdit>(form, "Text2");
+  QCOMPARE(name->placeholderText(), QStringLiteral("Poster Name"));
+  QCOMPARE(author->placeholderText(), QStringLiteral("Author Name"));
+  bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
+  QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+
+  name->setText(QString::fromUtf8("\u65E5\u672C\u306E\u590F"));
+  bench.prompter.asked.clear();
+  bench.prompter.answers = {false};
+  QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
+  QCOMPARE(bench.prompter.asked.size(), 1);
+  QVERIFY(bench.prompter.asked[0].question);
+  QVERIFY(bench.prompter.asked[0].text.contains("no title there"));
+  QVERIFY(bench.PosterFiles().isEmpty());
+  QTRY_COMPARE(QApplication::focusWidget(), name);
+
+  // The author box left empty writes no author: the template's blanks stay.
+  name->setText("Sunset");
+  bench.prompter.asked.clear();
+  QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
+  QCOMPARE(bench.prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
+  QCOMPARE(ReadAll(bench.PosterFile("Sunset.slot01.package")).mid(992, 16), QByteArray(16, ' '));
+}
+
 void Form1Test::missingDownloadFolderIsAskedFor() {
   Workbench bench;
   QDir root(bench.AppFile(".."));
@@ -965,10 +1048,11 @@ void Form1Test::chosenFolderThatIsGoneIsSaidOnce() {
 
   bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
   QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+  Control<QLineEdit>(form, "Text1")->setText("Sunset");
   QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
   QCOMPARE(bench.prompter.Texts().size(), 2);
   QCOMPARE(bench.prompter.Texts()[1], QString("Poster Imported! Enjoy"));
-  QVERIFY(QFile::exists(bench.PosterFile("Poster Name.slot01.package")));
+  QVERIFY(QFile::exists(bench.PosterFile("Sunset.slot01.package")));
 }
 
 void Form1Test::managerWithoutDownloadsFolderSaysWhy() {
@@ -1062,6 +1146,7 @@ void Form1Test::importButtonDisabledDuringConversion() {
   Show(form);
   bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
   QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+  Control<QLineEdit>(form, "Text1")->setText("Sunset");
   auto* import = Control<QPushButton>(form, "Command2");
 
   bool sawBusy = false;
@@ -1142,6 +1227,7 @@ void Form1Test::focusReturnsToImportAfterTheImport() {
   Show(form);
   bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
   QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
+  Control<QLineEdit>(form, "Text1")->setText("Sunset");
 
   QStringList shown;
   QTimer answerer;

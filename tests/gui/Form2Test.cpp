@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLockFile>
 #include <QMessageBox>
@@ -9,6 +10,7 @@
 #include <QSemaphore>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 #include <thread>
 
 #include "GuiTestSupport.h"
@@ -16,7 +18,10 @@
 #include "app/Form2.h"
 #include "app/MessageBoxPrompter.h"
 #include "app/PosterCard.h"
+#include "app/SaveFileDialog.h"
 #include "collection/ImportLock.h"
+#include "package/SharedCopy.h"
+#include "package/TemplateCheck.h"
 #include "package/TemplatePatch.h"
 #include "platform/FileOps.h"
 
@@ -62,6 +67,19 @@ QByteArray FlatPoster(const Workbench& bench, quint16 rgb565, const QString& nam
   return bytes;
 }
 
+// Answers the save dialog with a path, and records what it was offered.
+class ScriptedSaveDialog : public SaveFileDialog {
+ public:
+  QString ShowSave(QWidget*, const QString&, const QString& filter,
+                   const QString& suggested) override {
+    offered << suggested;
+    filters << filter;
+    return answer;
+  }
+  QString answer;
+  QStringList offered, filters;
+};
+
 Form2* OpenManager(Form1& form1) {
   form1.show();
   QTest::mouseClick(Control(form1, "Command1"), Qt::LeftButton);
@@ -90,6 +108,7 @@ class Form2Test : public QObject {
   void showsThePosterNowInTheSlot();
   void readsThePosterOffTheWindowsThread();
   void arrowKeysThenDeleteAndEnterDeletesNothing();
+  void sharesThePosterOnTheCard();
 };
 
 void Form2Test::layout() {
@@ -415,6 +434,7 @@ void Form2Test::openedDuringAnImportListsItsPoster() {
   form1.show();
   bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
   QTest::mouseClick(Control(form1, "Command4"), Qt::LeftButton);
+  Control<QLineEdit>(form1, "Text1")->setText("Sunset");
   bench.HoldConverter(true);
   QStringList listedDuring;
   QTimer::singleShot(50, &form1, [&] {
@@ -426,7 +446,7 @@ void Form2Test::openedDuringAnImportListsItsPoster() {
   QVERIFY(form1.manager());
   QCOMPARE(listedDuring, QStringList());
   QCOMPARE(Entries(Control<QListWidget>(*form1.manager(), "List1")),
-           QStringList{"Slot-01  Poster Name"});
+           QStringList{"Slot-01  Sunset"});
   form1.manager()->close();
 }
 
@@ -603,4 +623,49 @@ void Form2Test::arrowKeysThenDeleteAndEnterDeletesNothing() {
 }
 
 QTEST_MAIN(Form2Test)
+// Share writes a copy of the current entry's poster where the player chooses, with an
+// identity of its own; with no file chosen, or a package that is no poster, nothing is.
+void Form2Test::sharesThePosterOnTheCard() {
+  Workbench bench;
+  const QByteArray poster = FlatPoster(bench, 0xF800, QStringLiteral("Sunset"));
+  bench.WriteFile(bench.PosterFile("Sunset.slot03.package"), poster);
+  bench.WriteFile(bench.PosterFile("Moon.slot10.package"), "not a package");
+  Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  ScriptedSaveDialog dialog;
+  form.SetSaveDialog(&dialog);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  auto* list = Control<QListWidget>(form, "List1");
+  auto* share = Control<QPushButton>(form, "CommandShare");
+  QCOMPARE(share->text(), QStringLiteral("Share..."));
+
+  const QString target = bench.WriteFile(bench.AppFile("out/keep.txt"), "");
+  const QString shared = QFileInfo(target).absolutePath() + "/Sunset for Anna.package";
+  list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  QTest::mouseClick(share, Qt::LeftButton);  // the dialog is cancelled
+  QCOMPARE(dialog.offered.size(), 1);
+  QVERIFY(dialog.offered[0].endsWith("Sunset (shared).package"));
+  QVERIFY(dialog.filters[0].contains("*.package"));
+  QVERIFY(bench.prompter.asked.isEmpty());
+
+  dialog.answer = shared;
+  QTest::mouseClick(share, Qt::LeftButton);
+  QCOMPARE(bench.prompter.asked.size(), 1);
+  QCOMPARE(bench.prompter.asked[0].icon, Prompter::Icon::None);
+  QVERIFY(bench.prompter.asked[0].text.contains("Sunset for Anna.package"));
+  const QByteArray copy = ReadAll(shared);
+  QCOMPARE(copy.size(), poster.size());
+  QVERIFY(CheckTemplate(copy).isEmpty());
+  QVERIFY(!IsSlotGuid(qFromLittleEndian<quint32>(copy.constData() + 1657)));
+  QCOMPARE(bench.PosterFiles(), QStringList({"Moon.slot10.package", "Sunset.slot03.package"}));
+
+  // A poster that is not one is refused, with nothing written.
+  dialog.answer = QFileInfo(target).absolutePath() + "/Moon.package";
+  list->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+  QTest::mouseClick(share, Qt::LeftButton);
+  QCOMPARE(bench.prompter.asked.size(), 2);
+  QCOMPARE(bench.prompter.asked[1].icon, Prompter::Icon::Stop);
+  QVERIFY(!QFile::exists(dialog.answer));
+}
+
 #include "Form2Test.moc"

@@ -84,6 +84,38 @@ TEST(PosterFit, ScalesInLinearLight) {
   EXPECT_NEAR(qGreen(poster.pixel(100, 100)), 188, 2);
 }
 
+// The game draws a poster opaque, so what shows through a transparent picture is the colour
+// the player chose, in every fit: a clear pixel is that colour, a half-clear one a blend, an
+// opaque one its own colour.
+TEST(PosterFit, TransparentPartsAreLaidOnTheColour) {
+  const QRgb under = qRgb(40, 160, 220);
+  for (const QSize size : {QSize(kPosterWidth, kPosterHeight), QSize(512, 1024), QSize(128, 512)}) {
+    for (const PictureFit fit : {PictureFit::Fill, PictureFit::Whole}) {
+      // Clear at the top, red at half alpha in the middle, opaque green at the bottom.
+      QImage picture(size, QImage::Format_ARGB32);
+      for (int y = 0; y < size.height(); ++y) {
+        const QRgb colour = y < size.height() / 3       ? qRgba(0, 0, 0, 0)
+                            : y < 2 * size.height() / 3 ? qRgba(255, 0, 0, 128)
+                                                        : qRgba(0, 200, 0, 255);
+        for (int x = 0; x < size.width(); ++x) picture.setPixel(x, y, colour);
+      }
+      const QImage poster = FitToPoster(picture, fit, under);
+      const std::string where =
+          std::to_string(size.width()) + (fit == PictureFit::Fill ? " fill" : " whole");
+      ASSERT_FALSE(HasTransparency(poster)) << where;
+      // Resampling may move a channel by one.
+      auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 1 && std::abs(qGreen(a) - qGreen(b)) <= 1 &&
+               std::abs(qBlue(a) - qBlue(b)) <= 1;
+      };
+      EXPECT_TRUE(near(poster.pixel(128, 20), under)) << where;
+      // 255 * 128/255 + 40 * 127/255, and so on.
+      EXPECT_TRUE(near(poster.pixel(128, 256), qRgb(148, 80, 110))) << where;
+      EXPECT_TRUE(near(poster.pixel(128, 500), qRgb(0, 200, 0))) << where;
+    }
+  }
+}
+
 TEST(PosterFit, PosterSizeComesBackUnchanged) {
   const QImage bands = Bands(kPosterWidth, kPosterHeight);
   EXPECT_EQ(FitToPoster(bands, PictureFit::Fill, 0), bands);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "PrefixFixture.h"
 #include "games/DownloadFolder.h"
+#include "games/GameSystem.h"
 #include "games/LauncherFiles.h"
 #include "games/PrefixSearch.h"
 #include "platform/WinePrefix.h"
@@ -184,6 +186,29 @@ TEST_F(PrefixTest, MapsWindowsPathsThroughTheDrives) {
   EXPECT_EQ(map("Z:" + Path("elsewhere").replace('/', '\\')), Path("elsewhere"));
   EXPECT_EQ(map("D:\\Docs"), QString()) << "a drive the prefix does not link";
   EXPECT_EQ(map("\\\\server\\share\\Docs"), QString());
+}
+
+// And back: the game names a folder of this machine by the drive that leads closest above it,
+// and that name leads to the folder again.
+TEST_F(PrefixTest, NamesAFolderAsTheGameDoes) {
+  const QString prefix = Path("prefix");
+  MakePrefix(prefix, {}, {});
+  const QString downloads = prefix + "/drive_c/users/me/Documents/EA Games/The Sims 2/Downloads";
+  MakeFolder(downloads);
+  MakeFolder(Path("elsewhere"));
+
+  const QString gamePath = WinePrefixGameSystem(prefix, {})->GamePath(downloads);
+  EXPECT_EQ(gamePath, "C:\\users\\me\\Documents\\EA Games\\The Sims 2\\Downloads");
+  EXPECT_EQ(platform::MapWindowsPath(prefix, gamePath).path, downloads);
+  const QString elsewhere = QDir(Path("elsewhere")).canonicalPath();
+  EXPECT_EQ(platform::WindowsPathInPrefix(prefix, Path("elsewhere")),
+            "Z:" + QString(elsewhere).replace('/', '\\'));
+  EXPECT_EQ(platform::WindowsPathInPrefix(prefix, Path("elsewhere/not made yet")),
+            "Z:" + QString(elsewhere).replace('/', '\\') + "\\not made yet");
+
+  ASSERT_TRUE(QFile::remove(prefix + "/dosdevices/z:"));
+  EXPECT_EQ(platform::WindowsPathInPrefix(prefix, Path("elsewhere")), QString())
+      << "no drive leads there";
 }
 
 TEST_F(PrefixTest, ChoosesAmongFoldersThatDifferOnlyInCase) {

@@ -59,29 +59,41 @@ struct ComposeCase {
   QString personal;
   QString displayName;
   QString composed;
+  QString shown;  // as the player reads it: one form throughout, no separator doubled
 };
 
 class ComposeTest : public ::testing::TestWithParam<ComposeCase> {};
 
 TEST_P(ComposeTest, ComposesTheDownloadFolder) {
   const ComposeCase& c = GetParam();
-  EXPECT_EQ(ComposeRegisteredDownloadFolder(FakeGame(c.personal, c.displayName)).composedPath,
-            c.composed);
+  const QString composed =
+      ComposeRegisteredDownloadFolder(FakeGame(c.personal, c.displayName)).composedPath;
+  EXPECT_EQ(composed, c.composed);
+  EXPECT_EQ(ShownGamePath(composed), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ComposeTest,
     ::testing::Values(
         ComposeCase{"BothValues", QString("C:\\Docs") + kNul, QString("Game") + kNul,
-                    "C:\\Docs\\EA GAMES\\Game\\Downloads"},
+                    "C:\\Docs\\EA GAMES\\Game\\Downloads", "C:\\Docs\\EA GAMES\\Game\\Downloads"},
         // An 8-bit read can report more bytes than the text: everything after the NUL goes.
         ComposeCase{"CutAtTheFirstNul", QString("C:\\Docs") + kNul + kNul + "junk",
-                    QString("Game") + kNul + kNul, "C:\\Docs\\EA GAMES\\Game\\Downloads"},
+                    QString("Game") + kNul + kNul, "C:\\Docs\\EA GAMES\\Game\\Downloads",
+                    "C:\\Docs\\EA GAMES\\Game\\Downloads"},
         ComposeCase{"GameMissing", QString("C:\\Docs") + kNul, "",
-                    "C:\\Docs\\EA GAMES\\\\Downloads"},
+                    "C:\\Docs\\EA GAMES\\\\Downloads", "C:\\Docs\\EA GAMES\\Downloads"},
         ComposeCase{"GameEmpty", QString("C:\\Docs") + kNul, QString(kNul),
-                    "C:\\Docs\\EA GAMES\\\\Downloads"},
-        ComposeCase{"DocumentsMissing", "", QString("Game") + kNul, "\\EA GAMES\\Game\\Downloads"}),
+                    "C:\\Docs\\EA GAMES\\\\Downloads", "C:\\Docs\\EA GAMES\\Downloads"},
+        ComposeCase{"DocumentsMissing", "", QString("Game") + kNul, "\\EA GAMES\\Game\\Downloads",
+                    "\\EA GAMES\\Game\\Downloads"},
+        ComposeCase{"DocumentsOnAShare", QString("\\\\server\\docs\\") + kNul,
+                    QString("Game") + kNul, "\\\\server\\docs\\\\EA GAMES\\Game\\Downloads",
+                    "\\\\server\\docs\\EA GAMES\\Game\\Downloads"},
+        // The player's own documents folder, where no Windows names it.
+        ComposeCase{"DocumentsOfThisMachine", QString("/home/me/Documents/") + kNul,
+                    QString("Game") + kNul, "/home/me/Documents/\\EA GAMES\\Game\\Downloads",
+                    QDir::toNativeSeparators("/home/me/Documents/EA GAMES/Game/Downloads")}),
     [](const ::testing::TestParamInfo<ComposeCase>& info) {
       return std::string(info.param.label);
     });

@@ -63,6 +63,11 @@ TEST_F(SwitchCommandsTest, WhereNamesTheFolderFirstAndThenHowItWasFound) {
   EXPECT_TRUE(where.out.contains(prefix_));
   EXPECT_TRUE(where.out.contains("\"The Sims 2\""));
   EXPECT_TRUE(where.out.contains("does not exist yet"));
+  // The registry value as the game's installers store it, and paths in one form throughout.
+  EXPECT_TRUE(where.out.contains("The Sims 2, DisplayName)")) << where.out.toStdString();
+  EXPECT_TRUE(where.out.contains(
+      "as the game names it: C:\\users\\me\\Documents\\EA GAMES\\The Sims 2\\Downloads\n"))
+      << where.out.toStdString();
 }
 
 TEST_F(SwitchCommandsTest, DisableStatusEnableOnTheDiscoveredFolder) {
@@ -168,10 +173,17 @@ TEST_F(SwitchCommandsTest, UsePicksAnotherGameAndMakesItsFolderOnlyWhenAsked) {
   const Outcome used = Posterctl({"use", "2", "--create"});
   EXPECT_EQ(used.code, 0) << used.err.toStdString();
   EXPECT_TRUE(used.out.contains("custom content")) << used.out.toStdString();
-  const Outcome after = Posterctl({"where"});
-  EXPECT_EQ(after.out.section('\n', 0, 0), legacyGame + "/Downloads");
-  EXPECT_TRUE(after.out.contains("1. \"The Sims 2 Legacy\""));
-  EXPECT_TRUE(after.out.contains("[in use]"));
+  // The games keep their numbers whichever is in use: the same 'use' picks the same game.
+  for (int again = 0; again < 2; ++again) {
+    const Outcome after = Posterctl({"where"});
+    EXPECT_EQ(after.out.section('\n', 0, 0), legacyGame + "/Downloads");
+    EXPECT_TRUE(after.out.contains("1. \"The Sims 2\", WINEPREFIX")) << after.out.toStdString();
+    const qsizetype second = after.out.indexOf("2. \"The Sims 2 Legacy\", Wine's default prefix");
+    EXPECT_GT(second, 0) << after.out.toStdString();
+    EXPECT_TRUE(after.out.mid(second).section('\n', 0, 0).endsWith("[in use]"))
+        << after.out.toStdString();
+    EXPECT_EQ(Posterctl({"use", "2"}).code, 0);
+  }
   // The switch works on the game picked.
   test::WriteFile(legacyGame + "/Downloads/Velvane Posters/A.slot01.package", "a");
   EXPECT_EQ(Posterctl({"disable"}).code, 0);

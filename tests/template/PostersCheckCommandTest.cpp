@@ -10,6 +10,7 @@
 
 #include "NoteResources.h"
 #include "package/PackageFormat.h"
+#include "package/SharedCopy.h"
 #include "package/TemplateLayout.h"
 #include "package/TemplatePatch.h"
 
@@ -119,6 +120,51 @@ TEST_F(PostersFolder, SaysWhatIsWrongOneLineEach) {
   EXPECT_FALSE(run.out.contains(QLatin1String("City.slot02.package"))) << "a good poster named";
   EXPECT_FALSE(run.out.contains(QLatin1String("Off.slot06"))) << "a switched-off poster named";
   EXPECT_TRUE(run.out.contains(QLatin1String("8 enabled poster(s), 2 switched off;")));
+}
+
+// Packages elsewhere in the Downloads folder, subfolders too, are compared with our posters:
+// a copy of someone's slot poster is named with what to do, a shared copy beside the slot it
+// was made from is not.
+TEST_F(PostersFolder, NamesOtherPackagesThatCollideWithOurs) {
+  Put(QStringLiteral("Sunset.slot03.package"), Poster(template_, 3));
+  Put(QStringLiteral("Dune.slot05.package"), Poster(template_, 5));
+  const QDir downloads(downloads_.path());
+  auto putInDownloads = [&](const QString& name, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(downloads.filePath(name)).absolutePath());
+    QFile file(downloads.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  };
+  putInDownloads(QStringLiteral("From Anna/Beach.slot03.package"), Poster(template_, 3));
+  putInDownloads(QStringLiteral("Lake.slot07.package"), Poster(template_, 7));
+  const SharedCopy shared = MakeSharedCopy(Poster(template_, 5), 42);
+  ASSERT_TRUE(shared.error.isEmpty());
+  putInDownloads(QStringLiteral("Dune shared.package"), shared.bytes);
+  // Another object (its own GUID) that took slot 03's model and picture along.
+  QByteArray borrowed = Poster(template_, 3);
+  borrowed.replace(layout::kSlotIdentity.offset, 4, QByteArray("\x78\x56\x34\x12", 4));
+  putInDownloads(QStringLiteral("borrowed.package"), borrowed);
+  putInDownloads(QStringLiteral("wallpaper.package"), QByteArray("not a package"));
+
+  const Outcome run = Check(downloads_.path());
+  EXPECT_EQ(run.exitCode, 1);
+  const QString anna = QDir::toNativeSeparators(QStringLiteral("From Anna/Beach.slot03.package"));
+  const QStringList expected = {
+      anna +
+          " is a copy of someone's slot 03 poster: it carries slot 03's GUID and names, so it "
+          "collides with Sunset.slot03.package (the game keeps only one of them). Ask its "
+          "maker for a shared copy (posterctl share), or make it a poster of your own: "
+          "posterctl export \"" +
+          anna + "\" picture.png",
+      "borrowed.package shares 6 scenegraph key(s) with your poster Sunset.slot03.package",
+      "Lake.slot07.package is a copy of someone's slot 07 poster: it carries slot 07's GUID and "
+      "names, so it collides with any poster you import into slot 07",
+  };
+  for (const QString& line : expected) {
+    EXPECT_TRUE(run.out.contains(line)) << line.toStdString() << "\n" << run.out.toStdString();
+  }
+  EXPECT_FALSE(run.out.contains(QLatin1String("Dune shared"))) << run.out.toStdString();
+  EXPECT_FALSE(run.out.contains(QLatin1String("wallpaper"))) << run.out.toStdString();
 }
 
 // A switch or an import that a kill left half done is named, with how to mend it.

@@ -310,9 +310,9 @@ TEST(TenSlots, ATemplateWithoutSlotDigitsIsPatchedByTheLayoutAloneAndWarned) {
     byLayout.replace(layout::kTextureArea.offset, layout::kTopLevelBytes,
                      Texture().mid(layout::kDdsHeaderSize, layout::kTopLevelBytes));
     byLayout[layout::kSlotIdentity.offset] = char(slot);
-    const QByteArray name = "Poster Name", author = "Author Name";
+    // The default values: a name, and no author (its field keeps the template's bytes).
+    const QByteArray name = "Poster Name";
     byLayout.replace(layout::kPosterNameField.offset, name.size(), name);
-    byLayout.replace(layout::kAuthorNameField.offset, author.size(), author);
     byLayout[layout::kPriceField.offset] = char(0xE8);
     byLayout[layout::kPriceField.offset + 1] = char(0x03);
     byLayout[layout::kFunRatingField.offset] = 1;

@@ -1,0 +1,39 @@
+// The game's file of catalogue pictures, which a replace rewrites: whatever the bytes, a
+// file that reads is rewritten without exactly the pictures asked for, every other resource
+// kept byte for byte, and the result reads as sound; a file that does not read is refused.
+#include "FuzzSupport.h"
+#include "package/CatalogueCache.h"
+#include "package/PackageIndex.h"
+
+using namespace velvane;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const QByteArray bytes = fuzz::Bytes(data, size);
+  const CacheContents contents = ReadCatalogueCache(bytes);
+  // Every other picture the file holds is asked for, so both kinds of entry are met.
+  QSet<quint32> asked;
+  for (int i = 0; i < contents.instances.size(); i += 2) asked << contents.instances[i];
+  const CacheEdit edit = RemoveCatalogueThumbnails(bytes, asked);
+  fuzz::Require(contents.error.isEmpty() == edit.error.isEmpty());
+  if (!edit.error.isEmpty() || edit.removed == 0) {
+    fuzz::Require(edit.bytes.isEmpty());
+    return 0;
+  }
+  const PackageIndex before = ReadPackageIndex(bytes);
+  const PackageIndex after = ReadPackageIndex(edit.bytes);
+  fuzz::Require(after.readable && after.problems.isEmpty());
+  int k = 0;
+  for (const PackageEntry& e : before.entries) {
+    if (e.type == thumbnails::kTypeBuyThumbnail && asked.contains(e.instance)) continue;
+    fuzz::Require(k < after.entries.size());
+    const PackageEntry& f = after.entries[k++];
+    fuzz::Require(e.type == f.type && e.group == f.group && e.instance == f.instance &&
+                  e.resourceId == f.resourceId);
+    if (e.type != 0xE86B1EEF) {
+      fuzz::Require(bytes.mid(e.offset, e.size) == edit.bytes.mid(f.offset, f.size));
+    }
+  }
+  fuzz::Require(k == after.entries.size());
+  fuzz::Require(before.entries.size() - after.entries.size() == edit.removed);
+  return 0;
+}
