@@ -25,9 +25,9 @@
 #include "app/ArtworkTexts.h"
 #include "app/Controls.h"
 #include "app/FitDialog.h"
-#include "app/GameChoiceDialog.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
+#include "app/GameChoiceDialog.h"
 #include "poster/PictureFit.h"
 
 using namespace velvane;
