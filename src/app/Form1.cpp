@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -451,8 +452,18 @@ void Form1::OpenPicture(const QString& path) {
   }
   raise();
   activateWindow();
+  TakePictureWhenFree(path);
+}
+
+void Form1::TakePictureWhenFree(const QString& path) {
   if (takingPicture_) {
     waitingPicture_ = path;
+    return;
+  }
+  // A message of the window is open (start-up's, say): the picture's questions come after it,
+  // not over it.
+  if (QApplication::activeModalWidget()) {
+    QTimer::singleShot(200, this, [this, path] { TakePictureWhenFree(path); });
     return;
   }
   TakePicture(path);

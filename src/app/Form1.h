@@ -111,6 +111,8 @@ class Form1 : public QWidget {
   void ChooseLanguage(const QString& language);
   // Takes the chosen or dropped picture: size check, fit question, working bitmap.
   void TakePicture(const QString& chosen);
+  // Takes a picture opened from outside once nothing else is being asked.
+  void TakePictureWhenFree(const QString& path);
   void Check1_Click();
   // Sets Check1 without running the switch, and shows the new state on its header face.
   void SetCheck1Quietly(Qt::CheckState state);

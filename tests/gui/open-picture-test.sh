@@ -21,12 +21,13 @@ fail() {
 }
 
 # A copy of the program in an application folder of its own, and a Wine prefix in which the
-# game is installed, so start-up finds its Downloads folder and asks nothing.
+# game has run, so start-up finds its Downloads folder and has nothing to say (a message of
+# start-up comes before the picture's questions).
 mkdir -p "$work/app" "$work/home" "$work/config" "$work/runtime" "$work/pictures"
 chmod 700 "$work/runtime"
 cp "$program" "$work/app/"
 prefix=$work/prefix
-mkdir -p "$prefix/dosdevices" "$prefix/drive_c/users/player/Documents/EA Games/The Sims 2"
+mkdir -p "$prefix/dosdevices" "$prefix/drive_c/users/player/Documents/EA Games/The Sims 2/Downloads"
 ln -s ../drive_c "$prefix/dosdevices/c:"
 printf '%s\n' 'WINE REGISTRY Version 2' '' '#arch=win64' '' \
   '[Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders] 1700000000' \
