@@ -1173,10 +1173,11 @@ void Form1Test::openedPictureIsTakenAsBrowseTakesIt() {
   bench.prompter.whileAsking = [&] { form.OpenPicture(poster); };
   form.OpenPicture(photo);
   QCOMPARE(form.SourceBitmapPath, QString());
-  QTRY_COMPARE(form.SourceBitmapPath, poster);
+  QTRY_COMPARE(QFileInfo(form.SourceBitmapPath), QFileInfo(poster));
   QCOMPARE(bench.prompter.fitQuestions.size(), 1);
   QCOMPARE(bench.prompter.fitQuestions[0].pictureSize, QSize(1024, 768));
-  QCOMPARE(bench.settings.GetSetting("KELDORWICK", "OPTION", "WFXMP1PATH", ""), poster);
+  QCOMPARE(QFileInfo(bench.settings.GetSetting("KELDORWICK", "OPTION", "WFXMP1PATH", "")),
+           QFileInfo(poster));
 }
 
 void Form1Test::importButtonDisabledDuringConversion() {
