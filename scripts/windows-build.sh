@@ -441,6 +441,11 @@ installed=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs/"Velvane 
 [[ -n $installed && -f $installed/posterctl.exe ]] || die "the installer put nothing in place"
 start_menu=$(find "$WINEPREFIX/drive_c/users" -path '*Start Menu*' -name 'Velvane Posters.lnk' | head -1)
 [[ -n $start_menu ]] || die "no Start-menu entry"
+open_with='HKCU\Software\Classes\Applications\velvane-posters.exe'
+wine reg query "$open_with\shell\open\command" 2>/dev/null | grep -qF '"%1"' ||
+  die "the installer registered no \"Open with\" for pictures"
+wine reg query 'HKCU\Software\Classes\.png\OpenWithList\velvane-posters.exe' >/dev/null 2>&1 ||
+  die "PNG pictures do not list the program under \"Open with\""
 try=$wine_home/try
 mkdir -p "$try/Downloads"
 # The sample picture that ships with it, so the window below shows it as the poster to be.
@@ -507,6 +512,9 @@ wineserver -w
 leftovers=$(find "$WINEPREFIX/drive_c/users" -iname '*velvane*' -not -path '*/Documents/*' 2>/dev/null || true)
 if wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velvane Posters' >/dev/null 2>&1; then
   leftovers+=" uninstall registry key"
+fi
+if wine reg query "$open_with" >/dev/null 2>&1; then
+  leftovers+=" \"Open with\" registry key"
 fi
 [[ -z $leftovers ]] || die "the uninstaller left: $leftovers"
 echo "  the uninstaller left nothing"

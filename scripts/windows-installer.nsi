@@ -12,6 +12,18 @@ RequestExecutionLevel user
 
 !define APPNAME "Velvane Posters"
 !define UNINSTKEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APPNAME}"
+; "Open with" for pictures, for this user: the program's own entry, and a line in each picture
+; type's list of programs. The types stay the player's: their default program is not touched.
+!define APPKEY "Software\Classes\Applications\velvane-posters.exe"
+!macro OPEN_WITH EXT
+  WriteRegStr HKCU "${APPKEY}\SupportedTypes" "${EXT}" ""
+  WriteRegStr HKCU "Software\Classes\${EXT}\OpenWithList\velvane-posters.exe" "" ""
+!macroend
+!macro NO_OPEN_WITH EXT
+  DeleteRegKey HKCU "Software\Classes\${EXT}\OpenWithList\velvane-posters.exe"
+!macroend
+; Tells Explorer that file associations changed (SHCNE_ASSOCCHANGED).
+!define ASSOCIATIONS_CHANGED "System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'"
 
 Name "${APPNAME} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -66,6 +78,16 @@ Section "Install"
   WriteRegStr HKCU "${UNINSTKEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKCU "${UNINSTKEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTKEY}" "NoRepair" 1
+
+  WriteRegStr HKCU "${APPKEY}" "FriendlyAppName" "${APPNAME}"
+  WriteRegStr HKCU "${APPKEY}\DefaultIcon" "" '"$INSTDIR\velvane-posters.exe",0'
+  WriteRegStr HKCU "${APPKEY}\shell\open\command" "" '"$INSTDIR\velvane-posters.exe" "%1"'
+  !insertmacro OPEN_WITH ".bmp"
+  !insertmacro OPEN_WITH ".png"
+  !insertmacro OPEN_WITH ".jpg"
+  !insertmacro OPEN_WITH ".jpeg"
+  !insertmacro OPEN_WITH ".gif"
+  ${ASSOCIATIONS_CHANGED}
 SectionEnd
 
 ; The working files the program writes beside itself (working bitmap, texture, scratch
@@ -75,4 +97,11 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\${APPNAME}.lnk"
   RMDir /r "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTKEY}"
+  DeleteRegKey HKCU "${APPKEY}"
+  !insertmacro NO_OPEN_WITH ".bmp"
+  !insertmacro NO_OPEN_WITH ".png"
+  !insertmacro NO_OPEN_WITH ".jpg"
+  !insertmacro NO_OPEN_WITH ".jpeg"
+  !insertmacro NO_OPEN_WITH ".gif"
+  ${ASSOCIATIONS_CHANGED}
 SectionEnd

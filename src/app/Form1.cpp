@@ -1,10 +1,13 @@
 #include "app/Form1.h"
 
+#include <QActionGroup>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "app/Artwork.h"
 #include "app/Controls.h"
@@ -29,6 +33,7 @@
 #include "games/ChosenDownloadFolder.h"
 #include "games/GameChoice.h"
 #include "games/GameSystem.h"
+#include "i18n/Language.h"
 #include "import/WorkingRoom.h"
 #include "package/TemplatePatch.h"
 #include "picture/PictureInput.h"
@@ -152,6 +157,49 @@ void Form1::BuildLayout() {
   Image5->SetPicture(QImage(artwork::kCloseGlyph));
   Command4 = MakeGraphicalButton(QStringLiteral("Command4"), {363, 27, 57, 17},
                                  artwork::kBrowseFace, this);
+  // Beside Browse, as small as help: which copy of the game, and the language.
+  Command5 = MakeGraphicalButton(QStringLiteral("Command5"), {268, 27, 51, 17}, {}, this);
+  //: The caption of the small button under the title band's switch that asks which copy of
+  //: the game the posters are for (room for about 8 narrow letters).
+  Command5->setText(QCoreApplication::translate("Form1", "game"));
+  Command5->setFont(labelFont);
+  Command5->setToolTip(
+      QCoreApplication::translate("Form1", "Which copy of the game the posters are for"));
+  // Only where there is a choice to make.
+  Command5->setVisible(context_.games && context_.games->size() > 1 && context_.gameQuestion);
+  Command6 = MakeGraphicalButton(QStringLiteral("Command6"), {325, 27, 33, 17}, {}, this);
+  // The spoken language's code, which reads the same in every language ("DE", "PT").
+  Command6->setText((context_.language.isEmpty() ? language::kEnglish : context_.language)
+                        .section('_', 0, 0)
+                        .toUpper());
+  Command6->setFont(labelFont);
+  //: The tooltip of the title band's language button, and the name a screen reader says.
+  const QString languageTip = QCoreApplication::translate("Form1", "Language");
+  Command6->setToolTip(languageTip);
+  Command6->setAccessibleName(languageTip);
+  languageMenu_ = new QMenu(this);
+  languageMenu_->setObjectName(QStringLiteral("LanguageMenu"));
+  auto* languages = new QActionGroup(languageMenu_);
+  const auto addLanguage = [this, languages](const QString& text, const QString& code) {
+    QAction* action = languageMenu_->addAction(text);
+    action->setObjectName(QStringLiteral("Language-") +
+                          (code.isEmpty() ? QStringLiteral("system") : code));
+    action->setData(code);
+    action->setCheckable(true);
+    languages->addAction(action);
+    connect(action, &QAction::triggered, this, [this, code] { ChooseLanguage(code); });
+  };
+  //: The first item of the window's language menu: no language of its own, the system's.
+  addLanguage(QCoreApplication::translate("Form1", "System language"), {});
+  languageMenu_->addSeparator();
+  for (const QString& code : context_.languages) addLanguage(NativeLanguageName(code), code);
+  // Ticks the language the next start speaks.
+  connect(languageMenu_, &QMenu::aboutToShow, this, [this] {
+    const QString stored = LanguageSetting(*context_.settings, context_.languages);
+    for (QAction* action : languageMenu_->actions()) {
+      if (action->isCheckable()) action->setChecked(action->data().toString() == stored);
+    }
+  });
 
   MakeLabel(QStringLiteral("Label3"), QCoreApplication::translate("Form1", "Poster Name"),
             {16, 208, 129, 17}, labelFont, Qt::black, this);
@@ -222,8 +270,9 @@ void Form1::BuildLayout() {
   Image6->setAccessibleName(QCoreApplication::translate("Form1", "Web site"));
   Image1->setAccessibleName(QCoreApplication::translate("Form1", "Poster preview"));
 
-  const QList<QWidget*> tabOrder = {Command2, Command4, Text1,  Text2,    Text3,   Combo1,
-                                    Combo2,   Check1,   Combo3, Command1, Command3};
+  const QList<QWidget*> tabOrder = {Command2, Command4, Text1,   Text2,  Text3,
+                                    Combo1,   Combo2,   Check1,  Combo3, Command1,
+                                    Command3, Command5, Command6};
   for (int i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
   // The window's own mouse events come only from its bare surface: a press on a control
@@ -239,6 +288,8 @@ void Form1::BuildLayout() {
   connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
   connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+  connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+  connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
   connect(Check1, &QCheckBox::stateChanged, this, &Form1::Check1_Click);
 }
 
@@ -251,19 +302,23 @@ void Form1::Form_Load() {
   const StartUpResult state =
       velvane::Form_Load({WorkFolder(), *context_.settings, *context_.game});
   SourceBitmapPath = state.sourceBitmapPath;
-  Text4->setText(state.downloadFolder);
   if (!state.previewPath.isEmpty()) {
     QByteArray shown;
     if (platform::ReadWholeFile(state.previewPath, &shown).ok) ShowPicture(shown);
   }
-  // Start-up has run the switch pass for this state already.
-  SetCheck1Quietly(CheckStateFromValue(state.checkState));
   Combo1->addItems(state.funItems);
   Combo2->addItems(state.roomItems);
   Combo3->addItems(state.slotItems);
   Combo1->setCurrentIndex(0);
   Combo2->setCurrentIndex(0);
   Combo3->setCurrentIndex(0);
+  ApplyFolderState(state);
+}
+
+void Form1::ApplyFolderState(const StartUpResult& state) {
+  Text4->setText(state.downloadFolder);
+  // Start-up has run the switch pass for this state already.
+  SetCheck1Quietly(CheckStateFromValue(state.checkState));
   if (state.switchResult) ShowSwitchFailures(state.switchResult->failures);
   expectedDownloadFolder_ = state.expectedDownloadFolder;
   if (context_.games) {
@@ -371,6 +426,67 @@ void Form1::Command3_Click() {
 
 void Form1::Command4_Click() { TakePicture(context_.fileDialog->ShowOpen(this, PictureFilter())); }
 
+void Form1::Command5_Click() {
+  if (!context_.games || !context_.gameQuestion) return;
+  if (import_.isBusy()) {
+    // The import writes into the folder of the game it started with.
+    context_.prompter->Inform(
+        QCoreApplication::translate("Form1",
+                                    "An import is under way. Choose the game when it has "
+                                    "finished."),
+        Prompter::Icon::None);
+    return;
+  }
+  const GameChoice choice = AskGameChoice(*context_.games, *context_.gameQuestion,
+                                          *context_.settings, *context_.prompter);
+  if (choice.folder.isEmpty()) return;
+  // The game's folder made ready as the next start would: its posters folder, and the
+  // posters switched as the switch stands.
+  ApplyFolderState(velvane::Form_Load({WorkFolder(), *context_.settings, *context_.game}));
+}
+
+void Form1::Command6_Click() {
+  languageMenu_->popup(Command6->mapToGlobal(QPoint(0, Command6->height())));
+}
+
+void Form1::ChooseLanguage(const QString& language) {
+  QString error;
+  if (!SaveLanguageSetting(*context_.settings, language, &error)) {
+    context_.prompter->Inform(error, Prompter::Icon::Stop);
+    return;
+  }
+  // Every text of the window is made once, in the language of the start.
+  context_.prompter->Inform(language.isEmpty() ? languagetext::SystemsFromNextStart()
+                                               : languagetext::SpokenFromNextStart(language),
+                            Prompter::Icon::None);
+}
+
+void Form1::OpenPicture(const QString& path) {
+  // Forward, even from behind the manager or from the task bar: the picture is for this window.
+  if (isMinimized()) {
+    showNormal();
+  } else {
+    show();
+  }
+  raise();
+  activateWindow();
+  TakePictureWhenFree(path);
+}
+
+void Form1::TakePictureWhenFree(const QString& path) {
+  if (takingPicture_) {
+    waitingPicture_ = path;
+    return;
+  }
+  // A message of the window is open (start-up's, say): the picture's questions come after it,
+  // not over it.
+  if (QApplication::activeModalWidget()) {
+    QTimer::singleShot(200, this, [this, path] { TakePictureWhenFree(path); });
+    return;
+  }
+  TakePicture(path);
+}
+
 void Form1::TakePicture(const QString& chosen) {
   if (chosen.isEmpty() || takingPicture_) return;
   if (import_.isBusy()) {
@@ -410,6 +526,10 @@ void Form1::TakePicture(const QString& chosen) {
   if (outcome == BitmapOutcome::Accepted || outcome == BitmapOutcome::Fitted) ShowPicture(taken);
   Command4->setEnabled(true);
   takingPicture_ = false;
+  if (!waitingPicture_.isEmpty()) {
+    QTimer::singleShot(0, this,
+                       [this, next = std::exchange(waitingPicture_, {})] { TakePicture(next); });
+  }
 }
 
 void Form1::dragEnterEvent(QDragEnterEvent* event) {

@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace velvane {
@@ -27,6 +28,7 @@ class OpenFileDialog;
 class Prompter;
 class SettingsStore;
 class ShellOpener;
+struct StartUpResult;
 
 // Everything the main window works with. The program hands it the player's settings and
 // game system and the desktop's dialogs and message boxes; tests hand it fakes and
@@ -51,6 +53,8 @@ struct Form1Context {
   // folder yet, start-up asks which one the posters are for. Without them nothing is asked.
   const std::vector<FoundGame>* games = nullptr;
   GameQuestion* gameQuestion = nullptr;
+  // The languages the window's language menu offers (AvailableLanguages); empty: English alone.
+  QStringList languages;
 };
 
 // The main window: a frameless 426 x 562 surface with the poster fields, the preview, the
@@ -72,6 +76,11 @@ class Form1 : public QWidget {
   Form2* manager() const;
 
   const ImportCommand& importCommand() const { return import_; }
+
+  // Takes a picture opened from outside (the command line, the file manager, a later start):
+  // brings the window forward and takes it as Browse takes a chosen one. While another
+  // picture is being asked about, it is taken after that one.
+  void OpenPicture(const QString& path);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -95,12 +104,22 @@ class Form1 : public QWidget {
   void Command2_Click();
   void Command3_Click();
   void Command4_Click();
+  // Asks again which copy of the game the posters are for (shown when there are several).
+  void Command5_Click();
+  // Opens the language menu; a language picked there is spoken from the next start.
+  void Command6_Click();
+  void ChooseLanguage(const QString& language);
   // Takes the chosen or dropped picture: size check, fit question, working bitmap.
   void TakePicture(const QString& chosen);
+  // Takes a picture opened from outside once nothing else is being asked.
+  void TakePictureWhenFree(const QString& path);
   void Check1_Click();
   // Sets Check1 without running the switch, and shows the new state on its header face.
   void SetCheck1Quietly(Qt::CheckState state);
   void AskForDownloadFolder();
+  // Takes start-up's Downloads folder and the switch's state for it, and says what start-up
+  // has to say about them once the window is up.
+  void ApplyFolderState(const StartUpResult& state);
   QString WorkFolder() const;
   // Keeps the picture as the one the window shows and imports.
   void ShowPicture(const QByteArray& bitmap);
@@ -115,6 +134,7 @@ class Form1 : public QWidget {
   bool moveHandedOver_ = false;  // the window manager moves the window until the release
   bool moveAsked_ = false;
   bool takingPicture_ = false;  // a picture is being read or asked about
+  QString waitingPicture_;      // opened from outside meanwhile; taken next
   // The picture shown on the wall, as the bytes of its bitmap: the window's own until the
   // player chooses another, whatever another program writes as the working bitmap.
   QByteArray picture_;
@@ -124,6 +144,9 @@ class Form1 : public QWidget {
   QPushButton* Command2 = nullptr;
   QPushButton* Command3 = nullptr;
   QPushButton* Command4 = nullptr;
+  QPushButton* Command5 = nullptr;
+  QPushButton* Command6 = nullptr;
+  QMenu* languageMenu_ = nullptr;
   ImageBox* Image1 = nullptr;
   ImageBox* Image4 = nullptr;
   ImageBox* Image5 = nullptr;

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDir>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
 
@@ -9,10 +11,13 @@
 #include "app/MessageBoxPrompter.h"
 #include "app/OpenFileDialog.h"
 #include "app/ShellOpener.h"
+#include "app/WindowHandoff.h"
+#include "common/PictureHandoff.h"
 #include "games/PlayersGames.h"
 #include "i18n/Language.h"
 #include "picture/PictureFitting.h"
 #include "picture/PictureReader.h"
+#include "platform/WindowHandoff.h"
 #include "settings/SettingsStore.h"
 #include "settings/WorkingFolder.h"
 
@@ -48,7 +53,13 @@ int main(int argc, char* argv[]) {
           "  --language CODE  Speaks this language (en, de, fr, ...) in place of the system's.\n"
           "  --version        Shows the version.\n"
           "  --help           Shows this help.\n");
-      std::fputs(help.toLocal8Bit().constData(), stdout);
+      //: The window program's --help, after its list of options. Keep the program's name as it
+      //: is; PICTURE stands for a picture file the player names.
+      const QString picture = QCoreApplication::translate(
+          "velvane-posters",
+          "velvane-posters PICTURE opens the window with that picture chosen, as Browse does; "
+          "while a window is open, it takes the picture.\n");
+      std::fputs((help + picture).toLocal8Bit().constData(), stdout);
       return 0;
     }
   }
@@ -57,6 +68,14 @@ int main(int argc, char* argv[]) {
   // Wayland desktops match the window to its desktop entry (and icon) by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.velvane.Posters"));
   QApplication::setWindowIcon(QIcon(velvane::artwork::kIcon));
+
+  // A picture opened from the file manager while a window is open goes to that window.
+  const QString picture =
+      velvane::PictureArgument(QCoreApplication::arguments(), QDir::currentPath());
+  velvane::WindowHandoff handoff(velvane::platform::WindowHandoffName());
+  if (!picture.isEmpty() && handoff.HandOver(picture)) return 0;
+  // Two starts at once: the one that did not get to listen hands its picture to the other.
+  if (!handoff.Listen() && !picture.isEmpty() && handoff.HandOver(picture)) return 0;
 
   const QString appFolder = QCoreApplication::applicationDirPath();
   velvane::SettingsStore settings;
@@ -85,8 +104,14 @@ int main(int argc, char* argv[]) {
   context.downloadQuestion = &downloadQuestion;
   context.games = &games.games;
   context.gameQuestion = &gameQuestion;
+  context.languages = velvane::AvailableLanguages();
 
   velvane::Form1 form1(context);
   form1.show();
+  QObject::connect(&handoff, &velvane::WindowHandoff::pictureArrived, &form1,
+                   &velvane::Form1::OpenPicture, Qt::QueuedConnection);
+  // Taken once the window is up, after what start-up has to say.
+  if (!picture.isEmpty())
+    QTimer::singleShot(0, &form1, [&form1, picture] { form1.OpenPicture(picture); });
   return app.exec();
 }

@@ -73,6 +73,11 @@ GameChoice OfferGameChoice(const std::vector<FoundGame>& games, GameQuestion& qu
                            SettingsStore& settings, Prompter& prompter) {
   if (games.size() < 2 || !ChosenDownloadFolder(settings).isEmpty()) return {};
   if (std::none_of(games.begin(), games.end(), HasRun)) return {};
+  return AskGameChoice(games, question, settings, prompter);
+}
+
+GameChoice AskGameChoice(const std::vector<FoundGame>& games, GameQuestion& question,
+                         SettingsStore& settings, Prompter& prompter) {
   for (;;) {
     const int picked = question.AskWhichGame(games);
     if (picked < 0 || picked >= int(games.size())) return {};

@@ -43,6 +43,12 @@ GameChoice ChooseGame(const FoundGame& game, bool create, SettingsStore& setting
 GameChoice OfferGameChoice(const std::vector<FoundGame>& games, GameQuestion& question,
                            SettingsStore& settings, Prompter& prompter);
 
+// Asks which game, whatever was chosen before, as the player asks to change it: a game
+// picked is remembered as OfferGameChoice remembers it, and a pick that fails is told and
+// the choice offered again. Nothing changes when the player puts the choice off.
+GameChoice AskGameChoice(const std::vector<FoundGame>& games, GameQuestion& question,
+                         SettingsStore& settings, Prompter& prompter);
+
 // What the window tells the player once start-up has run, or empty text: that start-up made
 // the game's Downloads folder, and, the first time the Legacy Collection is in use, that its
 // custom content starts switched off (remembered, so it is said once).

@@ -122,4 +122,50 @@ void InstallTranslators(const QString& language, const QString& appFolder) {
   }
 }
 
+QString LanguageSetting(const SettingsStore& settings, const QStringList& available) {
+  return Match(
+      settings.GetSetting(setting::kApplication, setting::kSection, setting::kLanguage, {}),
+      available);
+}
+
+bool SaveLanguageSetting(SettingsStore& settings, const QString& language, QString* error) {
+  return settings.SaveSetting(setting::kApplication, setting::kSection, setting::kLanguage,
+                              language, error);
+}
+
+QString NativeLanguageName(const QString& language) {
+  // The language alone is what QLocale fills up with a territory: "en" would be "American
+  // English".
+  if (language == language::kEnglish) return QStringLiteral("English");
+  const QLocale locale(language);
+  QString name = locale.nativeLanguageName();
+  if (name.isEmpty()) return language;
+  name[0] = name[0].toUpper();
+  if (language.contains(QLatin1Char('_'))) {
+    name += QStringLiteral(" (%1)").arg(locale.nativeTerritoryName());
+  }
+  return name;
+}
+
+QString languagetext::SpokenFromNextStart(const QString& language) {
+  //: Said once a language is chosen in the window, in the chosen language. %1 is the
+  //: language's own name ("Deutsch").
+  const char* source =
+      QT_TRANSLATE_NOOP("Language", "Velvane Posters speaks %1 from its next start.");
+  QString text = QString::fromUtf8(source);
+  QTranslator chosen;
+  if (language != language::kEnglish &&
+      chosen.load(language::kResourceFolder + QLatin1Char('/') + kPrefix + language + kSuffix)) {
+    const QString translated = chosen.translate("Language", source);
+    if (!translated.isEmpty()) text = translated;
+  }
+  return text.arg(NativeLanguageName(language));
+}
+
+QString languagetext::SystemsFromNextStart() {
+  //: Said once "System language" is chosen in the window's language menu.
+  return QCoreApplication::translate(
+      "Language", "Velvane Posters speaks the system's language from its next start.");
+}
+
 }  // namespace velvane

@@ -50,4 +50,22 @@ LanguagePick PickPlayersLanguage(const QStringList& arguments, const SettingsSto
 // English). Call it before any text is made: a text made earlier stays English.
 void InstallTranslators(const QString& language, const QString& appFolder);
 
+// The player's LANGUAGE setting as the available code it names; empty when it names none (the
+// system's language is spoken).
+QString LanguageSetting(const SettingsStore& settings, const QStringList& available);
+// Stores `language` (an available code, or empty for the system's language) as the setting the
+// next start speaks. False, with `error` set, when it could not be stored.
+bool SaveLanguageSetting(SettingsStore& settings, const QString& language, QString* error);
+
+// A language's name in that language ("Deutsch", "Português (Brasil)"), as a player looks for
+// it in a list of languages whatever language the list is in.
+QString NativeLanguageName(const QString& language);
+
+namespace languagetext {
+// Said once a language is chosen, in that language where its translation has the text.
+QString SpokenFromNextStart(const QString& language);
+// Said once the system's language is chosen again, in the language spoken now.
+QString SystemsFromNextStart();
+}  // namespace languagetext
+
 }  // namespace velvane

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -121,6 +122,9 @@ class Form1Test : public QObject {
   void missingDownloadFolderIsAskedFor();
   void foundDownloadFolderAsksNothing();
   void severalGamesAreAskedAboutOnce();
+  void gameCanBeChosenAgainInTheWindow();
+  void languageMenuStoresTheNextStartsLanguage();
+  void openedPictureIsTakenAsBrowseTakesIt();
   void chosenFolderThatIsGoneIsSaidOnce();
   void managerWithoutDownloadsFolderSaysWhy();
   void messageBoxes_data();
@@ -148,6 +152,8 @@ void Form1Test::layout_data() {
   row("Image4", {392, 4, 11, 11}, {}, false, none, {}, 0, {11, 11});
   row("Image5", {408, 4, 11, 11}, {}, false, none, {}, 0, {11, 11});
   row("Command4", {363, 27, 57, 17}, {}, false, none, "", 0, {56, 16});
+  row("Command5", {268, 27, 51, 17}, arial, true, none, "game", 0, {});
+  row("Command6", {325, 27, 33, 17}, arial, true, none, "EN", 0, {});
   row("Image1", {168, 48, 258, 514}, {}, false, none, {}, 0, {});
   row("Label3", {16, 208, 129, 17}, arial, true, black, "Poster Name", 0, {});
   row("Text1", {16, 224, 137, 19}, {}, false, none, "", 50, {});
@@ -217,7 +223,8 @@ void Form1Test::windowChrome() {
       "If you have conflict with other object uncheck this option to disable posters";
   QCOMPARE(Control(form, "Check1")->toolTip(), tip);
   QCOMPARE(Control(form, "Label1")->toolTip(), tip);
-  for (const char* name : {"Command1", "Command2", "Command3", "Command4"}) {
+  for (const char* name :
+       {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"}) {
     QVERIFY2(!Control<QPushButton>(form, name)->isDefault(), name);
   }
 
@@ -238,9 +245,10 @@ void Form1Test::tabOrderReachesTheUnseenSwitch() {
   Form1 form(bench.Context());
   Show(form);
 
-  const QStringList expected = {"Command2", "Command4", "Text1",    "Text2",
-                                "Text3",    "Combo1",   "Combo2",   "Check1",
-                                "Combo3",   "Command1", "Command3", "Command2"};
+  // The game button is not there with one game.
+  const QStringList expected = {"Command2", "Command4", "Text1",   "Text2",  "Text3",
+                                "Combo1",   "Combo2",   "Check1",  "Combo3", "Command1",
+                                "Command3", "Command6", "Command2"};
   QStringList visited;
   for (int i = 0; i < expected.size(); ++i) {
     QWidget* focus = QApplication::focusWidget();
@@ -1138,6 +1146,122 @@ void Form1Test::severalGamesAreAskedAboutOnce() {
   QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), games[1].folder.downloadFolder);
   QTest::qWait(50);
   QCOMPARE(bench.prompter.Texts(), QStringList{CustomContentNote()});
+}
+
+// The game button asks the same question whenever the player wants, and the window goes on
+// with the game picked at once: its folder made ready, and told about, as a start would.
+void Form1Test::gameCanBeChosenAgainInTheWindow() {
+  Workbench bench;
+  QDir root(bench.AppFile(".."));
+  root.mkpath("Documents/EA Games/The Sims 2");
+  root.mkpath("Legacy/Los Sims 2 Legado");
+  std::vector<FoundGame> games(2);
+  games[0].edition = "The Sims 2";
+  games[0].folder.downloadFolder = root.filePath("Documents/EA Games/The Sims 2/Downloads");
+  games[1].kind = GameKind::Legacy;
+  games[1].edition = "Los Sims 2 Legado";
+  games[1].folder.downloadFolder =
+      QDir::cleanPath(root.filePath("Legacy/Los Sims 2 Legado/Downloads"));
+  ScriptedGameQuestion first(0);
+  Form1Context context = bench.Context();
+  context.games = &games;
+  context.gameQuestion = &first;
+  Form1 form(context);
+  Show(form);
+  QCOMPARE(first.asked.size(), size_t(1));
+  const QString firstFolder = Control<QLineEdit>(form, "Text4")->text();
+  QVERIFY(Control(form, "Command5")->isVisible());
+
+  ScriptedGameQuestion putOff(-1);
+  context.gameQuestion = &putOff;
+  Form1 again(context);  // remembered: asks nothing at start
+  QCOMPARE(putOff.asked.size(), size_t(0));
+  QTest::mouseClick(Control(again, "Command5"), Qt::LeftButton);
+  QCOMPARE(putOff.asked.size(), size_t(1));
+  QCOMPARE(Control<QLineEdit>(again, "Text4")->text(), firstFolder);
+  QCOMPARE(ChosenDownloadFolder(bench.settings), firstFolder);
+
+  ScriptedGameQuestion legacy(1);
+  context.gameQuestion = &legacy;
+  Form1 third(context);
+  QTest::mouseClick(Control(third, "Command5"), Qt::LeftButton);
+  QCOMPARE(Control<QLineEdit>(third, "Text4")->text(), games[1].folder.downloadFolder);
+  QCOMPARE(ChosenDownloadFolder(bench.settings), games[1].folder.downloadFolder);
+  // Its Downloads folder made when picked, as the list says, and its posters folder in it.
+  QVERIFY(QFileInfo(games[1].folder.downloadFolder + "/Velvane Posters").isDir());
+  QTRY_COMPARE(bench.prompter.Texts(), QStringList{CustomContentNote()});
+
+  // With one game there is nothing to choose.
+  games.pop_back();
+  Form1 single(context);
+  QVERIFY(Control(single, "Command5")->isHidden());
+}
+
+// The language is picked from a menu that names each language in itself, stored for the next
+// start (the window's texts are made once), and "System language" forgets it.
+void Form1Test::languageMenuStoresTheNextStartsLanguage() {
+  Workbench bench;
+  Form1Context context = bench.Context();
+  context.language = "pt_BR";
+  context.languages = {"en", "de", "pt_BR"};
+  Form1 form(context);
+  Show(form);
+  QCOMPARE(Control<QPushButton>(form, "Command6")->text(), QStringLiteral("PT"));
+  QTest::mouseClick(Control(form, "Command6"), Qt::LeftButton);
+  auto* menu = Control<QMenu>(form, "LanguageMenu");
+  QTRY_VERIFY(menu->isVisible());
+  QStringList offered;
+  for (QAction* action : menu->actions()) {
+    if (!action->isSeparator()) offered << action->text();
+  }
+  QCOMPARE(offered, (QStringList{"System language", "English", "Deutsch", "Português (Brasil)"}));
+  // Nothing stored: the system's language is ticked.
+  QVERIFY(menu->findChild<QAction*>("Language-system")->isChecked());
+  menu->hide();
+
+  menu->findChild<QAction*>("Language-de")->trigger();
+  QCOMPARE(bench.settings.GetSetting("KELDORWICK", "OPTION", "LANGUAGE", "(none)"), "de");
+  QCOMPARE(bench.prompter.Texts(),
+           QStringList{"Velvane Posters speaks Deutsch from its next start."});
+  menu->popup({});
+  QVERIFY(menu->findChild<QAction*>("Language-de")->isChecked());
+  menu->hide();
+
+  menu->findChild<QAction*>("Language-system")->trigger();
+  QCOMPARE(bench.settings.GetSetting("KELDORWICK", "OPTION", "LANGUAGE", "(none)"), "");
+  QCOMPARE(bench.prompter.Texts().last(),
+           "Velvane Posters speaks the system's language from its next start.");
+}
+
+// A picture opened from outside takes Browse's road: the fit question, the same messages. It
+// brings the window forward from behind the manager, and one opened while another is being
+// asked about is taken after it.
+void Form1Test::openedPictureIsTakenAsBrowseTakesIt() {
+  Workbench bench;
+  Form1 form(bench.Context());
+  Show(form);
+  QTest::mouseClick(Control(form, "Command1"), Qt::LeftButton);
+  QVERIFY(form.isHidden());
+
+  form.OpenPicture(bench.AppFile("missing.png"));
+  QVERIFY(form.isVisible());
+  QCOMPARE(bench.prompter.asked.size(), 1);
+  QVERIFY2(bench.prompter.asked[0].text.contains("does not exist"),
+           qPrintable(bench.prompter.asked[0].text));
+  QCOMPARE(form.SourceBitmapPath, QString());
+
+  const QString photo = bench.WritePicture("photo.bmp", 1024, 768, Qt::green);
+  const QString poster = bench.WritePicture("poster.bmp", 256, 512, Qt::blue);
+  bench.prompter.fitAnswers = {std::nullopt};  // the photo's fit question is cancelled
+  // The second picture arrives while the player is asked how to fit the first.
+  bench.prompter.whileAsking = [&] { form.OpenPicture(poster); };
+  form.OpenPicture(photo);
+  QCOMPARE(form.SourceBitmapPath, QString());
+  QTRY_COMPARE(QFileInfo(form.SourceBitmapPath), QFileInfo(poster));
+  QCOMPARE(bench.prompter.fitQuestions.size(), 1);
+  QCOMPARE(bench.prompter.fitQuestions[0].pictureSize, QSize(1024, 768));
+  QCOMPARE(QFileInfo(bench.settings.GetSetting("KELDORWICK", "OPTION", "WFXMP1PATH", "")),
+           QFileInfo(poster));
 }
 
 void Form1Test::importButtonDisabledDuringConversion() {

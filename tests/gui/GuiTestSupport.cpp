@@ -26,6 +26,7 @@ bool ScriptedPrompter::Confirm(const QString& text, DefaultAnswer defaultAnswer)
 
 std::optional<FitAnswer> ScriptedPrompter::AskFit(const FitQuestion& question) {
   fitQuestions.append(question);
+  if (whileAsking) std::exchange(whileAsking, nullptr)();
   return fitAnswers.isEmpty() ? std::nullopt : fitAnswers.takeFirst();
 }
 

@@ -27,6 +27,7 @@
 #include "app/FitDialog.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
+#include "app/GameChoiceDialog.h"
 #include "picture/PictureFit.h"
 
 using namespace velvane;
@@ -304,7 +305,13 @@ void LanguageFitTest::captionsFit() {
   if (const QString why = WhyCaptionsCannotBeMeasured(); !why.isEmpty()) QSKIP(qPrintable(why));
   Install();
   Workbench bench;
-  Form1 form1(bench.Context());
+  // Two copies of the game, so the button that chooses between them is there to measure.
+  std::vector<FoundGame> games(2);
+  GameChoiceDialog neverAsked;  // neither copy has run: start-up asks nothing
+  Form1Context context = bench.Context();
+  context.games = &games;
+  context.gameQuestion = &neverAsked;
+  Form1 form1(context);
   Form2 form2(bench.prompter, [&bench] { return bench.downloadFolder(); });
   const QString photo = bench.WritePicture("photo.bmp", 1024, 768, Qt::green);
   FitDialog fitDialog({photo, {1024, 768}, false, fittext::Question({1024, 768})});
