@@ -72,6 +72,75 @@ gerahmt fürs Spiel.</translation>
     </message>
 </context>
 <context>
+    <name>CatalogueCache</name>
+    <message>
+        <source></source>
+        <comment>The game&apos;s file of catalogue pictures (the small pictures Buy mode shows for each object), and why one cannot be read or changed.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>it is not a sound package: %1</source>
+        <translation>es ist kein intaktes Paket: %1</translation>
+    </message>
+    <message>
+        <source>the poster names no model, which the key is made of</source>
+        <translation>das Poster nennt kein Modell, aus dem der Schlüssel gebildet wird</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueRefresh</name>
+    <message>
+        <source></source>
+        <comment>The game keeps the small picture Buy mode shows for each object (its catalogue picture) in a file of its own. After a poster is replaced, its old picture is taken out of that file so the game draws the new one. &quot;Ctrl+right-click&quot; is the game&apos;s own way to redraw one picture: keep the key names as the player&apos;s keyboard shows them.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The game is running (%1), so its catalogue pictures were left as they are. %2</source>
+        <extracomment>%1 is the game&apos;s program (Sims2EP9.exe), %2 how to redraw the picture in the game.</extracomment>
+        <translation>Das Spiel läuft (%1), daher wurden seine Katalogbilder so belassen, wie sie sind. %2</translation>
+    </message>
+    <message>
+        <source>%1 is held open by another program (the game, most likely), so it was left as it is. %2</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 how to redraw the picture in the game.</extracomment>
+        <translation>%1 ist von einem anderen Programm geöffnet (höchstwahrscheinlich vom Spiel), daher wurde die Datei so belassen, wie sie ist. %2</translation>
+    </message>
+    <message>
+        <source>If Buy mode shows the poster&apos;s old picture, Ctrl+right-click that picture in the catalogue: the game draws it again.</source>
+        <translation>Wenn der Kaufmodus das alte Bild des Posters zeigt, klicken Sie im Katalog mit Strg+Rechtsklick auf dieses Bild: Das Spiel zeichnet es neu.</translation>
+    </message>
+    <message>
+        <source>The game keeps no catalogue pictures beside %1 yet: there is nothing to refresh.</source>
+        <translation>Das Spiel hat neben %1 noch keine Katalogbilder abgelegt: Es gibt nichts zu erneuern.</translation>
+    </message>
+    <message>
+        <source>The catalogue picture of %1 cannot be found in the game&apos;s cache (%2), so the cache was left as it is. %3</source>
+        <extracomment>%1 is a poster file, %2 why its key cannot be told, %3 how to redraw the picture.</extracomment>
+        <translation>Das Katalogbild von %1 lässt sich im Cache des Spiels nicht finden (%2), daher wurde der Cache so belassen, wie er ist. %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue pictures %1 cannot be read (%2), so the file was left as it is. %3</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 what is wrong with it, %3 how to redraw the picture in the game.</extracomment>
+        <translation>Die Katalogbilder des Spiels, %1, können nicht gelesen werden (%2), daher wurde die Datei so belassen, wie sie ist. %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue holds no picture of this poster that could be found. %1</source>
+        <translation>Im Katalog des Spiels ist kein auffindbares Bild dieses Posters. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game&apos;s catalogue kept %n old picture(s) of this poster: taken out of %1, so the game draws the new one when it next starts (the file as it was is kept as %2).</source>
+        <extracomment>%n is how many pictures were taken out, %1 the game&apos;s file of catalogue pictures, %2 the copy kept of it.</extracomment>
+        <translation>
+            <numerusform>Der Katalog des Spiels enthielt %n altes Bild dieses Posters: Es wurde aus %1 entfernt, sodass das Spiel beim nächsten Start das neue zeichnet (die Datei, wie sie war, bleibt als %2 erhalten).</numerusform>
+            <numerusform>Der Katalog des Spiels enthielt %n alte Bilder dieses Posters: Sie wurden aus %1 entfernt, sodass das Spiel beim nächsten Start das neue zeichnet (die Datei, wie sie war, bleibt als %2 erhalten).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue pictures %1 were moved aside to %2: the game draws every catalogue picture anew when it next starts, which takes a while once.</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 the name it was moved to.</extracomment>
+        <translation>Die Katalogbilder des Spiels, %1, wurden als %2 beiseitegelegt: Das Spiel zeichnet beim nächsten Start alle Katalogbilder neu, was einmalig eine Weile dauert.</translation>
+    </message>
+</context>
+<context>
     <name>ChosenDownloadFolder</name>
     <message>
         <source>There is no folder %1.</source>
@@ -309,6 +378,11 @@ um den Bildausschnitt für das Poster zu wählen.</translation>
         <extracomment>The button that fits the picture to the poster as chosen.</extracomment>
         <translation>Anpassen</translation>
     </message>
+    <message>
+        <source>Use this picture</source>
+        <extracomment>The button that takes a transparent picture laid on the chosen colour.</extracomment>
+        <translation>Dieses Bild verwenden</translation>
+    </message>
 </context>
 <context>
     <name>FolderMatch</name>
@@ -403,6 +477,29 @@ um den Bildausschnitt für das Poster zu wählen.</translation>
         <source>An import is under way. Choose the next picture when it has finished.</source>
         <translation>Gerade läuft ein Import. Wählen Sie das nächste Bild, wenn er abgeschlossen ist.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <extracomment>The caption of the small button under the title band&apos;s switch that asks which copy of the game the posters are for (room for about 8 narrow letters).</extracomment>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Which copy of the game the posters are for</source>
+        <translation>Für welche Kopie des Spiels die Poster sind</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The tooltip of the title band&apos;s language button, and the name a screen reader says.</extracomment>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <extracomment>The first item of the window&apos;s language menu: no language of its own, the system&apos;s.</extracomment>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>An import is under way. Choose the game when it has finished.</source>
+        <translation>Gerade läuft ein Import. Wählen Sie das Spiel, wenn er abgeschlossen ist.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -414,6 +511,23 @@ um den Bildausschnitt für das Poster zu wählen.</translation>
         <source>Poster Manager</source>
         <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
         <translation>Posterverwaltung</translation>
+    </message>
+    <message>
+        <source>Share...</source>
+        <translation>Teilen...</translation>
+    </message>
+    <message>
+        <source>Saves a copy of the poster shown, with an identity of its own, to give to other players: it goes beside their own posters without replacing one.</source>
+        <translation>Speichert eine Kopie des angezeigten Posters mit eigener Identität, um sie anderen Spielern zu geben: Sie kommt neben deren eigene Poster, ohne eines zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>Choose the poster to share first: move to it in the list with the arrow keys, so the card shows it.</source>
+        <translation>Wählen Sie zuerst das Poster, das Sie teilen möchten: Gehen Sie in der Liste mit den Pfeiltasten dorthin, damit die Karte es zeigt.</translation>
+    </message>
+    <message>
+        <source>%1 (shared).package</source>
+        <extracomment>The file name offered for a shared copy; %1 is the poster&apos;s name.</extracomment>
+        <translation>%1 (geteilt).package</translation>
     </message>
 </context>
 <context>
@@ -531,14 +645,6 @@ um den Bildausschnitt für das Poster zu wählen.</translation>
         <translation>Geben Sie zuerst den Namen des Posters ein: Er ist der Titel des Posters im Katalog des Spiels und der Name seiner Datei.</translation>
     </message>
     <message>
-        <source>The game&apos;s catalogue cannot show these characters of the poster&apos;s name: %1. They are left out of its title there; the poster&apos;s file name keeps them.</source>
-        <translation>Der Katalog des Spiels kann diese Zeichen im Namen des Posters nicht anzeigen: %1. Im Titel dort werden sie weggelassen; der Dateiname des Posters behält sie.</translation>
-    </message>
-    <message>
-        <source>The game&apos;s catalogue cannot show these characters of the author&apos;s name: %1. They are left out there.</source>
-        <translation>Der Katalog des Spiels kann diese Zeichen im Namen des Autors nicht anzeigen: %1. Dort werden sie weggelassen.</translation>
-    </message>
-    <message>
         <source>The picture %1 is gone: it was moved, renamed or deleted since you chose it. Choose the picture again (Browse).</source>
         <translation>Das Bild %1 ist nicht mehr da: Es wurde verschoben, umbenannt oder gelöscht, seit Sie es gewählt haben. Wählen Sie das Bild erneut (Öffnen).</translation>
     </message>
@@ -608,6 +714,47 @@ um den Bildausschnitt für das Poster zu wählen.</translation>
         <source>The posters are switched off, so this one is switched off too: the game loads it when you switch the posters on.</source>
         <translation>Die Poster sind ausgeschaltet, daher ist auch dieses ausgeschaltet: Das Spiel lädt es, wenn Sie die Poster einschalten.</translation>
     </message>
+    <message>
+        <source>It cannot show these characters: %1.</source>
+        <extracomment>%1 lists the characters (separated by blanks) that the game&apos;s catalogue cannot show.</extracomment>
+        <translation>Er kann diese Zeichen nicht darstellen: %1.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue cannot show the characters of the poster&apos;s name, so the poster would have no title there.</source>
+        <translation>Der Katalog des Spiels kann die Zeichen des Posternamens nicht darstellen, daher hätte das Poster dort keinen Titel.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue will show the poster&apos;s title as &quot;%1&quot;.</source>
+        <extracomment>%1 is the poster&apos;s title as the game&apos;s catalogue will show it.</extracomment>
+        <translation>Der Katalog des Spiels zeigt den Titel des Posters als „%1“.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters of a name fit there.</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>Dort passen nur die ersten %1 Zeichen eines Namens hin.</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s file keeps the whole name.</source>
+        <translation>Die Datei des Posters behält den ganzen Namen.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue cannot show the characters of the author&apos;s name, so it would show no author.</source>
+        <translation>Der Katalog des Spiels kann die Zeichen des Autornamens nicht darstellen, daher würde er keinen Autor zeigen.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue will show the author as &quot;%1&quot;.</source>
+        <extracomment>%1 is the author&apos;s name as the game&apos;s catalogue will show it.</extracomment>
+        <translation>Der Katalog des Spiels zeigt den Autor als „%1“.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters of an author&apos;s name fit there.</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>Dort passen nur die ersten %1 Zeichen eines Autornamens hin.</translation>
+    </message>
+    <message>
+        <source>Import the poster with these texts? Choose No to change them.</source>
+        <translation>Das Poster mit diesen Texten importieren? Wählen Sie Nein, um sie zu ändern.</translation>
+    </message>
 </context>
 <context>
     <name>ImportLock</name>
@@ -634,6 +781,19 @@ um den Bildausschnitt für das Poster zu wählen.</translation>
     <message>
         <source>Cannot lock %1 for the import.</source>
         <translation>%1 kann für den Import nicht gesperrt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Velvane Posters speaks %1 from its next start.</source>
+        <extracomment>Said once a language is chosen in the window, in the chosen language. %1 is the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>Velvane Posters verwendet ab dem nächsten Start die Sprache %1.</translation>
+    </message>
+    <message>
+        <source>Velvane Posters speaks the system&apos;s language from its next start.</source>
+        <extracomment>Said once &quot;System language&quot; is chosen in the window&apos;s language menu.</extracomment>
+        <translation>Velvane Posters verwendet ab dem nächsten Start die Sprache des Systems.</translation>
     </message>
 </context>
 <context>
@@ -730,6 +890,16 @@ um den Bildausschnitt für das Poster zu wählen.</translation>
         <source>Bar colour</source>
         <extracomment>The colour of the bars that fill the space left beside or above a whole picture.</extracomment>
         <translation>Balkenfarbe</translation>
+    </message>
+    <message>
+        <source>The picture has transparent parts. The game shows a poster without transparency, so they are laid on the background colour.</source>
+        <extracomment>Said of a picture with transparent (see-through) parts.</extracomment>
+        <translation>Das Bild hat transparente Stellen. Das Spiel zeigt ein Poster ohne Transparenz, daher werden sie auf die Hintergrundfarbe gelegt.</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <extracomment>The colour under the transparent parts of a picture (and of the bars beside it).</extracomment>
+        <translation>Hintergrundfarbe</translation>
     </message>
 </context>
 <context>
@@ -901,6 +1071,16 @@ Umgebung %4</translation>
         <source>%1 is a device name on Windows and cannot name a poster.</source>
         <translation>%1 ist unter Windows ein Gerätename und kann nicht als Postername dienen.</translation>
     </message>
+    <message>
+        <source>The game&apos;s Downloads folder %1 lies too deep: the full path of a poster file in it would pass %2 characters, and the game cannot open such a file. Choose a Downloads folder with a shorter path.</source>
+        <extracomment>%1 is the game&apos;s Downloads folder as the game names it, %2 a number of characters.</extracomment>
+        <translation>Der Downloads-Ordner des Spiels %1 liegt zu tief: Der vollständige Pfad einer Posterdatei darin wäre länger als %2 Zeichen, und eine solche Datei kann das Spiel nicht öffnen. Wählen Sie einen Downloads-Ordner mit einem kürzeren Pfad.</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s name is too long for the game, which cannot open a file whose full path has more than %1 characters. In %2 that leaves %3 characters for the name; it has %4.</source>
+        <extracomment>%1 is a number of characters (the most the game opens), %2 the game&apos;s Downloads folder as the game names it, %3 and %4 numbers of characters.</extracomment>
+        <translation>Der Name des Posters ist zu lang für das Spiel, das keine Datei öffnen kann, deren vollständiger Pfad mehr als %1 Zeichen hat. In %2 bleiben damit %3 Zeichen für den Namen; er hat %4.</translation>
+    </message>
 </context>
 <context>
     <name>PosterNumbers</name>
@@ -1049,6 +1229,27 @@ Umgebung %4</translation>
         <translation>
             <numerusform>Die Poster sind eingeschaltet, aber %n Poster ist ausgeschaltet. Führen Sie posterctl enable aus, um alle einzuschalten.</numerusform>
             <numerusform>Die Poster sind eingeschaltet, aber %n Poster sind ausgeschaltet. Führen Sie posterctl enable aus, um alle einzuschalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a copy of someone&apos;s slot %2 poster: it carries slot %2&apos;s GUID and names, so it collides with %3 (the game keeps only one of them). Ask its maker for a shared copy (posterctl share), or make it a poster of your own: posterctl export &quot;%1&quot; picture.png, import picture.png into a slot, and remove %1.</source>
+        <extracomment>%1 is a package in the Downloads folder, %2 a slot (01 to 10), %3 what collides with it. &quot;posterctl share&quot; and &quot;posterctl export FILE picture.png&quot; are commands, typed as they are.</extracomment>
+        <translation>%1 ist eine Kopie des Posters aus Slot %2 eines anderen Spielers: Es trägt die GUID und die Namen von Slot %2 und kollidiert daher mit %3 (das Spiel behält nur eines davon). Bitten Sie den Ersteller um eine geteilte Kopie (posterctl share), oder machen Sie ein eigenes Poster daraus: posterctl export &quot;%1&quot; picture.png, importieren Sie picture.png in einen Slot und entfernen Sie %1.</translation>
+    </message>
+    <message>
+        <source>any poster you import into slot %1</source>
+        <translation>jedem Poster, das Sie in Slot %1 importieren</translation>
+    </message>
+    <message>
+        <source>%1 carries the GUID of your poster %2 (%3): the game keeps only one of the two objects.</source>
+        <translation>%1 trägt die GUID Ihres Posters %2 (%3): Das Spiel behält nur eines der beiden Objekte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shares %n scenegraph key(s) with your poster %2 (%3): the game keeps one resource per key, so both show one picture.</source>
+        <extracomment>%1 is a package in the Downloads folder, %2 one of the player&apos;s poster files, %n how many keys of their 3D model data they share, %3 those keys.</extracomment>
+        <translation>
+            <numerusform>%1 teilt sich %n Scenegraph-Schlüssel mit Ihrem Poster %2 (%3): Das Spiel behält pro Schlüssel nur eine Ressource, daher zeigen beide dasselbe Bild.</numerusform>
+            <numerusform>%1 teilt sich %n Scenegraph-Schlüssel mit Ihrem Poster %2 (%3): Das Spiel behält pro Schlüssel nur eine Ressource, daher zeigen beide dasselbe Bild.</numerusform>
         </translation>
     </message>
 </context>
@@ -1619,6 +1820,64 @@ Umgebung %4</translation>
     </message>
 </context>
 <context>
+    <name>SharePoster</name>
+    <message>
+        <source></source>
+        <comment>A shared copy: a copy of one of the player&apos;s posters with an identity of its own (its own GUID and model names), to give to other players, who put it in their Downloads folder beside their own posters.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save a shared copy of the poster</source>
+        <translation>Geteilte Kopie des Posters speichern</translation>
+    </message>
+    <message>
+        <source>Game packages</source>
+        <extracomment>A file type in the save dialog; keep &quot;*.package&quot;.</extracomment>
+        <translation>Spielpakete</translation>
+    </message>
+    <message>
+        <source>A shared copy is a game package: its file name ends in .package, unlike %1.</source>
+        <translation>Eine geteilte Kopie ist ein Spielpaket: Ihr Dateiname endet auf .package, anders als %1.</translation>
+    </message>
+    <message>
+        <source>A shared copy cannot go into the posters folder %1, whose posters belong to slots: save it elsewhere, give it away, and the other player puts it in their Downloads folder.</source>
+        <translation>Eine geteilte Kopie kann nicht in den Poster-Ordner %1 gelegt werden, dessen Poster zu Slots gehören: Speichern Sie sie anderswo, geben Sie sie weiter, und der andere Spieler legt sie in seinen Downloads-Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shared: %2</source>
+        <translation>%1 kann nicht geteilt werden: %2</translation>
+    </message>
+    <message>
+        <source>The shared copy %1 is written, with a GUID (%2) and model names of its own: it can go into any player&apos;s Downloads folder beside their own posters.</source>
+        <extracomment>%1 is the file written, %2 its GUID (0x...). The other player puts the file in the game&apos;s Downloads folder.</extracomment>
+        <translation>Die geteilte Kopie %1 ist geschrieben, mit eigener GUID (%2) und eigenen Modellnamen: Sie kann in den Downloads-Ordner jedes Spielers gelegt werden, neben dessen eigene Poster.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedCopy</name>
+    <message>
+        <source></source>
+        <comment>Why a poster cannot be made into a copy to give to other players (a &quot;shared copy&quot;, which has an identity of its own so it does not collide with anyone&apos;s slot posters).</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The poster fails the check: %1</source>
+        <translation>Das Poster besteht die Prüfung nicht: %1</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s model names carry no slot digits, so they cannot be given names of their own.</source>
+        <translation>Die Modellnamen des Posters tragen keine Slot-Ziffern, daher können sie keine eigenen Namen erhalten.</translation>
+    </message>
+    <message>
+        <source>The package holds no object definition (OBJD) in its own group.</source>
+        <translation>Das Paket enthält keine Objektdefinition (OBJD) in seiner eigenen Gruppe.</translation>
+    </message>
+    <message>
+        <source>The shared copy fails the check: %1</source>
+        <translation>Die geteilte Kopie besteht die Prüfung nicht: %1</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>Created %1.</source>
@@ -2076,11 +2335,6 @@ Umgebung %4</translation>
         <extracomment>%1 is a slot (01 to 10), %2 the posters folder.</extracomment>
         <translation>in Slot %1 in %2 ist kein Poster.</translation>
     </message>
-    <message>
-        <source>%1 there is switched off (&apos;posterctl enable&apos; switches posters on).</source>
-        <extracomment>%1 is the file of a poster in the slot, which is switched off.</extracomment>
-        <translation>%1 dort ist ausgeschaltet (&apos;posterctl enable&apos; schaltet Poster ein).</translation>
-    </message>
     <message numerus="yes">
         <source>slot %1 holds %n posters (%2); give the entry of the one you mean, as &apos;posterctl delete ENTRY&apos; takes it, or remove the others from %3.</source>
         <extracomment>%1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their files, %3 the posters folder.</extracomment>
@@ -2103,10 +2357,6 @@ Umgebung %4</translation>
         <source>there is no poster &apos;%1&apos; in %2.</source>
         <extracomment>%1 is a list entry (&quot;Slot-03 Sunset&quot;), %2 the posters folder.</extracomment>
         <translation>in %2 gibt es kein Poster &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <source>give the slot and a PNG file: export --slot NN FILE.png</source>
-        <translation>geben Sie den Slot und eine PNG-Datei an: export --slot NN FILE.png</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
@@ -2290,10 +2540,6 @@ Umgebung %4</translation>
         <source>Working folder: %1</source>
         <extracomment>%1 is the folder that holds the working files, or why there is none.</extracomment>
         <translation>Arbeitsordner: %1</translation>
-    </message>
-    <message>
-        <source>Games found, the one in use first:</source>
-        <translation>Gefundene Spiele, das verwendete zuerst:</translation>
     </message>
     <message>
         <source>[in use]</source>
@@ -2506,6 +2752,79 @@ Umgebung %4</translation>
         <extracomment>The words that answer yes on the terminal, separated by |: the short one that the question&apos;s hint shows (&quot;[y/N]&quot;), then the whole word (and a spelling without accents, if any). English&apos;s y and yes are taken in every language.</extracomment>
         <translation>j|ja</translation>
     </message>
+    <message>
+        <source>Only the poster in slot NN (01 to 10).</source>
+        <translation>Nur das Poster in Slot NN (01 bis 10).</translation>
+    </message>
+    <message>
+        <source>Moves the game&apos;s whole file of catalogue pictures aside; the game makes it anew.</source>
+        <translation>Legt die ganze Katalogbilder-Datei des Spiels beiseite; das Spiel legt sie neu an.</translation>
+    </message>
+    <message>
+        <source>give --slot NN or --all, not both.</source>
+        <translation>geben Sie --slot NN oder --all an, nicht beides.</translation>
+    </message>
+    <message>
+        <source>give the slot and the file to write: share --slot NN FILE.package</source>
+        <translation>geben Sie den Slot und die zu schreibende Datei an: share --slot NN FILE.package</translation>
+    </message>
+    <message>
+        <source>slot %1 holds more than one poster (%2); delete the one you do not want first.</source>
+        <translation>Slot %1 enthält mehr als ein Poster (%2); löschen Sie zuerst das nicht gewünschte.</translation>
+    </message>
+    <message>
+        <source>Takes the posters&apos; old pictures out of the game&apos;s catalogue pictures, so the game draws them anew.</source>
+        <translation>Entfernt die alten Bilder der Poster aus den Katalogbildern des Spiels, sodass das Spiel sie neu zeichnet.</translation>
+    </message>
+    <message>
+        <source>Writes a copy of the poster in slot NN with a GUID and names of its own, to give to other players.</source>
+        <translation>Schreibt eine Kopie des Posters in Slot NN mit eigener GUID und eigenen Namen, um sie anderen Spielern zu geben.</translation>
+    </message>
+    <message>
+        <source>The shared copy to write.</source>
+        <translation>Die zu schreibende geteilte Kopie.</translation>
+    </message>
+    <message>
+        <source>A picture&apos;s transparent parts are laid on it too; white if not given.</source>
+        <extracomment>Follows &quot;The bars&apos; colour (#RRGGBB or a name).&quot; in the help of --bars.</extracomment>
+        <translation>Auch die transparenten Stellen eines Bildes werden darauf gelegt; Weiß, wenn nicht angegeben.</translation>
+    </message>
+    <message>
+        <source>nothing was imported. Give a name the catalogue can show, or add --yes to import the poster without a title.</source>
+        <translation>es wurde nichts importiert. Geben Sie einen Namen an, den der Katalog darstellen kann, oder fügen Sie --yes hinzu, um das Poster ohne Titel zu importieren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>slot %1 holds %n posters: %2. Give the entry of the one you mean in place of --slot: &apos;posterctl export ENTRY FILE.png&apos;.</source>
+        <extracomment>%1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their entries (&apos;Slot-05 Moon&apos; (Moon.slot05.package), ...). Keep &quot;ENTRY&quot; and &quot;FILE.png&quot; as they are.</extracomment>
+        <translation>
+            <numerusform>Slot %1 enthält %n Poster: %2. Geben Sie statt --slot den Eintrag des gemeinten an: &apos;posterctl export ENTRY FILE.png&apos;.</numerusform>
+            <numerusform>Slot %1 enthält %n Poster: %2. Geben Sie statt --slot den Eintrag des gemeinten an: &apos;posterctl export ENTRY FILE.png&apos;.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>give the slot or the entry, and a PNG file: export --slot NN FILE.png, or export &apos;Slot-03  Sunset&apos; FILE.png.</source>
+        <extracomment>&apos;Slot-03 Sunset&apos; is an entry as the list shows it: keep &quot;Slot-&quot; untranslated.</extracomment>
+        <translation>geben Sie den Slot oder den Eintrag und eine PNG-Datei an: export --slot NN FILE.png, oder export &apos;Slot-03  Sunset&apos; FILE.png.</translation>
+    </message>
+    <message>
+        <source>Or a poster package and a PNG file: export FILE.package FILE.png</source>
+        <translation>Oder ein Posterpaket und eine PNG-Datei: export FILE.package FILE.png</translation>
+    </message>
+    <message>
+        <source>In place of --slot: the entry as the manager shows it, or a poster package (FILE.package) to read.</source>
+        <extracomment>&apos;Slot-03 Sunset&apos; is an entry as the manager&apos;s list shows it: keep &quot;Slot-&quot; untranslated.</extracomment>
+        <translation>Statt --slot: der Eintrag, wie die Verwaltung ihn zeigt, oder ein zu lesendes Posterpaket (FILE.package).</translation>
+    </message>
+    <message>
+        <source>Games found:</source>
+        <extracomment>The heading of the numbered list of games &apos;posterctl where&apos; shows.</extracomment>
+        <translation>Gefundene Spiele:</translation>
+    </message>
+    <message>
+        <source>The transparent parts are laid on #%1 (--bars).</source>
+        <extracomment>%1 is the colour as six hexadecimal digits (RRGGBB); &quot;--bars&quot; is the option&apos;s name.</extracomment>
+        <translation>Die transparenten Stellen werden auf #%1 gelegt (--bars).</translation>
+    </message>
 </context>
 <context>
     <name>velvane-posters</name>
@@ -2522,6 +2841,13 @@ Opens the window that turns a 256 x 512 picture into a poster for the game.
   --language CODE  Verwendet diese Sprache (en, de, fr, ...) statt der des Systems.
   --version        Zeigt die Version.
   --help           Zeigt diese Hilfe.
+</translation>
+    </message>
+    <message>
+        <source>velvane-posters PICTURE opens the window with that picture chosen, as Browse does; while a window is open, it takes the picture.
+</source>
+        <extracomment>The window program&apos;s --help, after its list of options. Keep the program&apos;s name as it is; PICTURE stands for a picture file the player names.</extracomment>
+        <translation>velvane-posters PICTURE öffnet das Fenster mit diesem Bild, als wäre es mit Öffnen gewählt; ist schon ein Fenster offen, übernimmt dieses das Bild.
 </translation>
     </message>
 </context>

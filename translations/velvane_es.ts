@@ -72,6 +72,75 @@ para el juego.</translation>
     </message>
 </context>
 <context>
+    <name>CatalogueCache</name>
+    <message>
+        <source></source>
+        <comment>The game&apos;s file of catalogue pictures (the small pictures Buy mode shows for each object), and why one cannot be read or changed.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>it is not a sound package: %1</source>
+        <translation>no es un paquete válido: %1</translation>
+    </message>
+    <message>
+        <source>the poster names no model, which the key is made of</source>
+        <translation>el póster no indica ningún modelo, y la clave se forma a partir de él</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueRefresh</name>
+    <message>
+        <source></source>
+        <comment>The game keeps the small picture Buy mode shows for each object (its catalogue picture) in a file of its own. After a poster is replaced, its old picture is taken out of that file so the game draws the new one. &quot;Ctrl+right-click&quot; is the game&apos;s own way to redraw one picture: keep the key names as the player&apos;s keyboard shows them.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The game is running (%1), so its catalogue pictures were left as they are. %2</source>
+        <extracomment>%1 is the game&apos;s program (Sims2EP9.exe), %2 how to redraw the picture in the game.</extracomment>
+        <translation>El juego está en marcha (%1), así que sus imágenes del catálogo se han dejado como estaban. %2</translation>
+    </message>
+    <message>
+        <source>%1 is held open by another program (the game, most likely), so it was left as it is. %2</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 how to redraw the picture in the game.</extracomment>
+        <translation>%1 está abierto en otro programa (seguramente el juego), así que se ha dejado como estaba. %2</translation>
+    </message>
+    <message>
+        <source>If Buy mode shows the poster&apos;s old picture, Ctrl+right-click that picture in the catalogue: the game draws it again.</source>
+        <translation>Si el modo Comprar muestra la imagen antigua del póster, haz Ctrl+clic derecho en esa imagen del catálogo: el juego la vuelve a dibujar.</translation>
+    </message>
+    <message>
+        <source>The game keeps no catalogue pictures beside %1 yet: there is nothing to refresh.</source>
+        <translation>El juego todavía no guarda imágenes del catálogo junto a %1: no hay nada que actualizar.</translation>
+    </message>
+    <message>
+        <source>The catalogue picture of %1 cannot be found in the game&apos;s cache (%2), so the cache was left as it is. %3</source>
+        <extracomment>%1 is a poster file, %2 why its key cannot be told, %3 how to redraw the picture.</extracomment>
+        <translation>La imagen del catálogo de %1 no se encuentra en la caché del juego (%2), así que la caché se ha dejado como estaba. %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue pictures %1 cannot be read (%2), so the file was left as it is. %3</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 what is wrong with it, %3 how to redraw the picture in the game.</extracomment>
+        <translation>No se pueden leer las imágenes del catálogo del juego, %1 (%2), así que el archivo se ha dejado como estaba. %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue holds no picture of this poster that could be found. %1</source>
+        <translation>El catálogo del juego no contiene ninguna imagen de este póster que se pueda encontrar. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game&apos;s catalogue kept %n old picture(s) of this poster: taken out of %1, so the game draws the new one when it next starts (the file as it was is kept as %2).</source>
+        <extracomment>%n is how many pictures were taken out, %1 the game&apos;s file of catalogue pictures, %2 the copy kept of it.</extracomment>
+        <translation>
+            <numerusform>El catálogo del juego guardaba %n imagen antigua de este póster: se ha quitado de %1, así que el juego dibujará la nueva la próxima vez que se inicie (el archivo tal como estaba se conserva como %2).</numerusform>
+            <numerusform>El catálogo del juego guardaba %n imágenes antiguas de este póster: se han quitado de %1, así que el juego dibujará la nueva la próxima vez que se inicie (el archivo tal como estaba se conserva como %2).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue pictures %1 were moved aside to %2: the game draws every catalogue picture anew when it next starts, which takes a while once.</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 the name it was moved to.</extracomment>
+        <translation>Las imágenes del catálogo del juego, %1, se han apartado como %2: el juego volverá a dibujar todas las imágenes del catálogo la próxima vez que se inicie, lo que esa vez tardará un rato.</translation>
+    </message>
+</context>
+<context>
     <name>ChosenDownloadFolder</name>
     <message>
         <source>There is no folder %1.</source>
@@ -309,6 +378,11 @@ para elegir la parte de la imagen que conserva el póster.</translation>
         <extracomment>The button that fits the picture to the poster as chosen.</extracomment>
         <translation>Ajustar</translation>
     </message>
+    <message>
+        <source>Use this picture</source>
+        <extracomment>The button that takes a transparent picture laid on the chosen colour.</extracomment>
+        <translation>Usar esta imagen</translation>
+    </message>
 </context>
 <context>
     <name>FolderMatch</name>
@@ -403,6 +477,29 @@ para elegir la parte de la imagen que conserva el póster.</translation>
         <source>An import is under way. Choose the next picture when it has finished.</source>
         <translation>Hay una importación en curso. Elige la siguiente imagen cuando haya terminado.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <extracomment>The caption of the small button under the title band&apos;s switch that asks which copy of the game the posters are for (room for about 8 narrow letters).</extracomment>
+        <translation>juego</translation>
+    </message>
+    <message>
+        <source>Which copy of the game the posters are for</source>
+        <translation>Para qué copia del juego son los pósteres</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The tooltip of the title band&apos;s language button, and the name a screen reader says.</extracomment>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <extracomment>The first item of the window&apos;s language menu: no language of its own, the system&apos;s.</extracomment>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>An import is under way. Choose the game when it has finished.</source>
+        <translation>Hay una importación en curso. Elige el juego cuando termine.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -414,6 +511,23 @@ para elegir la parte de la imagen que conserva el póster.</translation>
         <source>Poster Manager</source>
         <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
         <translation>Gestor de pósteres</translation>
+    </message>
+    <message>
+        <source>Share...</source>
+        <translation>Compartir...</translation>
+    </message>
+    <message>
+        <source>Saves a copy of the poster shown, with an identity of its own, to give to other players: it goes beside their own posters without replacing one.</source>
+        <translation>Guarda una copia del póster mostrado, con identidad propia, para dársela a otros jugadores: se coloca junto a sus propios pósteres sin sustituir ninguno.</translation>
+    </message>
+    <message>
+        <source>Choose the poster to share first: move to it in the list with the arrow keys, so the card shows it.</source>
+        <translation>Primero elige el póster que quieres compartir: ve hasta él en la lista con las flechas del teclado, para que la ficha lo muestre.</translation>
+    </message>
+    <message>
+        <source>%1 (shared).package</source>
+        <extracomment>The file name offered for a shared copy; %1 is the poster&apos;s name.</extracomment>
+        <translation>%1 (compartido).package</translation>
     </message>
 </context>
 <context>
@@ -531,14 +645,6 @@ para elegir la parte de la imagen que conserva el póster.</translation>
         <translation>Primero escribe el nombre del póster: es su título en el catálogo del juego y el nombre de su archivo.</translation>
     </message>
     <message>
-        <source>The game&apos;s catalogue cannot show these characters of the poster&apos;s name: %1. They are left out of its title there; the poster&apos;s file name keeps them.</source>
-        <translation>El catálogo del juego no puede mostrar estos caracteres del nombre del póster: %1. Se omiten en su título del catálogo; el nombre de archivo del póster los conserva.</translation>
-    </message>
-    <message>
-        <source>The game&apos;s catalogue cannot show these characters of the author&apos;s name: %1. They are left out there.</source>
-        <translation>El catálogo del juego no puede mostrar estos caracteres del nombre del autor: %1. Se omiten en el catálogo.</translation>
-    </message>
-    <message>
         <source>The picture %1 is gone: it was moved, renamed or deleted since you chose it. Choose the picture again (Browse).</source>
         <translation>La imagen %1 ya no está: se ha movido, renombrado o borrado desde que la elegiste. Vuelve a elegir la imagen (Examinar).</translation>
     </message>
@@ -608,6 +714,47 @@ para elegir la parte de la imagen que conserva el póster.</translation>
         <source>The posters are switched off, so this one is switched off too: the game loads it when you switch the posters on.</source>
         <translation>Los pósteres están desactivados, así que este también queda desactivado: el juego lo cargará cuando actives los pósteres.</translation>
     </message>
+    <message>
+        <source>It cannot show these characters: %1.</source>
+        <extracomment>%1 lists the characters (separated by blanks) that the game&apos;s catalogue cannot show.</extracomment>
+        <translation>No puede mostrar estos caracteres: %1.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue cannot show the characters of the poster&apos;s name, so the poster would have no title there.</source>
+        <translation>El catálogo del juego no puede mostrar los caracteres del nombre del póster, así que el póster no tendría título allí.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue will show the poster&apos;s title as &quot;%1&quot;.</source>
+        <extracomment>%1 is the poster&apos;s title as the game&apos;s catalogue will show it.</extracomment>
+        <translation>El catálogo del juego mostrará el título del póster como &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters of a name fit there.</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>Allí solo caben los primeros %1 caracteres de un nombre.</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s file keeps the whole name.</source>
+        <translation>El archivo del póster conserva el nombre completo.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue cannot show the characters of the author&apos;s name, so it would show no author.</source>
+        <translation>El catálogo del juego no puede mostrar los caracteres del nombre del autor, así que no mostraría ningún autor.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue will show the author as &quot;%1&quot;.</source>
+        <extracomment>%1 is the author&apos;s name as the game&apos;s catalogue will show it.</extracomment>
+        <translation>El catálogo del juego mostrará el autor como &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters of an author&apos;s name fit there.</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>Allí solo caben los primeros %1 caracteres del nombre de un autor.</translation>
+    </message>
+    <message>
+        <source>Import the poster with these texts? Choose No to change them.</source>
+        <translation>¿Importar el póster con estos textos? Elige No para cambiarlos.</translation>
+    </message>
 </context>
 <context>
     <name>ImportLock</name>
@@ -634,6 +781,19 @@ para elegir la parte de la imagen que conserva el póster.</translation>
     <message>
         <source>Cannot lock %1 for the import.</source>
         <translation>No se puede bloquear %1 para la importación.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Velvane Posters speaks %1 from its next start.</source>
+        <extracomment>Said once a language is chosen in the window, in the chosen language. %1 is the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>Velvane Posters usará el idioma %1 a partir del próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Velvane Posters speaks the system&apos;s language from its next start.</source>
+        <extracomment>Said once &quot;System language&quot; is chosen in the window&apos;s language menu.</extracomment>
+        <translation>Velvane Posters usará el idioma del sistema a partir del próximo inicio.</translation>
     </message>
 </context>
 <context>
@@ -730,6 +890,16 @@ para elegir la parte de la imagen que conserva el póster.</translation>
         <source>Bar colour</source>
         <extracomment>The colour of the bars that fill the space left beside or above a whole picture.</extracomment>
         <translation>Color de las franjas</translation>
+    </message>
+    <message>
+        <source>The picture has transparent parts. The game shows a poster without transparency, so they are laid on the background colour.</source>
+        <extracomment>Said of a picture with transparent (see-through) parts.</extracomment>
+        <translation>La imagen tiene partes transparentes. El juego muestra los pósteres sin transparencia, así que se colocan sobre el color de fondo.</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <extracomment>The colour under the transparent parts of a picture (and of the bars beside it).</extracomment>
+        <translation>Color de fondo</translation>
     </message>
 </context>
 <context>
@@ -901,6 +1071,16 @@ Entorno %4</translation>
         <source>%1 is a device name on Windows and cannot name a poster.</source>
         <translation>%1 es un nombre de dispositivo en Windows y no puede ser el nombre de un póster.</translation>
     </message>
+    <message>
+        <source>The game&apos;s Downloads folder %1 lies too deep: the full path of a poster file in it would pass %2 characters, and the game cannot open such a file. Choose a Downloads folder with a shorter path.</source>
+        <extracomment>%1 is the game&apos;s Downloads folder as the game names it, %2 a number of characters.</extracomment>
+        <translation>La carpeta Downloads del juego %1 está a demasiada profundidad: la ruta completa de un archivo de póster en ella pasaría de %2 caracteres, y el juego no puede abrir un archivo así. Elige una carpeta Downloads con una ruta más corta.</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s name is too long for the game, which cannot open a file whose full path has more than %1 characters. In %2 that leaves %3 characters for the name; it has %4.</source>
+        <extracomment>%1 is a number of characters (the most the game opens), %2 the game&apos;s Downloads folder as the game names it, %3 and %4 numbers of characters.</extracomment>
+        <translation>El nombre del póster es demasiado largo para el juego, que no puede abrir un archivo cuya ruta completa tenga más de %1 caracteres. En %2 eso deja %3 caracteres para el nombre; tiene %4.</translation>
+    </message>
 </context>
 <context>
     <name>PosterNumbers</name>
@@ -1049,6 +1229,27 @@ Entorno %4</translation>
         <translation>
             <numerusform>Los pósteres están activados, pero %n póster está desactivado. Ejecuta posterctl enable para activarlos todos.</numerusform>
             <numerusform>Los pósteres están activados, pero %n pósteres están desactivados. Ejecuta posterctl enable para activarlos todos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a copy of someone&apos;s slot %2 poster: it carries slot %2&apos;s GUID and names, so it collides with %3 (the game keeps only one of them). Ask its maker for a shared copy (posterctl share), or make it a poster of your own: posterctl export &quot;%1&quot; picture.png, import picture.png into a slot, and remove %1.</source>
+        <extracomment>%1 is a package in the Downloads folder, %2 a slot (01 to 10), %3 what collides with it. &quot;posterctl share&quot; and &quot;posterctl export FILE picture.png&quot; are commands, typed as they are.</extracomment>
+        <translation>%1 es una copia del póster de la ranura %2 de otra persona: lleva el GUID y los nombres de la ranura %2, así que choca con %3 (el juego solo conserva uno de ellos). Pide a su autor una copia compartida (posterctl share), o conviértelo en un póster tuyo: posterctl export &quot;%1&quot; picture.png, importa picture.png en una ranura y quita %1.</translation>
+    </message>
+    <message>
+        <source>any poster you import into slot %1</source>
+        <translation>cualquier póster que importes en la ranura %1</translation>
+    </message>
+    <message>
+        <source>%1 carries the GUID of your poster %2 (%3): the game keeps only one of the two objects.</source>
+        <translation>%1 lleva el GUID de tu póster %2 (%3): el juego solo conserva uno de los dos objetos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shares %n scenegraph key(s) with your poster %2 (%3): the game keeps one resource per key, so both show one picture.</source>
+        <extracomment>%1 is a package in the Downloads folder, %2 one of the player&apos;s poster files, %n how many keys of their 3D model data they share, %3 those keys.</extracomment>
+        <translation>
+            <numerusform>%1 comparte %n clave de scenegraph con tu póster %2 (%3): el juego conserva un recurso por clave, así que los dos muestran la misma imagen.</numerusform>
+            <numerusform>%1 comparte %n claves de scenegraph con tu póster %2 (%3): el juego conserva un recurso por clave, así que los dos muestran la misma imagen.</numerusform>
         </translation>
     </message>
 </context>
@@ -1619,6 +1820,64 @@ Entorno %4</translation>
     </message>
 </context>
 <context>
+    <name>SharePoster</name>
+    <message>
+        <source></source>
+        <comment>A shared copy: a copy of one of the player&apos;s posters with an identity of its own (its own GUID and model names), to give to other players, who put it in their Downloads folder beside their own posters.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save a shared copy of the poster</source>
+        <translation>Guardar una copia compartida del póster</translation>
+    </message>
+    <message>
+        <source>Game packages</source>
+        <extracomment>A file type in the save dialog; keep &quot;*.package&quot;.</extracomment>
+        <translation>Paquetes del juego</translation>
+    </message>
+    <message>
+        <source>A shared copy is a game package: its file name ends in .package, unlike %1.</source>
+        <translation>Una copia compartida es un paquete del juego: el nombre de su archivo termina en .package, a diferencia de %1.</translation>
+    </message>
+    <message>
+        <source>A shared copy cannot go into the posters folder %1, whose posters belong to slots: save it elsewhere, give it away, and the other player puts it in their Downloads folder.</source>
+        <translation>Una copia compartida no puede ir en la carpeta de los pósteres %1, cuyos pósteres pertenecen a ranuras: guárdala en otro sitio, dásela a quien quieras, y el otro jugador la pondrá en su carpeta Downloads.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shared: %2</source>
+        <translation>%1 no se puede compartir: %2</translation>
+    </message>
+    <message>
+        <source>The shared copy %1 is written, with a GUID (%2) and model names of its own: it can go into any player&apos;s Downloads folder beside their own posters.</source>
+        <extracomment>%1 is the file written, %2 its GUID (0x...). The other player puts the file in the game&apos;s Downloads folder.</extracomment>
+        <translation>Se ha escrito la copia compartida %1, con un GUID (%2) y nombres de modelo propios: puede ir en la carpeta Downloads de cualquier jugador, junto a sus propios pósteres.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedCopy</name>
+    <message>
+        <source></source>
+        <comment>Why a poster cannot be made into a copy to give to other players (a &quot;shared copy&quot;, which has an identity of its own so it does not collide with anyone&apos;s slot posters).</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The poster fails the check: %1</source>
+        <translation>El póster no supera la comprobación: %1</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s model names carry no slot digits, so they cannot be given names of their own.</source>
+        <translation>Los nombres de modelo del póster no llevan dígitos de ranura, así que no se les pueden dar nombres propios.</translation>
+    </message>
+    <message>
+        <source>The package holds no object definition (OBJD) in its own group.</source>
+        <translation>El paquete no contiene ninguna definición de objeto (OBJD) en su propio grupo.</translation>
+    </message>
+    <message>
+        <source>The shared copy fails the check: %1</source>
+        <translation>La copia compartida no supera la comprobación: %1</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>Created %1.</source>
@@ -2076,11 +2335,6 @@ Entorno %4</translation>
         <extracomment>%1 is a slot (01 to 10), %2 the posters folder.</extracomment>
         <translation>no hay ningún póster en la ranura %1 en %2.</translation>
     </message>
-    <message>
-        <source>%1 there is switched off (&apos;posterctl enable&apos; switches posters on).</source>
-        <extracomment>%1 is the file of a poster in the slot, which is switched off.</extracomment>
-        <translation>%1, en esa ranura, está desactivado (&apos;posterctl enable&apos; activa los pósteres).</translation>
-    </message>
     <message numerus="yes">
         <source>slot %1 holds %n posters (%2); give the entry of the one you mean, as &apos;posterctl delete ENTRY&apos; takes it, or remove the others from %3.</source>
         <extracomment>%1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their files, %3 the posters folder.</extracomment>
@@ -2103,10 +2357,6 @@ Entorno %4</translation>
         <source>there is no poster &apos;%1&apos; in %2.</source>
         <extracomment>%1 is a list entry (&quot;Slot-03 Sunset&quot;), %2 the posters folder.</extracomment>
         <translation>no hay ningún póster &apos;%1&apos; en %2.</translation>
-    </message>
-    <message>
-        <source>give the slot and a PNG file: export --slot NN FILE.png</source>
-        <translation>indica la ranura y un archivo PNG: export --slot NN FILE.png</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
@@ -2290,10 +2540,6 @@ Entorno %4</translation>
         <source>Working folder: %1</source>
         <extracomment>%1 is the folder that holds the working files, or why there is none.</extracomment>
         <translation>Carpeta de trabajo: %1</translation>
-    </message>
-    <message>
-        <source>Games found, the one in use first:</source>
-        <translation>Juegos encontrados, primero el que está en uso:</translation>
     </message>
     <message>
         <source>[in use]</source>
@@ -2506,6 +2752,79 @@ Entorno %4</translation>
         <extracomment>The words that answer yes on the terminal, separated by |: the short one that the question&apos;s hint shows (&quot;[y/N]&quot;), then the whole word (and a spelling without accents, if any). English&apos;s y and yes are taken in every language.</extracomment>
         <translation>s|sí|si</translation>
     </message>
+    <message>
+        <source>Only the poster in slot NN (01 to 10).</source>
+        <translation>Solo el póster de la ranura NN (01 a 10).</translation>
+    </message>
+    <message>
+        <source>Moves the game&apos;s whole file of catalogue pictures aside; the game makes it anew.</source>
+        <translation>Aparta el archivo entero de imágenes del catálogo del juego; el juego lo vuelve a crear.</translation>
+    </message>
+    <message>
+        <source>give --slot NN or --all, not both.</source>
+        <translation>indica --slot NN o --all, no ambos.</translation>
+    </message>
+    <message>
+        <source>give the slot and the file to write: share --slot NN FILE.package</source>
+        <translation>indica la ranura y el archivo que se escribirá: share --slot NN FILE.package</translation>
+    </message>
+    <message>
+        <source>slot %1 holds more than one poster (%2); delete the one you do not want first.</source>
+        <translation>la ranura %1 contiene más de un póster (%2); borra primero el que no quieras.</translation>
+    </message>
+    <message>
+        <source>Takes the posters&apos; old pictures out of the game&apos;s catalogue pictures, so the game draws them anew.</source>
+        <translation>Quita las imágenes antiguas de los pósteres de las imágenes del catálogo del juego, para que el juego las vuelva a dibujar.</translation>
+    </message>
+    <message>
+        <source>Writes a copy of the poster in slot NN with a GUID and names of its own, to give to other players.</source>
+        <translation>Escribe una copia del póster de la ranura NN con un GUID y nombres propios, para dársela a otros jugadores.</translation>
+    </message>
+    <message>
+        <source>The shared copy to write.</source>
+        <translation>La copia compartida que se escribirá.</translation>
+    </message>
+    <message>
+        <source>A picture&apos;s transparent parts are laid on it too; white if not given.</source>
+        <extracomment>Follows &quot;The bars&apos; colour (#RRGGBB or a name).&quot; in the help of --bars.</extracomment>
+        <translation>Las partes transparentes de una imagen también se colocan sobre él; blanco si no se indica.</translation>
+    </message>
+    <message>
+        <source>nothing was imported. Give a name the catalogue can show, or add --yes to import the poster without a title.</source>
+        <translation>no se ha importado nada. Indica un nombre que el catálogo pueda mostrar, o añade --yes para importar el póster sin título.</translation>
+    </message>
+    <message numerus="yes">
+        <source>slot %1 holds %n posters: %2. Give the entry of the one you mean in place of --slot: &apos;posterctl export ENTRY FILE.png&apos;.</source>
+        <extracomment>%1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their entries (&apos;Slot-05 Moon&apos; (Moon.slot05.package), ...). Keep &quot;ENTRY&quot; and &quot;FILE.png&quot; as they are.</extracomment>
+        <translation>
+            <numerusform>la ranura %1 contiene %n póster: %2. Indica la entrada del que quieres en lugar de --slot: &apos;posterctl export ENTRY FILE.png&apos;.</numerusform>
+            <numerusform>la ranura %1 contiene %n pósteres: %2. Indica la entrada del que quieres en lugar de --slot: &apos;posterctl export ENTRY FILE.png&apos;.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>give the slot or the entry, and a PNG file: export --slot NN FILE.png, or export &apos;Slot-03  Sunset&apos; FILE.png.</source>
+        <extracomment>&apos;Slot-03 Sunset&apos; is an entry as the list shows it: keep &quot;Slot-&quot; untranslated.</extracomment>
+        <translation>indica la ranura o la entrada, y un archivo PNG: export --slot NN FILE.png, o export &apos;Slot-03  Sunset&apos; FILE.png.</translation>
+    </message>
+    <message>
+        <source>Or a poster package and a PNG file: export FILE.package FILE.png</source>
+        <translation>O un paquete de póster y un archivo PNG: export FILE.package FILE.png</translation>
+    </message>
+    <message>
+        <source>In place of --slot: the entry as the manager shows it, or a poster package (FILE.package) to read.</source>
+        <extracomment>&apos;Slot-03 Sunset&apos; is an entry as the manager&apos;s list shows it: keep &quot;Slot-&quot; untranslated.</extracomment>
+        <translation>En lugar de --slot: la entrada tal como la muestra el gestor, o un paquete de póster (FILE.package) que leer.</translation>
+    </message>
+    <message>
+        <source>Games found:</source>
+        <extracomment>The heading of the numbered list of games &apos;posterctl where&apos; shows.</extracomment>
+        <translation>Juegos encontrados:</translation>
+    </message>
+    <message>
+        <source>The transparent parts are laid on #%1 (--bars).</source>
+        <extracomment>%1 is the colour as six hexadecimal digits (RRGGBB); &quot;--bars&quot; is the option&apos;s name.</extracomment>
+        <translation>Las partes transparentes se colocan sobre #%1 (--bars).</translation>
+    </message>
 </context>
 <context>
     <name>velvane-posters</name>
@@ -2522,6 +2841,13 @@ Abre la ventana que convierte una imagen de 256 x 512 en un póster para el jueg
   --language CODE  Usa este idioma (en, de, fr, ...) en lugar del idioma del sistema.
   --version        Muestra la versión.
   --help           Muestra esta ayuda.
+</translation>
+    </message>
+    <message>
+        <source>velvane-posters PICTURE opens the window with that picture chosen, as Browse does; while a window is open, it takes the picture.
+</source>
+        <extracomment>The window program&apos;s --help, after its list of options. Keep the program&apos;s name as it is; PICTURE stands for a picture file the player names.</extracomment>
+        <translation>velvane-posters PICTURE abre la ventana con esa imagen elegida, como hace Examinar; si ya hay una ventana abierta, es ella la que recibe la imagen.
 </translation>
     </message>
 </context>

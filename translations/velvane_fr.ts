@@ -72,6 +72,75 @@ encadrée pour le jeu.</translation>
     </message>
 </context>
 <context>
+    <name>CatalogueCache</name>
+    <message>
+        <source></source>
+        <comment>The game&apos;s file of catalogue pictures (the small pictures Buy mode shows for each object), and why one cannot be read or changed.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>it is not a sound package: %1</source>
+        <translation>ce n&apos;est pas un package valide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the poster names no model, which the key is made of</source>
+        <translation>le poster ne nomme aucun modèle, or la clé en est formée</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueRefresh</name>
+    <message>
+        <source></source>
+        <comment>The game keeps the small picture Buy mode shows for each object (its catalogue picture) in a file of its own. After a poster is replaced, its old picture is taken out of that file so the game draws the new one. &quot;Ctrl+right-click&quot; is the game&apos;s own way to redraw one picture: keep the key names as the player&apos;s keyboard shows them.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The game is running (%1), so its catalogue pictures were left as they are. %2</source>
+        <extracomment>%1 is the game&apos;s program (Sims2EP9.exe), %2 how to redraw the picture in the game.</extracomment>
+        <translation>Le jeu est en cours d&apos;exécution (%1)&#xa0;; ses images du catalogue ont donc été laissées telles quelles. %2</translation>
+    </message>
+    <message>
+        <source>%1 is held open by another program (the game, most likely), so it was left as it is. %2</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 how to redraw the picture in the game.</extracomment>
+        <translation>%1 est tenu ouvert par un autre programme (le jeu, très probablement)&#xa0;; il a donc été laissé tel quel. %2</translation>
+    </message>
+    <message>
+        <source>If Buy mode shows the poster&apos;s old picture, Ctrl+right-click that picture in the catalogue: the game draws it again.</source>
+        <translation>Si le mode Achat montre l&apos;ancienne image du poster, faites Ctrl+clic droit sur cette image dans le catalogue&#xa0;: le jeu la redessine.</translation>
+    </message>
+    <message>
+        <source>The game keeps no catalogue pictures beside %1 yet: there is nothing to refresh.</source>
+        <translation>Le jeu ne garde encore aucune image du catalogue à côté de %1&#xa0;: il n&apos;y a rien à rafraîchir.</translation>
+    </message>
+    <message>
+        <source>The catalogue picture of %1 cannot be found in the game&apos;s cache (%2), so the cache was left as it is. %3</source>
+        <extracomment>%1 is a poster file, %2 why its key cannot be told, %3 how to redraw the picture.</extracomment>
+        <translation>L&apos;image du catalogue de %1 est introuvable dans le cache du jeu (%2)&#xa0;; le cache a donc été laissé tel quel. %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue pictures %1 cannot be read (%2), so the file was left as it is. %3</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 what is wrong with it, %3 how to redraw the picture in the game.</extracomment>
+        <translation>Les images du catalogue du jeu, %1, sont illisibles (%2)&#xa0;; le fichier a donc été laissé tel quel. %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue holds no picture of this poster that could be found. %1</source>
+        <translation>Le catalogue du jeu ne contient aucune image de ce poster qui ait pu être trouvée. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game&apos;s catalogue kept %n old picture(s) of this poster: taken out of %1, so the game draws the new one when it next starts (the file as it was is kept as %2).</source>
+        <extracomment>%n is how many pictures were taken out, %1 the game&apos;s file of catalogue pictures, %2 the copy kept of it.</extracomment>
+        <translation>
+            <numerusform>Le catalogue du jeu gardait %n ancienne image de ce poster&#xa0;: elle a été retirée de %1, donc le jeu dessinera la nouvelle à son prochain lancement (le fichier tel qu&apos;il était est conservé sous %2).</numerusform>
+            <numerusform>Le catalogue du jeu gardait %n anciennes images de ce poster&#xa0;: elles ont été retirées de %1, donc le jeu dessinera la nouvelle à son prochain lancement (le fichier tel qu&apos;il était est conservé sous %2).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue pictures %1 were moved aside to %2: the game draws every catalogue picture anew when it next starts, which takes a while once.</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 the name it was moved to.</extracomment>
+        <translation>Les images du catalogue du jeu, %1, ont été mises de côté sous %2&#xa0;: le jeu redessinera toutes les images du catalogue à son prochain lancement, ce qui prendra un moment, une seule fois.</translation>
+    </message>
+</context>
+<context>
     <name>ChosenDownloadFolder</name>
     <message>
         <source>There is no folder %1.</source>
@@ -309,6 +378,11 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
         <extracomment>The button that fits the picture to the poster as chosen.</extracomment>
         <translation>Ajuster</translation>
     </message>
+    <message>
+        <source>Use this picture</source>
+        <extracomment>The button that takes a transparent picture laid on the chosen colour.</extracomment>
+        <translation>Utiliser cette image</translation>
+    </message>
 </context>
 <context>
     <name>FolderMatch</name>
@@ -403,6 +477,29 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
         <source>An import is under way. Choose the next picture when it has finished.</source>
         <translation>Une importation est en cours. Choisissez l&apos;image suivante quand elle sera terminée.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <extracomment>The caption of the small button under the title band&apos;s switch that asks which copy of the game the posters are for (room for about 8 narrow letters).</extracomment>
+        <translation>jeu</translation>
+    </message>
+    <message>
+        <source>Which copy of the game the posters are for</source>
+        <translation>Pour quelle copie du jeu sont les posters</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The tooltip of the title band&apos;s language button, and the name a screen reader says.</extracomment>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <extracomment>The first item of the window&apos;s language menu: no language of its own, the system&apos;s.</extracomment>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>An import is under way. Choose the game when it has finished.</source>
+        <translation>Une importation est en cours. Choisissez le jeu quand elle sera terminée.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -414,6 +511,23 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
         <source>Poster Manager</source>
         <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
         <translation>Gestionnaire de posters</translation>
+    </message>
+    <message>
+        <source>Share...</source>
+        <translation>Partager...</translation>
+    </message>
+    <message>
+        <source>Saves a copy of the poster shown, with an identity of its own, to give to other players: it goes beside their own posters without replacing one.</source>
+        <translation>Enregistre une copie du poster affiché, avec sa propre identité, à donner à d&apos;autres joueurs&#xa0;: elle se place à côté de leurs posters sans en remplacer aucun.</translation>
+    </message>
+    <message>
+        <source>Choose the poster to share first: move to it in the list with the arrow keys, so the card shows it.</source>
+        <translation>Choisissez d&apos;abord le poster à partager&#xa0;: allez-y dans la liste avec les flèches, pour que la fiche l&apos;affiche.</translation>
+    </message>
+    <message>
+        <source>%1 (shared).package</source>
+        <extracomment>The file name offered for a shared copy; %1 is the poster&apos;s name.</extracomment>
+        <translation>%1 (partagé).package</translation>
     </message>
 </context>
 <context>
@@ -531,14 +645,6 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
         <translation>Saisissez d&apos;abord le nom du poster&#xa0;: c&apos;est son titre dans le catalogue du jeu, et le nom de son fichier.</translation>
     </message>
     <message>
-        <source>The game&apos;s catalogue cannot show these characters of the poster&apos;s name: %1. They are left out of its title there; the poster&apos;s file name keeps them.</source>
-        <translation>Le catalogue du jeu ne peut pas afficher ces caractères du nom du poster&#xa0;: %1. Ils sont omis de son titre dans le catalogue&#xa0;; le nom de fichier du poster les conserve.</translation>
-    </message>
-    <message>
-        <source>The game&apos;s catalogue cannot show these characters of the author&apos;s name: %1. They are left out there.</source>
-        <translation>Le catalogue du jeu ne peut pas afficher ces caractères du nom de l&apos;auteur&#xa0;: %1. Ils y sont omis.</translation>
-    </message>
-    <message>
         <source>The picture %1 is gone: it was moved, renamed or deleted since you chose it. Choose the picture again (Browse).</source>
         <translation>L&apos;image %1 a disparu&#xa0;: elle a été déplacée, renommée ou supprimée depuis que vous l&apos;avez choisie. Choisissez-la de nouveau (Choisir).</translation>
     </message>
@@ -608,6 +714,47 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
         <source>The posters are switched off, so this one is switched off too: the game loads it when you switch the posters on.</source>
         <translation>Les posters sont désactivés, donc celui-ci l&apos;est aussi&#xa0;: le jeu le chargera quand vous activerez les posters.</translation>
     </message>
+    <message>
+        <source>It cannot show these characters: %1.</source>
+        <extracomment>%1 lists the characters (separated by blanks) that the game&apos;s catalogue cannot show.</extracomment>
+        <translation>Il ne peut pas afficher ces caractères&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue cannot show the characters of the poster&apos;s name, so the poster would have no title there.</source>
+        <translation>Le catalogue du jeu ne peut pas afficher les caractères du nom du poster&#xa0;; le poster n&apos;y aurait donc pas de titre.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue will show the poster&apos;s title as &quot;%1&quot;.</source>
+        <extracomment>%1 is the poster&apos;s title as the game&apos;s catalogue will show it.</extracomment>
+        <translation>Le catalogue du jeu affichera le titre du poster ainsi&#xa0;: «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters of a name fit there.</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>Seuls les %1 premiers caractères d&apos;un nom y tiennent.</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s file keeps the whole name.</source>
+        <translation>Le fichier du poster garde le nom entier.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue cannot show the characters of the author&apos;s name, so it would show no author.</source>
+        <translation>Le catalogue du jeu ne peut pas afficher les caractères du nom de l&apos;auteur&#xa0;; il n&apos;afficherait donc aucun auteur.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue will show the author as &quot;%1&quot;.</source>
+        <extracomment>%1 is the author&apos;s name as the game&apos;s catalogue will show it.</extracomment>
+        <translation>Le catalogue du jeu affichera l&apos;auteur ainsi&#xa0;: «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters of an author&apos;s name fit there.</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>Seuls les %1 premiers caractères d&apos;un nom d&apos;auteur y tiennent.</translation>
+    </message>
+    <message>
+        <source>Import the poster with these texts? Choose No to change them.</source>
+        <translation>Importer le poster avec ces textes&#xa0;? Choisissez Non pour les modifier.</translation>
+    </message>
 </context>
 <context>
     <name>ImportLock</name>
@@ -634,6 +781,19 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     <message>
         <source>Cannot lock %1 for the import.</source>
         <translation>Impossible de verrouiller %1 pour l&apos;importation.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Velvane Posters speaks %1 from its next start.</source>
+        <extracomment>Said once a language is chosen in the window, in the chosen language. %1 is the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>Velvane Posters utilisera la langue %1 dès son prochain lancement.</translation>
+    </message>
+    <message>
+        <source>Velvane Posters speaks the system&apos;s language from its next start.</source>
+        <extracomment>Said once &quot;System language&quot; is chosen in the window&apos;s language menu.</extracomment>
+        <translation>Velvane Posters utilisera la langue du système dès son prochain lancement.</translation>
     </message>
 </context>
 <context>
@@ -730,6 +890,16 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
         <source>Bar colour</source>
         <extracomment>The colour of the bars that fill the space left beside or above a whole picture.</extracomment>
         <translation>Couleur des bandes</translation>
+    </message>
+    <message>
+        <source>The picture has transparent parts. The game shows a poster without transparency, so they are laid on the background colour.</source>
+        <extracomment>Said of a picture with transparent (see-through) parts.</extracomment>
+        <translation>L&apos;image a des parties transparentes. Le jeu affiche les posters sans transparence&#xa0;; elles sont donc posées sur la couleur de fond.</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <extracomment>The colour under the transparent parts of a picture (and of the bars beside it).</extracomment>
+        <translation>Couleur de fond</translation>
     </message>
 </context>
 <context>
@@ -901,6 +1071,16 @@ Environn. %4</translation>
         <source>%1 is a device name on Windows and cannot name a poster.</source>
         <translation>%1 est un nom de périphérique sous Windows et ne peut pas servir de nom de poster.</translation>
     </message>
+    <message>
+        <source>The game&apos;s Downloads folder %1 lies too deep: the full path of a poster file in it would pass %2 characters, and the game cannot open such a file. Choose a Downloads folder with a shorter path.</source>
+        <extracomment>%1 is the game&apos;s Downloads folder as the game names it, %2 a number of characters.</extracomment>
+        <translation>Le dossier Downloads du jeu %1 est trop profond&#xa0;: le chemin complet d&apos;un fichier de poster qu&apos;il contient dépasserait %2 caractères, et le jeu ne peut pas ouvrir un tel fichier. Choisissez un dossier Downloads au chemin plus court.</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s name is too long for the game, which cannot open a file whose full path has more than %1 characters. In %2 that leaves %3 characters for the name; it has %4.</source>
+        <extracomment>%1 is a number of characters (the most the game opens), %2 the game&apos;s Downloads folder as the game names it, %3 and %4 numbers of characters.</extracomment>
+        <translation>Le nom du poster est trop long pour le jeu, qui ne peut pas ouvrir un fichier dont le chemin complet dépasse %1 caractères. Dans %2, cela laisse %3 caractères pour le nom&#xa0;; il en a %4.</translation>
+    </message>
 </context>
 <context>
     <name>PosterNumbers</name>
@@ -1049,6 +1229,27 @@ Environn. %4</translation>
         <translation>
             <numerusform>Les posters sont activés, mais %n poster est désactivé. Exécutez posterctl enable pour tous les activer.</numerusform>
             <numerusform>Les posters sont activés, mais %n posters sont désactivés. Exécutez posterctl enable pour tous les activer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a copy of someone&apos;s slot %2 poster: it carries slot %2&apos;s GUID and names, so it collides with %3 (the game keeps only one of them). Ask its maker for a shared copy (posterctl share), or make it a poster of your own: posterctl export &quot;%1&quot; picture.png, import picture.png into a slot, and remove %1.</source>
+        <extracomment>%1 is a package in the Downloads folder, %2 a slot (01 to 10), %3 what collides with it. &quot;posterctl share&quot; and &quot;posterctl export FILE picture.png&quot; are commands, typed as they are.</extracomment>
+        <translation>%1 est la copie du poster de l&apos;emplacement %2 de quelqu&apos;un d&apos;autre&#xa0;: il porte le GUID et les noms de l&apos;emplacement %2, il entre donc en conflit avec %3 (le jeu n&apos;en garde qu&apos;un). Demandez à son auteur une copie partagée (posterctl share), ou faites-en votre propre poster&#xa0;: posterctl export &quot;%1&quot; picture.png, importez picture.png dans un emplacement, et retirez %1.</translation>
+    </message>
+    <message>
+        <source>any poster you import into slot %1</source>
+        <translation>tout poster que vous importez dans l&apos;emplacement %1</translation>
+    </message>
+    <message>
+        <source>%1 carries the GUID of your poster %2 (%3): the game keeps only one of the two objects.</source>
+        <translation>%1 porte le GUID de votre poster %2 (%3)&#xa0;: le jeu ne garde qu&apos;un des deux objets.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shares %n scenegraph key(s) with your poster %2 (%3): the game keeps one resource per key, so both show one picture.</source>
+        <extracomment>%1 is a package in the Downloads folder, %2 one of the player&apos;s poster files, %n how many keys of their 3D model data they share, %3 those keys.</extracomment>
+        <translation>
+            <numerusform>%1 partage %n clé de scenegraph avec votre poster %2 (%3)&#xa0;: le jeu garde une seule ressource par clé, donc les deux affichent la même image.</numerusform>
+            <numerusform>%1 partage %n clés de scenegraph avec votre poster %2 (%3)&#xa0;: le jeu garde une seule ressource par clé, donc les deux affichent la même image.</numerusform>
         </translation>
     </message>
 </context>
@@ -1619,6 +1820,64 @@ Environn. %4</translation>
     </message>
 </context>
 <context>
+    <name>SharePoster</name>
+    <message>
+        <source></source>
+        <comment>A shared copy: a copy of one of the player&apos;s posters with an identity of its own (its own GUID and model names), to give to other players, who put it in their Downloads folder beside their own posters.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save a shared copy of the poster</source>
+        <translation>Enregistrer une copie partagée du poster</translation>
+    </message>
+    <message>
+        <source>Game packages</source>
+        <extracomment>A file type in the save dialog; keep &quot;*.package&quot;.</extracomment>
+        <translation>Packages du jeu</translation>
+    </message>
+    <message>
+        <source>A shared copy is a game package: its file name ends in .package, unlike %1.</source>
+        <translation>Une copie partagée est un package du jeu&#xa0;: son nom de fichier se termine par .package, contrairement à %1.</translation>
+    </message>
+    <message>
+        <source>A shared copy cannot go into the posters folder %1, whose posters belong to slots: save it elsewhere, give it away, and the other player puts it in their Downloads folder.</source>
+        <translation>Une copie partagée ne peut pas aller dans le dossier des posters %1, dont les posters appartiennent à des emplacements&#xa0;: enregistrez-la ailleurs, donnez-la, et l&apos;autre joueur la mettra dans son dossier Downloads.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shared: %2</source>
+        <translation>%1 ne peut pas être partagé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The shared copy %1 is written, with a GUID (%2) and model names of its own: it can go into any player&apos;s Downloads folder beside their own posters.</source>
+        <extracomment>%1 is the file written, %2 its GUID (0x...). The other player puts the file in the game&apos;s Downloads folder.</extracomment>
+        <translation>La copie partagée %1 est écrite, avec son propre GUID (%2) et ses propres noms de modèle&#xa0;: elle peut aller dans le dossier Downloads de n&apos;importe quel joueur, à côté de ses propres posters.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedCopy</name>
+    <message>
+        <source></source>
+        <comment>Why a poster cannot be made into a copy to give to other players (a &quot;shared copy&quot;, which has an identity of its own so it does not collide with anyone&apos;s slot posters).</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The poster fails the check: %1</source>
+        <translation>Le poster ne passe pas la vérification&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s model names carry no slot digits, so they cannot be given names of their own.</source>
+        <translation>Les noms de modèle du poster ne portent pas de chiffres d&apos;emplacement&#xa0;; on ne peut donc pas leur donner des noms qui leur soient propres.</translation>
+    </message>
+    <message>
+        <source>The package holds no object definition (OBJD) in its own group.</source>
+        <translation>Le package ne contient aucune définition d&apos;objet (OBJD) dans son propre groupe.</translation>
+    </message>
+    <message>
+        <source>The shared copy fails the check: %1</source>
+        <translation>La copie partagée ne passe pas la vérification&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>Created %1.</source>
@@ -2076,11 +2335,6 @@ Environn. %4</translation>
         <extracomment>%1 is a slot (01 to 10), %2 the posters folder.</extracomment>
         <translation>il n&apos;y a aucun poster dans l&apos;emplacement %1 de %2.</translation>
     </message>
-    <message>
-        <source>%1 there is switched off (&apos;posterctl enable&apos; switches posters on).</source>
-        <extracomment>%1 is the file of a poster in the slot, which is switched off.</extracomment>
-        <translation>%1 y est désactivé (&apos;posterctl enable&apos; réactive les posters).</translation>
-    </message>
     <message numerus="yes">
         <source>slot %1 holds %n posters (%2); give the entry of the one you mean, as &apos;posterctl delete ENTRY&apos; takes it, or remove the others from %3.</source>
         <extracomment>%1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their files, %3 the posters folder.</extracomment>
@@ -2103,10 +2357,6 @@ Environn. %4</translation>
         <source>there is no poster &apos;%1&apos; in %2.</source>
         <extracomment>%1 is a list entry (&quot;Slot-03 Sunset&quot;), %2 the posters folder.</extracomment>
         <translation>il n&apos;y a aucun poster &apos;%1&apos; dans %2.</translation>
-    </message>
-    <message>
-        <source>give the slot and a PNG file: export --slot NN FILE.png</source>
-        <translation>indiquez l&apos;emplacement et un fichier PNG&#xa0;: export --slot NN FILE.png</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
@@ -2290,10 +2540,6 @@ Environn. %4</translation>
         <source>Working folder: %1</source>
         <extracomment>%1 is the folder that holds the working files, or why there is none.</extracomment>
         <translation>Dossier de travail&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Games found, the one in use first:</source>
-        <translation>Jeux trouvés, celui utilisé en premier&#xa0;:</translation>
     </message>
     <message>
         <source>[in use]</source>
@@ -2506,6 +2752,79 @@ Environn. %4</translation>
         <extracomment>The words that answer yes on the terminal, separated by |: the short one that the question&apos;s hint shows (&quot;[y/N]&quot;), then the whole word (and a spelling without accents, if any). English&apos;s y and yes are taken in every language.</extracomment>
         <translation>o|oui</translation>
     </message>
+    <message>
+        <source>Only the poster in slot NN (01 to 10).</source>
+        <translation>Seulement le poster de l&apos;emplacement NN (01 à 10).</translation>
+    </message>
+    <message>
+        <source>Moves the game&apos;s whole file of catalogue pictures aside; the game makes it anew.</source>
+        <translation>Met de côté tout le fichier des images du catalogue du jeu&#xa0;; le jeu le recrée.</translation>
+    </message>
+    <message>
+        <source>give --slot NN or --all, not both.</source>
+        <translation>indiquez --slot NN ou --all, pas les deux.</translation>
+    </message>
+    <message>
+        <source>give the slot and the file to write: share --slot NN FILE.package</source>
+        <translation>indiquez l&apos;emplacement et le fichier à écrire&#xa0;: share --slot NN FILE.package</translation>
+    </message>
+    <message>
+        <source>slot %1 holds more than one poster (%2); delete the one you do not want first.</source>
+        <translation>l&apos;emplacement %1 contient plus d&apos;un poster (%2)&#xa0;; supprimez d&apos;abord celui que vous ne voulez pas.</translation>
+    </message>
+    <message>
+        <source>Takes the posters&apos; old pictures out of the game&apos;s catalogue pictures, so the game draws them anew.</source>
+        <translation>Retire les anciennes images des posters des images du catalogue du jeu, pour que le jeu les redessine.</translation>
+    </message>
+    <message>
+        <source>Writes a copy of the poster in slot NN with a GUID and names of its own, to give to other players.</source>
+        <translation>Écrit une copie du poster de l&apos;emplacement NN avec son propre GUID et ses propres noms, à donner à d&apos;autres joueurs.</translation>
+    </message>
+    <message>
+        <source>The shared copy to write.</source>
+        <translation>La copie partagée à écrire.</translation>
+    </message>
+    <message>
+        <source>A picture&apos;s transparent parts are laid on it too; white if not given.</source>
+        <extracomment>Follows &quot;The bars&apos; colour (#RRGGBB or a name).&quot; in the help of --bars.</extracomment>
+        <translation>Les parties transparentes d&apos;une image y sont aussi posées&#xa0;; blanc si elle n&apos;est pas indiquée.</translation>
+    </message>
+    <message>
+        <source>nothing was imported. Give a name the catalogue can show, or add --yes to import the poster without a title.</source>
+        <translation>rien n&apos;a été importé. Indiquez un nom que le catalogue peut afficher, ou ajoutez --yes pour importer le poster sans titre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>slot %1 holds %n posters: %2. Give the entry of the one you mean in place of --slot: &apos;posterctl export ENTRY FILE.png&apos;.</source>
+        <extracomment>%1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their entries (&apos;Slot-05 Moon&apos; (Moon.slot05.package), ...). Keep &quot;ENTRY&quot; and &quot;FILE.png&quot; as they are.</extracomment>
+        <translation>
+            <numerusform>l&apos;emplacement %1 contient %n poster&#xa0;: %2. Indiquez l&apos;entrée de celui que vous voulez à la place de --slot&#xa0;: &apos;posterctl export ENTRY FILE.png&apos;.</numerusform>
+            <numerusform>l&apos;emplacement %1 contient %n posters&#xa0;: %2. Indiquez l&apos;entrée de celui que vous voulez à la place de --slot&#xa0;: &apos;posterctl export ENTRY FILE.png&apos;.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>give the slot or the entry, and a PNG file: export --slot NN FILE.png, or export &apos;Slot-03  Sunset&apos; FILE.png.</source>
+        <extracomment>&apos;Slot-03 Sunset&apos; is an entry as the list shows it: keep &quot;Slot-&quot; untranslated.</extracomment>
+        <translation>indiquez l&apos;emplacement ou l&apos;entrée, et un fichier PNG&#xa0;: export --slot NN FILE.png, ou export &apos;Slot-03  Sunset&apos; FILE.png.</translation>
+    </message>
+    <message>
+        <source>Or a poster package and a PNG file: export FILE.package FILE.png</source>
+        <translation>Ou un package de poster et un fichier PNG&#xa0;: export FILE.package FILE.png</translation>
+    </message>
+    <message>
+        <source>In place of --slot: the entry as the manager shows it, or a poster package (FILE.package) to read.</source>
+        <extracomment>&apos;Slot-03 Sunset&apos; is an entry as the manager&apos;s list shows it: keep &quot;Slot-&quot; untranslated.</extracomment>
+        <translation>À la place de --slot&#xa0;: l&apos;entrée telle que le gestionnaire l&apos;affiche, ou un package de poster (FILE.package) à lire.</translation>
+    </message>
+    <message>
+        <source>Games found:</source>
+        <extracomment>The heading of the numbered list of games &apos;posterctl where&apos; shows.</extracomment>
+        <translation>Jeux trouvés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The transparent parts are laid on #%1 (--bars).</source>
+        <extracomment>%1 is the colour as six hexadecimal digits (RRGGBB); &quot;--bars&quot; is the option&apos;s name.</extracomment>
+        <translation>Les parties transparentes sont posées sur #%1 (--bars).</translation>
+    </message>
 </context>
 <context>
     <name>velvane-posters</name>
@@ -2522,6 +2841,13 @@ Ouvre la fenêtre qui fait d&apos;une image de 256 x 512 un poster pour le jeu.
   --language CODE  Utilise cette langue (en, de, fr, ...) au lieu de celle du système.
   --version        Affiche la version.
   --help           Affiche cette aide.
+</translation>
+    </message>
+    <message>
+        <source>velvane-posters PICTURE opens the window with that picture chosen, as Browse does; while a window is open, it takes the picture.
+</source>
+        <extracomment>The window program&apos;s --help, after its list of options. Keep the program&apos;s name as it is; PICTURE stands for a picture file the player names.</extracomment>
+        <translation>velvane-posters PICTURE ouvre la fenêtre avec cette image choisie, comme le fait Choisir&#xa0;; si une fenêtre est déjà ouverte, c&apos;est elle qui reçoit l&apos;image.
 </translation>
     </message>
 </context>

@@ -72,6 +72,75 @@ incorniciata per il gioco.</translation>
     </message>
 </context>
 <context>
+    <name>CatalogueCache</name>
+    <message>
+        <source></source>
+        <comment>The game&apos;s file of catalogue pictures (the small pictures Buy mode shows for each object), and why one cannot be read or changed.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>it is not a sound package: %1</source>
+        <translation>non è un pacchetto valido: %1</translation>
+    </message>
+    <message>
+        <source>the poster names no model, which the key is made of</source>
+        <translation>il poster non indica alcun modello, da cui si ricava la chiave</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueRefresh</name>
+    <message>
+        <source></source>
+        <comment>The game keeps the small picture Buy mode shows for each object (its catalogue picture) in a file of its own. After a poster is replaced, its old picture is taken out of that file so the game draws the new one. &quot;Ctrl+right-click&quot; is the game&apos;s own way to redraw one picture: keep the key names as the player&apos;s keyboard shows them.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The game is running (%1), so its catalogue pictures were left as they are. %2</source>
+        <extracomment>%1 is the game&apos;s program (Sims2EP9.exe), %2 how to redraw the picture in the game.</extracomment>
+        <translation>Il gioco è in esecuzione (%1), quindi le sue immagini del catalogo sono state lasciate come sono. %2</translation>
+    </message>
+    <message>
+        <source>%1 is held open by another program (the game, most likely), so it was left as it is. %2</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 how to redraw the picture in the game.</extracomment>
+        <translation>%1 è tenuto aperto da un altro programma (molto probabilmente il gioco), quindi è stato lasciato com&apos;è. %2</translation>
+    </message>
+    <message>
+        <source>If Buy mode shows the poster&apos;s old picture, Ctrl+right-click that picture in the catalogue: the game draws it again.</source>
+        <translation>Se la modalità Acquisto mostra la vecchia immagine del poster, fai Ctrl+clic destro su quell&apos;immagine nel catalogo: il gioco la ridisegna.</translation>
+    </message>
+    <message>
+        <source>The game keeps no catalogue pictures beside %1 yet: there is nothing to refresh.</source>
+        <translation>Il gioco non tiene ancora immagini del catalogo accanto a %1: non c&apos;è niente da aggiornare.</translation>
+    </message>
+    <message>
+        <source>The catalogue picture of %1 cannot be found in the game&apos;s cache (%2), so the cache was left as it is. %3</source>
+        <extracomment>%1 is a poster file, %2 why its key cannot be told, %3 how to redraw the picture.</extracomment>
+        <translation>L&apos;immagine del catalogo di %1 non si trova nella cache del gioco (%2), quindi la cache è stata lasciata com&apos;è. %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue pictures %1 cannot be read (%2), so the file was left as it is. %3</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 what is wrong with it, %3 how to redraw the picture in the game.</extracomment>
+        <translation>Le immagini del catalogo del gioco, %1, non si possono leggere (%2), quindi il file è stato lasciato com&apos;è. %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue holds no picture of this poster that could be found. %1</source>
+        <translation>Il catalogo del gioco non contiene alcuna immagine di questo poster che si possa trovare. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game&apos;s catalogue kept %n old picture(s) of this poster: taken out of %1, so the game draws the new one when it next starts (the file as it was is kept as %2).</source>
+        <extracomment>%n is how many pictures were taken out, %1 the game&apos;s file of catalogue pictures, %2 the copy kept of it.</extracomment>
+        <translation>
+            <numerusform>Il catalogo del gioco conservava %n vecchia immagine di questo poster: è stata tolta da %1, quindi il gioco disegnerà quella nuova al prossimo avvio (il file com&apos;era è conservato come %2).</numerusform>
+            <numerusform>Il catalogo del gioco conservava %n vecchie immagini di questo poster: sono state tolte da %1, quindi il gioco disegnerà quella nuova al prossimo avvio (il file com&apos;era è conservato come %2).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue pictures %1 were moved aside to %2: the game draws every catalogue picture anew when it next starts, which takes a while once.</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 the name it was moved to.</extracomment>
+        <translation>Le immagini del catalogo del gioco, %1, sono state messe da parte come %2: il gioco ridisegnerà tutte le immagini del catalogo al prossimo avvio, cosa che, per una volta, richiede un po&apos; di tempo.</translation>
+    </message>
+</context>
+<context>
     <name>ChosenDownloadFolder</name>
     <message>
         <source>There is no folder %1.</source>
@@ -309,6 +378,11 @@ per scegliere la parte dell&apos;immagine da usare.</translation>
         <extracomment>The button that fits the picture to the poster as chosen.</extracomment>
         <translation>Adatta</translation>
     </message>
+    <message>
+        <source>Use this picture</source>
+        <extracomment>The button that takes a transparent picture laid on the chosen colour.</extracomment>
+        <translation>Usa questa immagine</translation>
+    </message>
 </context>
 <context>
     <name>FolderMatch</name>
@@ -403,6 +477,29 @@ per scegliere la parte dell&apos;immagine da usare.</translation>
         <source>An import is under way. Choose the next picture when it has finished.</source>
         <translation>È in corso un&apos;importazione. Scegli l&apos;immagine successiva quando sarà terminata.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <extracomment>The caption of the small button under the title band&apos;s switch that asks which copy of the game the posters are for (room for about 8 narrow letters).</extracomment>
+        <translation>gioco</translation>
+    </message>
+    <message>
+        <source>Which copy of the game the posters are for</source>
+        <translation>Per quale copia del gioco sono i poster</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The tooltip of the title band&apos;s language button, and the name a screen reader says.</extracomment>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <extracomment>The first item of the window&apos;s language menu: no language of its own, the system&apos;s.</extracomment>
+        <translation>Lingua di sistema</translation>
+    </message>
+    <message>
+        <source>An import is under way. Choose the game when it has finished.</source>
+        <translation>È in corso un&apos;importazione. Scegli il gioco quando sarà terminata.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -414,6 +511,23 @@ per scegliere la parte dell&apos;immagine da usare.</translation>
         <source>Poster Manager</source>
         <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
         <translation>Gestione poster</translation>
+    </message>
+    <message>
+        <source>Share...</source>
+        <translation>Condividi...</translation>
+    </message>
+    <message>
+        <source>Saves a copy of the poster shown, with an identity of its own, to give to other players: it goes beside their own posters without replacing one.</source>
+        <translation>Salva una copia del poster mostrato, con un&apos;identità propria, da dare ad altri giocatori: si aggiunge ai loro poster senza sostituirne nessuno.</translation>
+    </message>
+    <message>
+        <source>Choose the poster to share first: move to it in the list with the arrow keys, so the card shows it.</source>
+        <translation>Scegli prima il poster da condividere: raggiungilo nella lista con i tasti freccia, così che la scheda lo mostri.</translation>
+    </message>
+    <message>
+        <source>%1 (shared).package</source>
+        <extracomment>The file name offered for a shared copy; %1 is the poster&apos;s name.</extracomment>
+        <translation>%1 (condiviso).package</translation>
     </message>
 </context>
 <context>
@@ -531,14 +645,6 @@ per scegliere la parte dell&apos;immagine da usare.</translation>
         <translation>Scrivi prima il nome del poster: è il titolo del poster nel catalogo del gioco e il nome del suo file.</translation>
     </message>
     <message>
-        <source>The game&apos;s catalogue cannot show these characters of the poster&apos;s name: %1. They are left out of its title there; the poster&apos;s file name keeps them.</source>
-        <translation>Il catalogo del gioco non può mostrare questi caratteri del nome del poster: %1. Vengono omessi dal titolo nel catalogo; il nome del file del poster li mantiene.</translation>
-    </message>
-    <message>
-        <source>The game&apos;s catalogue cannot show these characters of the author&apos;s name: %1. They are left out there.</source>
-        <translation>Il catalogo del gioco non può mostrare questi caratteri del nome dell&apos;autore: %1. Vengono omessi nel catalogo.</translation>
-    </message>
-    <message>
         <source>The picture %1 is gone: it was moved, renamed or deleted since you chose it. Choose the picture again (Browse).</source>
         <translation>L&apos;immagine %1 non c&apos;è più: è stata spostata, rinominata o eliminata dopo che l&apos;hai scelta. Scegli di nuovo l&apos;immagine (Sfoglia).</translation>
     </message>
@@ -608,6 +714,47 @@ per scegliere la parte dell&apos;immagine da usare.</translation>
         <source>The posters are switched off, so this one is switched off too: the game loads it when you switch the posters on.</source>
         <translation>I poster sono disattivati, quindi anche questo è disattivato: il gioco lo carica quando attivi i poster.</translation>
     </message>
+    <message>
+        <source>It cannot show these characters: %1.</source>
+        <extracomment>%1 lists the characters (separated by blanks) that the game&apos;s catalogue cannot show.</extracomment>
+        <translation>Non può mostrare questi caratteri: %1.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue cannot show the characters of the poster&apos;s name, so the poster would have no title there.</source>
+        <translation>Il catalogo del gioco non può mostrare i caratteri del nome del poster, quindi lì il poster non avrebbe un titolo.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue will show the poster&apos;s title as &quot;%1&quot;.</source>
+        <extracomment>%1 is the poster&apos;s title as the game&apos;s catalogue will show it.</extracomment>
+        <translation>Il catalogo del gioco mostrerà il titolo del poster come &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters of a name fit there.</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>Lì entrano solo i primi %1 caratteri di un nome.</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s file keeps the whole name.</source>
+        <translation>Il file del poster conserva il nome intero.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue cannot show the characters of the author&apos;s name, so it would show no author.</source>
+        <translation>Il catalogo del gioco non può mostrare i caratteri del nome dell&apos;autore, quindi non mostrerebbe alcun autore.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue will show the author as &quot;%1&quot;.</source>
+        <extracomment>%1 is the author&apos;s name as the game&apos;s catalogue will show it.</extracomment>
+        <translation>Il catalogo del gioco mostrerà l&apos;autore come &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters of an author&apos;s name fit there.</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>Lì entrano solo i primi %1 caratteri del nome di un autore.</translation>
+    </message>
+    <message>
+        <source>Import the poster with these texts? Choose No to change them.</source>
+        <translation>Importare il poster con questi testi? Scegli No per modificarli.</translation>
+    </message>
 </context>
 <context>
     <name>ImportLock</name>
@@ -634,6 +781,19 @@ per scegliere la parte dell&apos;immagine da usare.</translation>
     <message>
         <source>Cannot lock %1 for the import.</source>
         <translation>Impossibile bloccare %1 per l&apos;importazione.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Velvane Posters speaks %1 from its next start.</source>
+        <extracomment>Said once a language is chosen in the window, in the chosen language. %1 is the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>Velvane Posters userà la lingua %1 dal prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>Velvane Posters speaks the system&apos;s language from its next start.</source>
+        <extracomment>Said once &quot;System language&quot; is chosen in the window&apos;s language menu.</extracomment>
+        <translation>Velvane Posters userà la lingua di sistema dal prossimo avvio.</translation>
     </message>
 </context>
 <context>
@@ -730,6 +890,16 @@ per scegliere la parte dell&apos;immagine da usare.</translation>
         <source>Bar colour</source>
         <extracomment>The colour of the bars that fill the space left beside or above a whole picture.</extracomment>
         <translation>Colore delle bande</translation>
+    </message>
+    <message>
+        <source>The picture has transparent parts. The game shows a poster without transparency, so they are laid on the background colour.</source>
+        <extracomment>Said of a picture with transparent (see-through) parts.</extracomment>
+        <translation>L&apos;immagine ha parti trasparenti. Il gioco mostra i poster senza trasparenza, quindi vengono poste sul colore di sfondo.</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <extracomment>The colour under the transparent parts of a picture (and of the bars beside it).</extracomment>
+        <translation>Colore di sfondo</translation>
     </message>
 </context>
 <context>
@@ -901,6 +1071,16 @@ Ambiente %4</translation>
         <source>%1 is a device name on Windows and cannot name a poster.</source>
         <translation>%1 è un nome di dispositivo in Windows e non può essere il nome di un poster.</translation>
     </message>
+    <message>
+        <source>The game&apos;s Downloads folder %1 lies too deep: the full path of a poster file in it would pass %2 characters, and the game cannot open such a file. Choose a Downloads folder with a shorter path.</source>
+        <extracomment>%1 is the game&apos;s Downloads folder as the game names it, %2 a number of characters.</extracomment>
+        <translation>La cartella Downloads del gioco %1 è troppo in profondità: il percorso completo di un file di poster al suo interno supererebbe i %2 caratteri, e il gioco non può aprire un file del genere. Scegli una cartella Downloads con un percorso più corto.</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s name is too long for the game, which cannot open a file whose full path has more than %1 characters. In %2 that leaves %3 characters for the name; it has %4.</source>
+        <extracomment>%1 is a number of characters (the most the game opens), %2 the game&apos;s Downloads folder as the game names it, %3 and %4 numbers of characters.</extracomment>
+        <translation>Il nome del poster è troppo lungo per il gioco, che non può aprire un file il cui percorso completo supera i %1 caratteri. In %2 restano quindi %3 caratteri per il nome; ne ha %4.</translation>
+    </message>
 </context>
 <context>
     <name>PosterNumbers</name>
@@ -1049,6 +1229,27 @@ Ambiente %4</translation>
         <translation>
             <numerusform>I poster sono attivati, ma %n poster è disattivato. Esegui posterctl enable per attivarli tutti.</numerusform>
             <numerusform>I poster sono attivati, ma %n poster sono disattivati. Esegui posterctl enable per attivarli tutti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a copy of someone&apos;s slot %2 poster: it carries slot %2&apos;s GUID and names, so it collides with %3 (the game keeps only one of them). Ask its maker for a shared copy (posterctl share), or make it a poster of your own: posterctl export &quot;%1&quot; picture.png, import picture.png into a slot, and remove %1.</source>
+        <extracomment>%1 is a package in the Downloads folder, %2 a slot (01 to 10), %3 what collides with it. &quot;posterctl share&quot; and &quot;posterctl export FILE picture.png&quot; are commands, typed as they are.</extracomment>
+        <translation>%1 è una copia del poster dello slot %2 di qualcun altro: porta il GUID e i nomi dello slot %2, quindi va in conflitto con %3 (il gioco ne tiene solo uno). Chiedi a chi l&apos;ha creato una copia condivisa (posterctl share), oppure rendilo un poster tuo: posterctl export &quot;%1&quot; picture.png, importa picture.png in uno slot e rimuovi %1.</translation>
+    </message>
+    <message>
+        <source>any poster you import into slot %1</source>
+        <translation>qualsiasi poster che importi nello slot %1</translation>
+    </message>
+    <message>
+        <source>%1 carries the GUID of your poster %2 (%3): the game keeps only one of the two objects.</source>
+        <translation>%1 porta il GUID del tuo poster %2 (%3): il gioco tiene solo uno dei due oggetti.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shares %n scenegraph key(s) with your poster %2 (%3): the game keeps one resource per key, so both show one picture.</source>
+        <extracomment>%1 is a package in the Downloads folder, %2 one of the player&apos;s poster files, %n how many keys of their 3D model data they share, %3 those keys.</extracomment>
+        <translation>
+            <numerusform>%1 condivide %n chiave scenegraph con il tuo poster %2 (%3): il gioco tiene una sola risorsa per chiave, quindi entrambi mostrano la stessa immagine.</numerusform>
+            <numerusform>%1 condivide %n chiavi scenegraph con il tuo poster %2 (%3): il gioco tiene una sola risorsa per chiave, quindi entrambi mostrano la stessa immagine.</numerusform>
         </translation>
     </message>
 </context>
@@ -1619,6 +1820,64 @@ Ambiente %4</translation>
     </message>
 </context>
 <context>
+    <name>SharePoster</name>
+    <message>
+        <source></source>
+        <comment>A shared copy: a copy of one of the player&apos;s posters with an identity of its own (its own GUID and model names), to give to other players, who put it in their Downloads folder beside their own posters.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save a shared copy of the poster</source>
+        <translation>Salva una copia condivisa del poster</translation>
+    </message>
+    <message>
+        <source>Game packages</source>
+        <extracomment>A file type in the save dialog; keep &quot;*.package&quot;.</extracomment>
+        <translation>Pacchetti del gioco</translation>
+    </message>
+    <message>
+        <source>A shared copy is a game package: its file name ends in .package, unlike %1.</source>
+        <translation>Una copia condivisa è un pacchetto del gioco: il nome del suo file finisce in .package, a differenza di %1.</translation>
+    </message>
+    <message>
+        <source>A shared copy cannot go into the posters folder %1, whose posters belong to slots: save it elsewhere, give it away, and the other player puts it in their Downloads folder.</source>
+        <translation>Una copia condivisa non può andare nella cartella dei poster %1, i cui poster appartengono agli slot: salvala altrove, passala a chi vuoi, e l&apos;altro giocatore la metterà nella sua cartella Downloads.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shared: %2</source>
+        <translation>%1 non può essere condiviso: %2</translation>
+    </message>
+    <message>
+        <source>The shared copy %1 is written, with a GUID (%2) and model names of its own: it can go into any player&apos;s Downloads folder beside their own posters.</source>
+        <extracomment>%1 is the file written, %2 its GUID (0x...). The other player puts the file in the game&apos;s Downloads folder.</extracomment>
+        <translation>La copia condivisa %1 è stata scritta, con un GUID (%2) e nomi di modello propri: può andare nella cartella Downloads di qualsiasi giocatore, accanto ai suoi poster.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedCopy</name>
+    <message>
+        <source></source>
+        <comment>Why a poster cannot be made into a copy to give to other players (a &quot;shared copy&quot;, which has an identity of its own so it does not collide with anyone&apos;s slot posters).</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The poster fails the check: %1</source>
+        <translation>Il poster non supera il controllo: %1</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s model names carry no slot digits, so they cannot be given names of their own.</source>
+        <translation>I nomi dei modelli del poster non portano le cifre dello slot, quindi non si possono dare loro nomi propri.</translation>
+    </message>
+    <message>
+        <source>The package holds no object definition (OBJD) in its own group.</source>
+        <translation>Il pacchetto non contiene alcuna definizione di oggetto (OBJD) nel proprio gruppo.</translation>
+    </message>
+    <message>
+        <source>The shared copy fails the check: %1</source>
+        <translation>La copia condivisa non supera il controllo: %1</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>Created %1.</source>
@@ -2076,11 +2335,6 @@ Ambiente %4</translation>
         <extracomment>%1 is a slot (01 to 10), %2 the posters folder.</extracomment>
         <translation>non c&apos;è alcun poster nello slot %1 in %2.</translation>
     </message>
-    <message>
-        <source>%1 there is switched off (&apos;posterctl enable&apos; switches posters on).</source>
-        <extracomment>%1 is the file of a poster in the slot, which is switched off.</extracomment>
-        <translation>%1 lì è disattivato (&apos;posterctl enable&apos; attiva i poster).</translation>
-    </message>
     <message numerus="yes">
         <source>slot %1 holds %n posters (%2); give the entry of the one you mean, as &apos;posterctl delete ENTRY&apos; takes it, or remove the others from %3.</source>
         <extracomment>%1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their files, %3 the posters folder.</extracomment>
@@ -2103,10 +2357,6 @@ Ambiente %4</translation>
         <source>there is no poster &apos;%1&apos; in %2.</source>
         <extracomment>%1 is a list entry (&quot;Slot-03 Sunset&quot;), %2 the posters folder.</extracomment>
         <translation>non c&apos;è alcun poster &apos;%1&apos; in %2.</translation>
-    </message>
-    <message>
-        <source>give the slot and a PNG file: export --slot NN FILE.png</source>
-        <translation>indica lo slot e un file PNG: export --slot NN FILE.png</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
@@ -2290,10 +2540,6 @@ Ambiente %4</translation>
         <source>Working folder: %1</source>
         <extracomment>%1 is the folder that holds the working files, or why there is none.</extracomment>
         <translation>Cartella di lavoro: %1</translation>
-    </message>
-    <message>
-        <source>Games found, the one in use first:</source>
-        <translation>Giochi trovati, per primo quello in uso:</translation>
     </message>
     <message>
         <source>[in use]</source>
@@ -2506,6 +2752,79 @@ Ambiente %4</translation>
         <extracomment>The words that answer yes on the terminal, separated by |: the short one that the question&apos;s hint shows (&quot;[y/N]&quot;), then the whole word (and a spelling without accents, if any). English&apos;s y and yes are taken in every language.</extracomment>
         <translation>s|sì|si</translation>
     </message>
+    <message>
+        <source>Only the poster in slot NN (01 to 10).</source>
+        <translation>Solo il poster nello slot NN (da 01 a 10).</translation>
+    </message>
+    <message>
+        <source>Moves the game&apos;s whole file of catalogue pictures aside; the game makes it anew.</source>
+        <translation>Mette da parte l&apos;intero file delle immagini del catalogo del gioco; il gioco lo ricrea.</translation>
+    </message>
+    <message>
+        <source>give --slot NN or --all, not both.</source>
+        <translation>indica --slot NN oppure --all, non entrambi.</translation>
+    </message>
+    <message>
+        <source>give the slot and the file to write: share --slot NN FILE.package</source>
+        <translation>indica lo slot e il file da scrivere: share --slot NN FILE.package</translation>
+    </message>
+    <message>
+        <source>slot %1 holds more than one poster (%2); delete the one you do not want first.</source>
+        <translation>lo slot %1 contiene più di un poster (%2); elimina prima quello che non vuoi.</translation>
+    </message>
+    <message>
+        <source>Takes the posters&apos; old pictures out of the game&apos;s catalogue pictures, so the game draws them anew.</source>
+        <translation>Toglie le vecchie immagini dei poster dalle immagini del catalogo del gioco, così che il gioco le ridisegni.</translation>
+    </message>
+    <message>
+        <source>Writes a copy of the poster in slot NN with a GUID and names of its own, to give to other players.</source>
+        <translation>Scrive una copia del poster nello slot NN con un GUID e nomi propri, da dare ad altri giocatori.</translation>
+    </message>
+    <message>
+        <source>The shared copy to write.</source>
+        <translation>La copia condivisa da scrivere.</translation>
+    </message>
+    <message>
+        <source>A picture&apos;s transparent parts are laid on it too; white if not given.</source>
+        <extracomment>Follows &quot;The bars&apos; colour (#RRGGBB or a name).&quot; in the help of --bars.</extracomment>
+        <translation>Anche le parti trasparenti di un&apos;immagine vi vengono poste; bianco se non indicato.</translation>
+    </message>
+    <message>
+        <source>nothing was imported. Give a name the catalogue can show, or add --yes to import the poster without a title.</source>
+        <translation>non è stato importato nulla. Indica un nome che il catalogo possa mostrare, oppure aggiungi --yes per importare il poster senza titolo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>slot %1 holds %n posters: %2. Give the entry of the one you mean in place of --slot: &apos;posterctl export ENTRY FILE.png&apos;.</source>
+        <extracomment>%1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their entries (&apos;Slot-05 Moon&apos; (Moon.slot05.package), ...). Keep &quot;ENTRY&quot; and &quot;FILE.png&quot; as they are.</extracomment>
+        <translation>
+            <numerusform>lo slot %1 contiene %n poster: %2. Indica la voce di quello che intendi al posto di --slot: &apos;posterctl export ENTRY FILE.png&apos;.</numerusform>
+            <numerusform>lo slot %1 contiene %n poster: %2. Indica la voce di quello che intendi al posto di --slot: &apos;posterctl export ENTRY FILE.png&apos;.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>give the slot or the entry, and a PNG file: export --slot NN FILE.png, or export &apos;Slot-03  Sunset&apos; FILE.png.</source>
+        <extracomment>&apos;Slot-03 Sunset&apos; is an entry as the list shows it: keep &quot;Slot-&quot; untranslated.</extracomment>
+        <translation>indica lo slot o la voce, e un file PNG: export --slot NN FILE.png, oppure export &apos;Slot-03  Sunset&apos; FILE.png.</translation>
+    </message>
+    <message>
+        <source>Or a poster package and a PNG file: export FILE.package FILE.png</source>
+        <translation>Oppure un pacchetto di poster e un file PNG: export FILE.package FILE.png</translation>
+    </message>
+    <message>
+        <source>In place of --slot: the entry as the manager shows it, or a poster package (FILE.package) to read.</source>
+        <extracomment>&apos;Slot-03 Sunset&apos; is an entry as the manager&apos;s list shows it: keep &quot;Slot-&quot; untranslated.</extracomment>
+        <translation>Al posto di --slot: la voce come la mostra la gestione poster, oppure un pacchetto di poster (FILE.package) da leggere.</translation>
+    </message>
+    <message>
+        <source>Games found:</source>
+        <extracomment>The heading of the numbered list of games &apos;posterctl where&apos; shows.</extracomment>
+        <translation>Giochi trovati:</translation>
+    </message>
+    <message>
+        <source>The transparent parts are laid on #%1 (--bars).</source>
+        <extracomment>%1 is the colour as six hexadecimal digits (RRGGBB); &quot;--bars&quot; is the option&apos;s name.</extracomment>
+        <translation>Le parti trasparenti vengono poste su #%1 (--bars).</translation>
+    </message>
 </context>
 <context>
     <name>velvane-posters</name>
@@ -2522,6 +2841,13 @@ Apre la finestra che trasforma un&apos;immagine di 256 x 512 in un poster per il
   --language CODE  Usa questa lingua (en, de, fr, ...) al posto di quella del sistema.
   --version        Mostra la versione.
   --help           Mostra questo aiuto.
+</translation>
+    </message>
+    <message>
+        <source>velvane-posters PICTURE opens the window with that picture chosen, as Browse does; while a window is open, it takes the picture.
+</source>
+        <extracomment>The window program&apos;s --help, after its list of options. Keep the program&apos;s name as it is; PICTURE stands for a picture file the player names.</extracomment>
+        <translation>velvane-posters PICTURE apre la finestra con quell&apos;immagine scelta, come fa Sfoglia; se una finestra è già aperta, è questa a ricevere l&apos;immagine.
 </translation>
     </message>
 </context>

@@ -72,6 +72,75 @@ ingelijst voor het spel.</translation>
     </message>
 </context>
 <context>
+    <name>CatalogueCache</name>
+    <message>
+        <source></source>
+        <comment>The game&apos;s file of catalogue pictures (the small pictures Buy mode shows for each object), and why one cannot be read or changed.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>it is not a sound package: %1</source>
+        <translation>het is geen geldig pakket: %1</translation>
+    </message>
+    <message>
+        <source>the poster names no model, which the key is made of</source>
+        <translation>de poster noemt geen model, en daaruit wordt de sleutel gevormd</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueRefresh</name>
+    <message>
+        <source></source>
+        <comment>The game keeps the small picture Buy mode shows for each object (its catalogue picture) in a file of its own. After a poster is replaced, its old picture is taken out of that file so the game draws the new one. &quot;Ctrl+right-click&quot; is the game&apos;s own way to redraw one picture: keep the key names as the player&apos;s keyboard shows them.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The game is running (%1), so its catalogue pictures were left as they are. %2</source>
+        <extracomment>%1 is the game&apos;s program (Sims2EP9.exe), %2 how to redraw the picture in the game.</extracomment>
+        <translation>Het spel draait (%1), dus de catalogusafbeeldingen zijn gelaten zoals ze zijn. %2</translation>
+    </message>
+    <message>
+        <source>%1 is held open by another program (the game, most likely), so it was left as it is. %2</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 how to redraw the picture in the game.</extracomment>
+        <translation>%1 wordt door een ander programma opengehouden (waarschijnlijk het spel), dus het is gelaten zoals het is. %2</translation>
+    </message>
+    <message>
+        <source>If Buy mode shows the poster&apos;s old picture, Ctrl+right-click that picture in the catalogue: the game draws it again.</source>
+        <translation>Als de koopmodus de oude afbeelding van de poster toont, klik dan met Ctrl+rechtermuisknop op die afbeelding in de catalogus: het spel tekent haar opnieuw.</translation>
+    </message>
+    <message>
+        <source>The game keeps no catalogue pictures beside %1 yet: there is nothing to refresh.</source>
+        <translation>Het spel bewaart nog geen catalogusafbeeldingen naast %1: er is niets te vernieuwen.</translation>
+    </message>
+    <message>
+        <source>The catalogue picture of %1 cannot be found in the game&apos;s cache (%2), so the cache was left as it is. %3</source>
+        <extracomment>%1 is a poster file, %2 why its key cannot be told, %3 how to redraw the picture.</extracomment>
+        <translation>De catalogusafbeelding van %1 is niet te vinden in de cache van het spel (%2), dus de cache is gelaten zoals hij is. %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue pictures %1 cannot be read (%2), so the file was left as it is. %3</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 what is wrong with it, %3 how to redraw the picture in the game.</extracomment>
+        <translation>De catalogusafbeeldingen van het spel, %1, kunnen niet worden gelezen (%2), dus het bestand is gelaten zoals het is. %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue holds no picture of this poster that could be found. %1</source>
+        <translation>De catalogus van het spel bevat geen afbeelding van deze poster die gevonden kon worden. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game&apos;s catalogue kept %n old picture(s) of this poster: taken out of %1, so the game draws the new one when it next starts (the file as it was is kept as %2).</source>
+        <extracomment>%n is how many pictures were taken out, %1 the game&apos;s file of catalogue pictures, %2 the copy kept of it.</extracomment>
+        <translation>
+            <numerusform>De catalogus van het spel bewaarde %n oude afbeelding van deze poster: die is uit %1 gehaald, dus het spel tekent de nieuwe bij de volgende start (het bestand zoals het was, is bewaard als %2).</numerusform>
+            <numerusform>De catalogus van het spel bewaarde %n oude afbeeldingen van deze poster: die zijn uit %1 gehaald, dus het spel tekent de nieuwe bij de volgende start (het bestand zoals het was, is bewaard als %2).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue pictures %1 were moved aside to %2: the game draws every catalogue picture anew when it next starts, which takes a while once.</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 the name it was moved to.</extracomment>
+        <translation>De catalogusafbeeldingen van het spel, %1, zijn opzijgezet als %2: het spel tekent bij de volgende start alle catalogusafbeeldingen opnieuw, wat eenmalig even duurt.</translation>
+    </message>
+</context>
+<context>
     <name>ChosenDownloadFolder</name>
     <message>
         <source>There is no folder %1.</source>
@@ -309,6 +378,11 @@ om te kiezen welk deel van de afbeelding op de poster komt.</translation>
         <extracomment>The button that fits the picture to the poster as chosen.</extracomment>
         <translation>Inpassen</translation>
     </message>
+    <message>
+        <source>Use this picture</source>
+        <extracomment>The button that takes a transparent picture laid on the chosen colour.</extracomment>
+        <translation>Deze afbeelding gebruiken</translation>
+    </message>
 </context>
 <context>
     <name>FolderMatch</name>
@@ -403,6 +477,29 @@ om te kiezen welk deel van de afbeelding op de poster komt.</translation>
         <source>An import is under way. Choose the next picture when it has finished.</source>
         <translation>Er loopt een import. Kies de volgende afbeelding als die klaar is.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <extracomment>The caption of the small button under the title band&apos;s switch that asks which copy of the game the posters are for (room for about 8 narrow letters).</extracomment>
+        <translation>spel</translation>
+    </message>
+    <message>
+        <source>Which copy of the game the posters are for</source>
+        <translation>Voor welk exemplaar van het spel de posters zijn</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The tooltip of the title band&apos;s language button, and the name a screen reader says.</extracomment>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <extracomment>The first item of the window&apos;s language menu: no language of its own, the system&apos;s.</extracomment>
+        <translation>Systeemtaal</translation>
+    </message>
+    <message>
+        <source>An import is under way. Choose the game when it has finished.</source>
+        <translation>Er loopt een import. Kies het spel wanneer die klaar is.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -414,6 +511,23 @@ om te kiezen welk deel van de afbeelding op de poster komt.</translation>
         <source>Poster Manager</source>
         <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
         <translation>Posterbeheer</translation>
+    </message>
+    <message>
+        <source>Share...</source>
+        <translation>Delen...</translation>
+    </message>
+    <message>
+        <source>Saves a copy of the poster shown, with an identity of its own, to give to other players: it goes beside their own posters without replacing one.</source>
+        <translation>Slaat een kopie van de getoonde poster op, met een eigen identiteit, om aan andere spelers te geven: die komt naast hun eigen posters zonder er een te vervangen.</translation>
+    </message>
+    <message>
+        <source>Choose the poster to share first: move to it in the list with the arrow keys, so the card shows it.</source>
+        <translation>Kies eerst de poster die je wilt delen: ga er in de lijst naartoe met de pijltoetsen, zodat de kaart hem toont.</translation>
+    </message>
+    <message>
+        <source>%1 (shared).package</source>
+        <extracomment>The file name offered for a shared copy; %1 is the poster&apos;s name.</extracomment>
+        <translation>%1 (gedeeld).package</translation>
     </message>
 </context>
 <context>
@@ -531,14 +645,6 @@ om te kiezen welk deel van de afbeelding op de poster komt.</translation>
         <translation>Typ eerst de naam van de poster: dat is de titel van de poster in de catalogus van het spel, en de naam van het bestand.</translation>
     </message>
     <message>
-        <source>The game&apos;s catalogue cannot show these characters of the poster&apos;s name: %1. They are left out of its title there; the poster&apos;s file name keeps them.</source>
-        <translation>De catalogus van het spel kan deze tekens uit de naam van de poster niet weergeven: %1. Ze worden daar uit de titel weggelaten; de bestandsnaam van de poster behoudt ze.</translation>
-    </message>
-    <message>
-        <source>The game&apos;s catalogue cannot show these characters of the author&apos;s name: %1. They are left out there.</source>
-        <translation>De catalogus van het spel kan deze tekens uit de naam van de auteur niet weergeven: %1. Ze worden daar weggelaten.</translation>
-    </message>
-    <message>
         <source>The picture %1 is gone: it was moved, renamed or deleted since you chose it. Choose the picture again (Browse).</source>
         <translation>De afbeelding %1 is weg: die is verplaatst, hernoemd of verwijderd nadat je hem koos. Kies de afbeelding opnieuw (Kiezen).</translation>
     </message>
@@ -608,6 +714,47 @@ om te kiezen welk deel van de afbeelding op de poster komt.</translation>
         <source>The posters are switched off, so this one is switched off too: the game loads it when you switch the posters on.</source>
         <translation>De posters zijn uitgeschakeld, dus deze is ook uitgeschakeld: het spel laadt hem als je de posters inschakelt.</translation>
     </message>
+    <message>
+        <source>It cannot show these characters: %1.</source>
+        <extracomment>%1 lists the characters (separated by blanks) that the game&apos;s catalogue cannot show.</extracomment>
+        <translation>Deze tekens kan hij niet tonen: %1.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue cannot show the characters of the poster&apos;s name, so the poster would have no title there.</source>
+        <translation>De catalogus van het spel kan de tekens van de naam van de poster niet tonen, dus de poster zou daar geen titel hebben.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue will show the poster&apos;s title as &quot;%1&quot;.</source>
+        <extracomment>%1 is the poster&apos;s title as the game&apos;s catalogue will show it.</extracomment>
+        <translation>De catalogus van het spel toont de titel van de poster als &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters of a name fit there.</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>Alleen de eerste %1 tekens van een naam passen daar.</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s file keeps the whole name.</source>
+        <translation>Het bestand van de poster behoudt de hele naam.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue cannot show the characters of the author&apos;s name, so it would show no author.</source>
+        <translation>De catalogus van het spel kan de tekens van de auteursnaam niet tonen, dus hij zou geen auteur tonen.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue will show the author as &quot;%1&quot;.</source>
+        <extracomment>%1 is the author&apos;s name as the game&apos;s catalogue will show it.</extracomment>
+        <translation>De catalogus van het spel toont de auteur als &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters of an author&apos;s name fit there.</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>Alleen de eerste %1 tekens van een auteursnaam passen daar.</translation>
+    </message>
+    <message>
+        <source>Import the poster with these texts? Choose No to change them.</source>
+        <translation>De poster met deze teksten importeren? Kies Nee om ze te wijzigen.</translation>
+    </message>
 </context>
 <context>
     <name>ImportLock</name>
@@ -634,6 +781,19 @@ om te kiezen welk deel van de afbeelding op de poster komt.</translation>
     <message>
         <source>Cannot lock %1 for the import.</source>
         <translation>Kan %1 niet vergrendelen voor de import.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Velvane Posters speaks %1 from its next start.</source>
+        <extracomment>Said once a language is chosen in the window, in the chosen language. %1 is the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>Velvane Posters gebruikt vanaf de volgende start de taal %1.</translation>
+    </message>
+    <message>
+        <source>Velvane Posters speaks the system&apos;s language from its next start.</source>
+        <extracomment>Said once &quot;System language&quot; is chosen in the window&apos;s language menu.</extracomment>
+        <translation>Velvane Posters gebruikt vanaf de volgende start de taal van het systeem.</translation>
     </message>
 </context>
 <context>
@@ -730,6 +890,16 @@ om te kiezen welk deel van de afbeelding op de poster komt.</translation>
         <source>Bar colour</source>
         <extracomment>The colour of the bars that fill the space left beside or above a whole picture.</extracomment>
         <translation>Balkkleur</translation>
+    </message>
+    <message>
+        <source>The picture has transparent parts. The game shows a poster without transparency, so they are laid on the background colour.</source>
+        <extracomment>Said of a picture with transparent (see-through) parts.</extracomment>
+        <translation>De afbeelding heeft doorzichtige delen. Het spel toont een poster zonder transparantie, dus die worden op de achtergrondkleur gelegd.</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <extracomment>The colour under the transparent parts of a picture (and of the bars beside it).</extracomment>
+        <translation>Achtergrondkleur</translation>
     </message>
 </context>
 <context>
@@ -901,6 +1071,16 @@ Omgeving %4</translation>
         <source>%1 is a device name on Windows and cannot name a poster.</source>
         <translation>%1 is een apparaatnaam in Windows en kan geen posternaam zijn.</translation>
     </message>
+    <message>
+        <source>The game&apos;s Downloads folder %1 lies too deep: the full path of a poster file in it would pass %2 characters, and the game cannot open such a file. Choose a Downloads folder with a shorter path.</source>
+        <extracomment>%1 is the game&apos;s Downloads folder as the game names it, %2 a number of characters.</extracomment>
+        <translation>De Downloads-map van het spel %1 ligt te diep: het volledige pad van een posterbestand erin zou langer zijn dan %2 tekens, en zo&apos;n bestand kan het spel niet openen. Kies een Downloads-map met een korter pad.</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s name is too long for the game, which cannot open a file whose full path has more than %1 characters. In %2 that leaves %3 characters for the name; it has %4.</source>
+        <extracomment>%1 is a number of characters (the most the game opens), %2 the game&apos;s Downloads folder as the game names it, %3 and %4 numbers of characters.</extracomment>
+        <translation>De naam van de poster is te lang voor het spel, dat geen bestand kan openen waarvan het volledige pad meer dan %1 tekens heeft. In %2 blijven er dan %3 tekens over voor de naam; hij heeft er %4.</translation>
+    </message>
 </context>
 <context>
     <name>PosterNumbers</name>
@@ -1049,6 +1229,27 @@ Omgeving %4</translation>
         <translation>
             <numerusform>De posters zijn ingeschakeld, maar %n poster staat uit. Voer posterctl enable uit om ze allemaal in te schakelen.</numerusform>
             <numerusform>De posters zijn ingeschakeld, maar %n posters staan uit. Voer posterctl enable uit om ze allemaal in te schakelen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a copy of someone&apos;s slot %2 poster: it carries slot %2&apos;s GUID and names, so it collides with %3 (the game keeps only one of them). Ask its maker for a shared copy (posterctl share), or make it a poster of your own: posterctl export &quot;%1&quot; picture.png, import picture.png into a slot, and remove %1.</source>
+        <extracomment>%1 is a package in the Downloads folder, %2 a slot (01 to 10), %3 what collides with it. &quot;posterctl share&quot; and &quot;posterctl export FILE picture.png&quot; are commands, typed as they are.</extracomment>
+        <translation>%1 is een kopie van iemands poster in slot %2: hij draagt de GUID en namen van slot %2 en botst dus met %3 (het spel houdt er maar één van over). Vraag de maker om een gedeelde kopie (posterctl share), of maak er een eigen poster van: posterctl export &quot;%1&quot; picture.png, importeer picture.png in een slot en verwijder %1.</translation>
+    </message>
+    <message>
+        <source>any poster you import into slot %1</source>
+        <translation>elke poster die je in slot %1 importeert</translation>
+    </message>
+    <message>
+        <source>%1 carries the GUID of your poster %2 (%3): the game keeps only one of the two objects.</source>
+        <translation>%1 draagt de GUID van je poster %2 (%3): het spel houdt maar één van de twee objecten over.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shares %n scenegraph key(s) with your poster %2 (%3): the game keeps one resource per key, so both show one picture.</source>
+        <extracomment>%1 is a package in the Downloads folder, %2 one of the player&apos;s poster files, %n how many keys of their 3D model data they share, %3 those keys.</extracomment>
+        <translation>
+            <numerusform>%1 deelt %n scenegraph-sleutel met je poster %2 (%3): het spel houdt één resource per sleutel over, dus beide tonen dezelfde afbeelding.</numerusform>
+            <numerusform>%1 deelt %n scenegraph-sleutels met je poster %2 (%3): het spel houdt één resource per sleutel over, dus beide tonen dezelfde afbeelding.</numerusform>
         </translation>
     </message>
 </context>
@@ -1619,6 +1820,64 @@ Omgeving %4</translation>
     </message>
 </context>
 <context>
+    <name>SharePoster</name>
+    <message>
+        <source></source>
+        <comment>A shared copy: a copy of one of the player&apos;s posters with an identity of its own (its own GUID and model names), to give to other players, who put it in their Downloads folder beside their own posters.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save a shared copy of the poster</source>
+        <translation>Een gedeelde kopie van de poster opslaan</translation>
+    </message>
+    <message>
+        <source>Game packages</source>
+        <extracomment>A file type in the save dialog; keep &quot;*.package&quot;.</extracomment>
+        <translation>Spelpakketten</translation>
+    </message>
+    <message>
+        <source>A shared copy is a game package: its file name ends in .package, unlike %1.</source>
+        <translation>Een gedeelde kopie is een spelpakket: de bestandsnaam eindigt op .package, anders dan %1.</translation>
+    </message>
+    <message>
+        <source>A shared copy cannot go into the posters folder %1, whose posters belong to slots: save it elsewhere, give it away, and the other player puts it in their Downloads folder.</source>
+        <translation>Een gedeelde kopie kan niet in de postermap %1, waarvan de posters bij slots horen: sla hem ergens anders op, geef hem weg, en de andere speler zet hem in zijn Downloads-map.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shared: %2</source>
+        <translation>%1 kan niet worden gedeeld: %2</translation>
+    </message>
+    <message>
+        <source>The shared copy %1 is written, with a GUID (%2) and model names of its own: it can go into any player&apos;s Downloads folder beside their own posters.</source>
+        <extracomment>%1 is the file written, %2 its GUID (0x...). The other player puts the file in the game&apos;s Downloads folder.</extracomment>
+        <translation>De gedeelde kopie %1 is geschreven, met een eigen GUID (%2) en eigen modelnamen: hij kan in de Downloads-map van elke speler, naast diens eigen posters.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedCopy</name>
+    <message>
+        <source></source>
+        <comment>Why a poster cannot be made into a copy to give to other players (a &quot;shared copy&quot;, which has an identity of its own so it does not collide with anyone&apos;s slot posters).</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The poster fails the check: %1</source>
+        <translation>De poster komt niet door de controle: %1</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s model names carry no slot digits, so they cannot be given names of their own.</source>
+        <translation>De modelnamen van de poster dragen geen slotcijfers, dus ze kunnen geen eigen namen krijgen.</translation>
+    </message>
+    <message>
+        <source>The package holds no object definition (OBJD) in its own group.</source>
+        <translation>Het pakket bevat geen objectdefinitie (OBJD) in zijn eigen groep.</translation>
+    </message>
+    <message>
+        <source>The shared copy fails the check: %1</source>
+        <translation>De gedeelde kopie komt niet door de controle: %1</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>Created %1.</source>
@@ -2076,11 +2335,6 @@ Omgeving %4</translation>
         <extracomment>%1 is a slot (01 to 10), %2 the posters folder.</extracomment>
         <translation>er staat geen poster in slot %1 in %2.</translation>
     </message>
-    <message>
-        <source>%1 there is switched off (&apos;posterctl enable&apos; switches posters on).</source>
-        <extracomment>%1 is the file of a poster in the slot, which is switched off.</extracomment>
-        <translation>%1 daar is uitgeschakeld (&apos;posterctl enable&apos; schakelt posters in).</translation>
-    </message>
     <message numerus="yes">
         <source>slot %1 holds %n posters (%2); give the entry of the one you mean, as &apos;posterctl delete ENTRY&apos; takes it, or remove the others from %3.</source>
         <extracomment>%1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their files, %3 the posters folder.</extracomment>
@@ -2103,10 +2357,6 @@ Omgeving %4</translation>
         <source>there is no poster &apos;%1&apos; in %2.</source>
         <extracomment>%1 is a list entry (&quot;Slot-03 Sunset&quot;), %2 the posters folder.</extracomment>
         <translation>er staat geen poster &apos;%1&apos; in %2.</translation>
-    </message>
-    <message>
-        <source>give the slot and a PNG file: export --slot NN FILE.png</source>
-        <translation>geef het slot en een PNG-bestand op: export --slot NN FILE.png</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
@@ -2290,10 +2540,6 @@ Omgeving %4</translation>
         <source>Working folder: %1</source>
         <extracomment>%1 is the folder that holds the working files, or why there is none.</extracomment>
         <translation>Werkmap: %1</translation>
-    </message>
-    <message>
-        <source>Games found, the one in use first:</source>
-        <translation>Gevonden spellen, het gebruikte eerst:</translation>
     </message>
     <message>
         <source>[in use]</source>
@@ -2506,6 +2752,79 @@ Omgeving %4</translation>
         <extracomment>The words that answer yes on the terminal, separated by |: the short one that the question&apos;s hint shows (&quot;[y/N]&quot;), then the whole word (and a spelling without accents, if any). English&apos;s y and yes are taken in every language.</extracomment>
         <translation>j|ja</translation>
     </message>
+    <message>
+        <source>Only the poster in slot NN (01 to 10).</source>
+        <translation>Alleen de poster in slot NN (01 tot en met 10).</translation>
+    </message>
+    <message>
+        <source>Moves the game&apos;s whole file of catalogue pictures aside; the game makes it anew.</source>
+        <translation>Zet het hele bestand met catalogusafbeeldingen van het spel opzij; het spel maakt het opnieuw.</translation>
+    </message>
+    <message>
+        <source>give --slot NN or --all, not both.</source>
+        <translation>geef --slot NN of --all op, niet allebei.</translation>
+    </message>
+    <message>
+        <source>give the slot and the file to write: share --slot NN FILE.package</source>
+        <translation>geef het slot en het te schrijven bestand op: share --slot NN FILE.package</translation>
+    </message>
+    <message>
+        <source>slot %1 holds more than one poster (%2); delete the one you do not want first.</source>
+        <translation>slot %1 bevat meer dan één poster (%2); verwijder eerst de poster die je niet wilt.</translation>
+    </message>
+    <message>
+        <source>Takes the posters&apos; old pictures out of the game&apos;s catalogue pictures, so the game draws them anew.</source>
+        <translation>Haalt de oude afbeeldingen van de posters uit de catalogusafbeeldingen van het spel, zodat het spel ze opnieuw tekent.</translation>
+    </message>
+    <message>
+        <source>Writes a copy of the poster in slot NN with a GUID and names of its own, to give to other players.</source>
+        <translation>Schrijft een kopie van de poster in slot NN met een eigen GUID en eigen namen, om aan andere spelers te geven.</translation>
+    </message>
+    <message>
+        <source>The shared copy to write.</source>
+        <translation>De te schrijven gedeelde kopie.</translation>
+    </message>
+    <message>
+        <source>A picture&apos;s transparent parts are laid on it too; white if not given.</source>
+        <extracomment>Follows &quot;The bars&apos; colour (#RRGGBB or a name).&quot; in the help of --bars.</extracomment>
+        <translation>Ook de doorzichtige delen van een afbeelding worden erop gelegd; wit als die niet is opgegeven.</translation>
+    </message>
+    <message>
+        <source>nothing was imported. Give a name the catalogue can show, or add --yes to import the poster without a title.</source>
+        <translation>er is niets geïmporteerd. Geef een naam op die de catalogus kan tonen, of voeg --yes toe om de poster zonder titel te importeren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>slot %1 holds %n posters: %2. Give the entry of the one you mean in place of --slot: &apos;posterctl export ENTRY FILE.png&apos;.</source>
+        <extracomment>%1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their entries (&apos;Slot-05 Moon&apos; (Moon.slot05.package), ...). Keep &quot;ENTRY&quot; and &quot;FILE.png&quot; as they are.</extracomment>
+        <translation>
+            <numerusform>slot %1 bevat %n poster: %2. Geef in plaats van --slot het item op van de poster die je bedoelt: &apos;posterctl export ENTRY FILE.png&apos;.</numerusform>
+            <numerusform>slot %1 bevat %n posters: %2. Geef in plaats van --slot het item op van de poster die je bedoelt: &apos;posterctl export ENTRY FILE.png&apos;.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>give the slot or the entry, and a PNG file: export --slot NN FILE.png, or export &apos;Slot-03  Sunset&apos; FILE.png.</source>
+        <extracomment>&apos;Slot-03 Sunset&apos; is an entry as the list shows it: keep &quot;Slot-&quot; untranslated.</extracomment>
+        <translation>geef het slot of het item op, en een PNG-bestand: export --slot NN FILE.png, of export &apos;Slot-03  Sunset&apos; FILE.png.</translation>
+    </message>
+    <message>
+        <source>Or a poster package and a PNG file: export FILE.package FILE.png</source>
+        <translation>Of een posterpakket en een PNG-bestand: export FILE.package FILE.png</translation>
+    </message>
+    <message>
+        <source>In place of --slot: the entry as the manager shows it, or a poster package (FILE.package) to read.</source>
+        <extracomment>&apos;Slot-03 Sunset&apos; is an entry as the manager&apos;s list shows it: keep &quot;Slot-&quot; untranslated.</extracomment>
+        <translation>In plaats van --slot: het item zoals het posterbeheer het toont, of een te lezen posterpakket (FILE.package).</translation>
+    </message>
+    <message>
+        <source>Games found:</source>
+        <extracomment>The heading of the numbered list of games &apos;posterctl where&apos; shows.</extracomment>
+        <translation>Gevonden spellen:</translation>
+    </message>
+    <message>
+        <source>The transparent parts are laid on #%1 (--bars).</source>
+        <extracomment>%1 is the colour as six hexadecimal digits (RRGGBB); &quot;--bars&quot; is the option&apos;s name.</extracomment>
+        <translation>De doorzichtige delen worden op #%1 gelegd (--bars).</translation>
+    </message>
 </context>
 <context>
     <name>velvane-posters</name>
@@ -2522,6 +2841,13 @@ Opent het venster dat van een afbeelding van 256 x 512 een poster voor het spel 
   --language CODE  Gebruikt deze taal (en, de, fr, ...) in plaats van die van het systeem.
   --version        Toont de versie.
   --help           Toont deze hulp.
+</translation>
+    </message>
+    <message>
+        <source>velvane-posters PICTURE opens the window with that picture chosen, as Browse does; while a window is open, it takes the picture.
+</source>
+        <extracomment>The window program&apos;s --help, after its list of options. Keep the program&apos;s name as it is; PICTURE stands for a picture file the player names.</extracomment>
+        <translation>velvane-posters PICTURE opent het venster met die afbeelding gekozen, zoals Kiezen doet; is er al een venster open, dan krijgt dat de afbeelding.
 </translation>
     </message>
 </context>

@@ -72,6 +72,76 @@ oprawiony dla gry.</translation>
     </message>
 </context>
 <context>
+    <name>CatalogueCache</name>
+    <message>
+        <source></source>
+        <comment>The game&apos;s file of catalogue pictures (the small pictures Buy mode shows for each object), and why one cannot be read or changed.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>it is not a sound package: %1</source>
+        <translation>to nie jest poprawny pakiet: %1</translation>
+    </message>
+    <message>
+        <source>the poster names no model, which the key is made of</source>
+        <translation>plakat nie wskazuje modelu, z którego powstaje klucz</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueRefresh</name>
+    <message>
+        <source></source>
+        <comment>The game keeps the small picture Buy mode shows for each object (its catalogue picture) in a file of its own. After a poster is replaced, its old picture is taken out of that file so the game draws the new one. &quot;Ctrl+right-click&quot; is the game&apos;s own way to redraw one picture: keep the key names as the player&apos;s keyboard shows them.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The game is running (%1), so its catalogue pictures were left as they are. %2</source>
+        <extracomment>%1 is the game&apos;s program (Sims2EP9.exe), %2 how to redraw the picture in the game.</extracomment>
+        <translation>Gra jest uruchomiona (%1), więc jej obrazki katalogu pozostawiono bez zmian. %2</translation>
+    </message>
+    <message>
+        <source>%1 is held open by another program (the game, most likely), so it was left as it is. %2</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 how to redraw the picture in the game.</extracomment>
+        <translation>%1 jest otwarty w innym programie (najpewniej w grze), więc pozostawiono go bez zmian. %2</translation>
+    </message>
+    <message>
+        <source>If Buy mode shows the poster&apos;s old picture, Ctrl+right-click that picture in the catalogue: the game draws it again.</source>
+        <translation>Jeśli tryb kupowania pokazuje stary obrazek plakatu, kliknij ten obrazek w katalogu prawym przyciskiem myszy z wciśniętym Ctrl: gra narysuje go od nowa.</translation>
+    </message>
+    <message>
+        <source>The game keeps no catalogue pictures beside %1 yet: there is nothing to refresh.</source>
+        <translation>Gra nie przechowuje jeszcze obrazków katalogu obok %1: nie ma czego odświeżać.</translation>
+    </message>
+    <message>
+        <source>The catalogue picture of %1 cannot be found in the game&apos;s cache (%2), so the cache was left as it is. %3</source>
+        <extracomment>%1 is a poster file, %2 why its key cannot be told, %3 how to redraw the picture.</extracomment>
+        <translation>Nie da się znaleźć obrazka katalogu dla %1 w pamięci podręcznej gry (%2), więc pozostawiono ją bez zmian. %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue pictures %1 cannot be read (%2), so the file was left as it is. %3</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 what is wrong with it, %3 how to redraw the picture in the game.</extracomment>
+        <translation>Nie można odczytać obrazków katalogu gry, %1 (%2), więc plik pozostawiono bez zmian. %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue holds no picture of this poster that could be found. %1</source>
+        <translation>Katalog gry nie zawiera żadnego obrazka tego plakatu, który dałoby się znaleźć. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game&apos;s catalogue kept %n old picture(s) of this poster: taken out of %1, so the game draws the new one when it next starts (the file as it was is kept as %2).</source>
+        <extracomment>%n is how many pictures were taken out, %1 the game&apos;s file of catalogue pictures, %2 the copy kept of it.</extracomment>
+        <translation>
+            <numerusform>Katalog gry zawierał %n stary obrazek tego plakatu: usunięto go z %1, więc gra narysuje nowy przy następnym uruchomieniu (plik w poprzedniej postaci zachowano jako %2).</numerusform>
+            <numerusform>Katalog gry zawierał %n stare obrazki tego plakatu: usunięto je z %1, więc gra narysuje nowy przy następnym uruchomieniu (plik w poprzedniej postaci zachowano jako %2).</numerusform>
+            <numerusform>Katalog gry zawierał %n starych obrazków tego plakatu: usunięto je z %1, więc gra narysuje nowy przy następnym uruchomieniu (plik w poprzedniej postaci zachowano jako %2).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue pictures %1 were moved aside to %2: the game draws every catalogue picture anew when it next starts, which takes a while once.</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 the name it was moved to.</extracomment>
+        <translation>Obrazki katalogu gry, %1, odłożono na bok jako %2: przy następnym uruchomieniu gra narysuje od nowa wszystkie obrazki katalogu, co jednorazowo chwilę potrwa.</translation>
+    </message>
+</context>
+<context>
     <name>ChosenDownloadFolder</name>
     <message>
         <source>There is no folder %1.</source>
@@ -311,6 +381,11 @@ by wybrać fragment obrazu widoczny na plakacie.</translation>
         <extracomment>The button that fits the picture to the poster as chosen.</extracomment>
         <translation>Dopasuj</translation>
     </message>
+    <message>
+        <source>Use this picture</source>
+        <extracomment>The button that takes a transparent picture laid on the chosen colour.</extracomment>
+        <translation>Użyj tego obrazu</translation>
+    </message>
 </context>
 <context>
     <name>FolderMatch</name>
@@ -405,6 +480,29 @@ by wybrać fragment obrazu widoczny na plakacie.</translation>
         <source>An import is under way. Choose the next picture when it has finished.</source>
         <translation>Trwa import. Wybierz następny obraz, gdy się zakończy.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <extracomment>The caption of the small button under the title band&apos;s switch that asks which copy of the game the posters are for (room for about 8 narrow letters).</extracomment>
+        <translation>gra</translation>
+    </message>
+    <message>
+        <source>Which copy of the game the posters are for</source>
+        <translation>Dla której kopii gry są plakaty</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The tooltip of the title band&apos;s language button, and the name a screen reader says.</extracomment>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <extracomment>The first item of the window&apos;s language menu: no language of its own, the system&apos;s.</extracomment>
+        <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>An import is under way. Choose the game when it has finished.</source>
+        <translation>Trwa import. Wybierz grę, gdy się zakończy.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -416,6 +514,23 @@ by wybrać fragment obrazu widoczny na plakacie.</translation>
         <source>Poster Manager</source>
         <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
         <translation>Menedżer plakatów</translation>
+    </message>
+    <message>
+        <source>Share...</source>
+        <translation>Udostępnij...</translation>
+    </message>
+    <message>
+        <source>Saves a copy of the poster shown, with an identity of its own, to give to other players: it goes beside their own posters without replacing one.</source>
+        <translation>Zapisuje kopię pokazanego plakatu, z własną tożsamością, do przekazania innym graczom: trafia obok ich własnych plakatów, niczego nie zastępując.</translation>
+    </message>
+    <message>
+        <source>Choose the poster to share first: move to it in the list with the arrow keys, so the card shows it.</source>
+        <translation>Najpierw wybierz plakat do udostępnienia: przejdź do niego na liście strzałkami, aby karta go pokazała.</translation>
+    </message>
+    <message>
+        <source>%1 (shared).package</source>
+        <extracomment>The file name offered for a shared copy; %1 is the poster&apos;s name.</extracomment>
+        <translation>%1 (udostępniony).package</translation>
     </message>
 </context>
 <context>
@@ -533,14 +648,6 @@ by wybrać fragment obrazu widoczny na plakacie.</translation>
         <translation>Najpierw wpisz nazwę plakatu: to jego tytuł w katalogu gry i zarazem nazwa jego pliku.</translation>
     </message>
     <message>
-        <source>The game&apos;s catalogue cannot show these characters of the poster&apos;s name: %1. They are left out of its title there; the poster&apos;s file name keeps them.</source>
-        <translation>Katalog gry nie potrafi wyświetlić tych znaków z nazwy plakatu: %1. W tytule w katalogu zostaną pominięte; nazwa pliku plakatu je zachowa.</translation>
-    </message>
-    <message>
-        <source>The game&apos;s catalogue cannot show these characters of the author&apos;s name: %1. They are left out there.</source>
-        <translation>Katalog gry nie potrafi wyświetlić tych znaków z nazwy autora: %1. W katalogu zostaną pominięte.</translation>
-    </message>
-    <message>
         <source>The picture %1 is gone: it was moved, renamed or deleted since you chose it. Choose the picture again (Browse).</source>
         <translation>Obraz %1 zniknął: od chwili wybrania został przeniesiony, przemianowany lub usunięty. Wybierz obraz ponownie (przycisk Wybierz).</translation>
     </message>
@@ -610,6 +717,47 @@ by wybrać fragment obrazu widoczny na plakacie.</translation>
         <source>The posters are switched off, so this one is switched off too: the game loads it when you switch the posters on.</source>
         <translation>Plakaty są wyłączone, więc ten też jest wyłączony: gra wczyta go, gdy włączysz plakaty.</translation>
     </message>
+    <message>
+        <source>It cannot show these characters: %1.</source>
+        <extracomment>%1 lists the characters (separated by blanks) that the game&apos;s catalogue cannot show.</extracomment>
+        <translation>Nie potrafi wyświetlić tych znaków: %1.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue cannot show the characters of the poster&apos;s name, so the poster would have no title there.</source>
+        <translation>Katalog gry nie potrafi wyświetlić znaków nazwy plakatu, więc plakat nie miałby tam tytułu.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue will show the poster&apos;s title as &quot;%1&quot;.</source>
+        <extracomment>%1 is the poster&apos;s title as the game&apos;s catalogue will show it.</extracomment>
+        <translation>Katalog gry pokaże tytuł plakatu jako „%1”.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters of a name fit there.</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>Mieści się tam tylko tyle pierwszych znaków nazwy: %1.</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s file keeps the whole name.</source>
+        <translation>Plik plakatu zachowuje pełną nazwę.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue cannot show the characters of the author&apos;s name, so it would show no author.</source>
+        <translation>Katalog gry nie potrafi wyświetlić znaków nazwy autora, więc nie pokazałby autora.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue will show the author as &quot;%1&quot;.</source>
+        <extracomment>%1 is the author&apos;s name as the game&apos;s catalogue will show it.</extracomment>
+        <translation>Katalog gry pokaże autora jako „%1”.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters of an author&apos;s name fit there.</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>Mieści się tam tylko tyle pierwszych znaków nazwy autora: %1.</translation>
+    </message>
+    <message>
+        <source>Import the poster with these texts? Choose No to change them.</source>
+        <translation>Zaimportować plakat z tymi tekstami? Wybierz Nie, aby je zmienić.</translation>
+    </message>
 </context>
 <context>
     <name>ImportLock</name>
@@ -636,6 +784,19 @@ by wybrać fragment obrazu widoczny na plakacie.</translation>
     <message>
         <source>Cannot lock %1 for the import.</source>
         <translation>Nie można zablokować %1 na czas importu.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Velvane Posters speaks %1 from its next start.</source>
+        <extracomment>Said once a language is chosen in the window, in the chosen language. %1 is the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>Od następnego uruchomienia Velvane Posters będzie używać języka: %1.</translation>
+    </message>
+    <message>
+        <source>Velvane Posters speaks the system&apos;s language from its next start.</source>
+        <extracomment>Said once &quot;System language&quot; is chosen in the window&apos;s language menu.</extracomment>
+        <translation>Od następnego uruchomienia Velvane Posters będzie używać języka systemu.</translation>
     </message>
 </context>
 <context>
@@ -732,6 +893,16 @@ by wybrać fragment obrazu widoczny na plakacie.</translation>
         <source>Bar colour</source>
         <extracomment>The colour of the bars that fill the space left beside or above a whole picture.</extracomment>
         <translation>Kolor pasków</translation>
+    </message>
+    <message>
+        <source>The picture has transparent parts. The game shows a poster without transparency, so they are laid on the background colour.</source>
+        <extracomment>Said of a picture with transparent (see-through) parts.</extracomment>
+        <translation>Obraz ma przezroczyste fragmenty. Gra pokazuje plakaty bez przezroczystości, więc zostaną one nałożone na kolor tła.</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <extracomment>The colour under the transparent parts of a picture (and of the bars beside it).</extracomment>
+        <translation>Kolor tła</translation>
     </message>
 </context>
 <context>
@@ -903,6 +1074,16 @@ Otoczenie %4</translation>
         <source>%1 is a device name on Windows and cannot name a poster.</source>
         <translation>%1 to nazwa urządzenia w systemie Windows i nie może być nazwą plakatu.</translation>
     </message>
+    <message>
+        <source>The game&apos;s Downloads folder %1 lies too deep: the full path of a poster file in it would pass %2 characters, and the game cannot open such a file. Choose a Downloads folder with a shorter path.</source>
+        <extracomment>%1 is the game&apos;s Downloads folder as the game names it, %2 a number of characters.</extracomment>
+        <translation>Folder Downloads gry %1 leży zbyt głęboko: pełna ścieżka pliku plakatu w nim przekroczyłaby limit znaków (%2), a takiego pliku gra nie otworzy. Wybierz folder Downloads z krótszą ścieżką.</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s name is too long for the game, which cannot open a file whose full path has more than %1 characters. In %2 that leaves %3 characters for the name; it has %4.</source>
+        <extracomment>%1 is a number of characters (the most the game opens), %2 the game&apos;s Downloads folder as the game names it, %3 and %4 numbers of characters.</extracomment>
+        <translation>Nazwa plakatu jest za długa dla gry, która nie otworzy pliku, jeśli jego pełna ścieżka ma więcej znaków niż %1. W %2 zostaje na nazwę tyle znaków: %3; nazwa ma ich %4.</translation>
+    </message>
 </context>
 <context>
     <name>PosterNumbers</name>
@@ -1054,6 +1235,28 @@ Otoczenie %4</translation>
             <numerusform>Plakaty są włączone, ale %n plakat jest wyłączony. Uruchom posterctl enable, aby włączyć je wszystkie.</numerusform>
             <numerusform>Plakaty są włączone, ale %n plakaty są wyłączone. Uruchom posterctl enable, aby włączyć je wszystkie.</numerusform>
             <numerusform>Plakaty są włączone, ale %n plakatów jest wyłączonych. Uruchom posterctl enable, aby włączyć je wszystkie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a copy of someone&apos;s slot %2 poster: it carries slot %2&apos;s GUID and names, so it collides with %3 (the game keeps only one of them). Ask its maker for a shared copy (posterctl share), or make it a poster of your own: posterctl export &quot;%1&quot; picture.png, import picture.png into a slot, and remove %1.</source>
+        <extracomment>%1 is a package in the Downloads folder, %2 a slot (01 to 10), %3 what collides with it. &quot;posterctl share&quot; and &quot;posterctl export FILE picture.png&quot; are commands, typed as they are.</extracomment>
+        <translation>%1 to kopia cudzego plakatu ze slotu %2: zawiera GUID i nazwy slotu %2, więc koliduje z %3 (gra zachowuje tylko jeden z nich). Poproś jego autora o udostępnioną kopię (posterctl share) albo zrób z niego własny plakat: posterctl export &quot;%1&quot; picture.png, zaimportuj picture.png do slotu i usuń %1.</translation>
+    </message>
+    <message>
+        <source>any poster you import into slot %1</source>
+        <translation>każdym plakatem, który zaimportujesz do slotu %1</translation>
+    </message>
+    <message>
+        <source>%1 carries the GUID of your poster %2 (%3): the game keeps only one of the two objects.</source>
+        <translation>%1 zawiera GUID twojego plakatu %2 (%3): gra zachowuje tylko jeden z tych dwóch obiektów.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shares %n scenegraph key(s) with your poster %2 (%3): the game keeps one resource per key, so both show one picture.</source>
+        <extracomment>%1 is a package in the Downloads folder, %2 one of the player&apos;s poster files, %n how many keys of their 3D model data they share, %3 those keys.</extracomment>
+        <translation>
+            <numerusform>%1 ma %n wspólny klucz grafu sceny z twoim plakatem %2 (%3): gra zachowuje jeden zasób na klucz, więc oba pokazują ten sam obraz.</numerusform>
+            <numerusform>%1 ma %n wspólne klucze grafu sceny z twoim plakatem %2 (%3): gra zachowuje jeden zasób na klucz, więc oba pokazują ten sam obraz.</numerusform>
+            <numerusform>%1 ma %n wspólnych kluczy grafu sceny z twoim plakatem %2 (%3): gra zachowuje jeden zasób na klucz, więc oba pokazują ten sam obraz.</numerusform>
         </translation>
     </message>
 </context>
@@ -1624,6 +1827,64 @@ Otoczenie %4</translation>
     </message>
 </context>
 <context>
+    <name>SharePoster</name>
+    <message>
+        <source></source>
+        <comment>A shared copy: a copy of one of the player&apos;s posters with an identity of its own (its own GUID and model names), to give to other players, who put it in their Downloads folder beside their own posters.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save a shared copy of the poster</source>
+        <translation>Zapisz udostępnioną kopię plakatu</translation>
+    </message>
+    <message>
+        <source>Game packages</source>
+        <extracomment>A file type in the save dialog; keep &quot;*.package&quot;.</extracomment>
+        <translation>Pakiety gry</translation>
+    </message>
+    <message>
+        <source>A shared copy is a game package: its file name ends in .package, unlike %1.</source>
+        <translation>Udostępniona kopia to pakiet gry: nazwa jej pliku kończy się na .package, w przeciwieństwie do %1.</translation>
+    </message>
+    <message>
+        <source>A shared copy cannot go into the posters folder %1, whose posters belong to slots: save it elsewhere, give it away, and the other player puts it in their Downloads folder.</source>
+        <translation>Udostępniona kopia nie może trafić do folderu plakatów %1, którego plakaty należą do slotów: zapisz ją gdzie indziej, przekaż dalej, a drugi gracz umieści ją w swoim folderze Downloads.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shared: %2</source>
+        <translation>Nie można udostępnić %1: %2</translation>
+    </message>
+    <message>
+        <source>The shared copy %1 is written, with a GUID (%2) and model names of its own: it can go into any player&apos;s Downloads folder beside their own posters.</source>
+        <extracomment>%1 is the file written, %2 its GUID (0x...). The other player puts the file in the game&apos;s Downloads folder.</extracomment>
+        <translation>Zapisano udostępnioną kopię %1 z własnym GUID (%2) i własnymi nazwami modeli: może trafić do folderu Downloads dowolnego gracza, obok jego własnych plakatów.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedCopy</name>
+    <message>
+        <source></source>
+        <comment>Why a poster cannot be made into a copy to give to other players (a &quot;shared copy&quot;, which has an identity of its own so it does not collide with anyone&apos;s slot posters).</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The poster fails the check: %1</source>
+        <translation>Plakat nie przechodzi sprawdzenia: %1</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s model names carry no slot digits, so they cannot be given names of their own.</source>
+        <translation>Nazwy modeli plakatu nie zawierają cyfr slotu, więc nie da się nadać im własnych nazw.</translation>
+    </message>
+    <message>
+        <source>The package holds no object definition (OBJD) in its own group.</source>
+        <translation>Pakiet nie zawiera definicji obiektu (OBJD) we własnej grupie.</translation>
+    </message>
+    <message>
+        <source>The shared copy fails the check: %1</source>
+        <translation>Udostępniona kopia nie przechodzi sprawdzenia: %1</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>Created %1.</source>
@@ -2081,11 +2342,6 @@ Otoczenie %4</translation>
         <extracomment>%1 is a slot (01 to 10), %2 the posters folder.</extracomment>
         <translation>w slocie %1 w %2 nie ma plakatu.</translation>
     </message>
-    <message>
-        <source>%1 there is switched off (&apos;posterctl enable&apos; switches posters on).</source>
-        <extracomment>%1 is the file of a poster in the slot, which is switched off.</extracomment>
-        <translation>%1 jest tam wyłączony (&apos;posterctl enable&apos; włącza plakaty).</translation>
-    </message>
     <message numerus="yes">
         <source>slot %1 holds %n posters (%2); give the entry of the one you mean, as &apos;posterctl delete ENTRY&apos; takes it, or remove the others from %3.</source>
         <extracomment>%1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their files, %3 the posters folder.</extracomment>
@@ -2109,10 +2365,6 @@ Otoczenie %4</translation>
         <source>there is no poster &apos;%1&apos; in %2.</source>
         <extracomment>%1 is a list entry (&quot;Slot-03 Sunset&quot;), %2 the posters folder.</extracomment>
         <translation>w %2 nie ma plakatu &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <source>give the slot and a PNG file: export --slot NN FILE.png</source>
-        <translation>podaj slot i plik PNG: export --slot NN FILE.png</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
@@ -2301,10 +2553,6 @@ Otoczenie %4</translation>
         <source>Working folder: %1</source>
         <extracomment>%1 is the folder that holds the working files, or why there is none.</extracomment>
         <translation>Folder roboczy: %1</translation>
-    </message>
-    <message>
-        <source>Games found, the one in use first:</source>
-        <translation>Znalezione gry, najpierw używana:</translation>
     </message>
     <message>
         <source>[in use]</source>
@@ -2518,6 +2766,80 @@ Otoczenie %4</translation>
         <extracomment>The words that answer yes on the terminal, separated by |: the short one that the question&apos;s hint shows (&quot;[y/N]&quot;), then the whole word (and a spelling without accents, if any). English&apos;s y and yes are taken in every language.</extracomment>
         <translation>t|tak</translation>
     </message>
+    <message>
+        <source>Only the poster in slot NN (01 to 10).</source>
+        <translation>Tylko plakat ze slotu NN (od 01 do 10).</translation>
+    </message>
+    <message>
+        <source>Moves the game&apos;s whole file of catalogue pictures aside; the game makes it anew.</source>
+        <translation>Odkłada na bok cały plik obrazków katalogu gry; gra tworzy go od nowa.</translation>
+    </message>
+    <message>
+        <source>give --slot NN or --all, not both.</source>
+        <translation>podaj --slot NN albo --all, nie oba naraz.</translation>
+    </message>
+    <message>
+        <source>give the slot and the file to write: share --slot NN FILE.package</source>
+        <translation>podaj slot i plik do zapisania: share --slot NN FILE.package</translation>
+    </message>
+    <message>
+        <source>slot %1 holds more than one poster (%2); delete the one you do not want first.</source>
+        <translation>slot %1 zawiera więcej niż jeden plakat (%2); najpierw usuń ten, którego nie chcesz.</translation>
+    </message>
+    <message>
+        <source>Takes the posters&apos; old pictures out of the game&apos;s catalogue pictures, so the game draws them anew.</source>
+        <translation>Usuwa stare obrazki plakatów z obrazków katalogu gry, aby gra narysowała je od nowa.</translation>
+    </message>
+    <message>
+        <source>Writes a copy of the poster in slot NN with a GUID and names of its own, to give to other players.</source>
+        <translation>Zapisuje kopię plakatu ze slotu NN z własnym GUID i własnymi nazwami, do przekazania innym graczom.</translation>
+    </message>
+    <message>
+        <source>The shared copy to write.</source>
+        <translation>Udostępniona kopia do zapisania.</translation>
+    </message>
+    <message>
+        <source>A picture&apos;s transparent parts are laid on it too; white if not given.</source>
+        <extracomment>Follows &quot;The bars&apos; colour (#RRGGBB or a name).&quot; in the help of --bars.</extracomment>
+        <translation>Na nim kładzione są też przezroczyste fragmenty obrazu; domyślnie biały.</translation>
+    </message>
+    <message>
+        <source>nothing was imported. Give a name the catalogue can show, or add --yes to import the poster without a title.</source>
+        <translation>nic nie zaimportowano. Podaj nazwę, którą katalog potrafi wyświetlić, albo dodaj --yes, aby zaimportować plakat bez tytułu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>slot %1 holds %n posters: %2. Give the entry of the one you mean in place of --slot: &apos;posterctl export ENTRY FILE.png&apos;.</source>
+        <extracomment>%1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their entries (&apos;Slot-05 Moon&apos; (Moon.slot05.package), ...). Keep &quot;ENTRY&quot; and &quot;FILE.png&quot; as they are.</extracomment>
+        <translation>
+            <numerusform>slot %1 zawiera %n plakat: %2. Zamiast --slot podaj wpis tego, o który ci chodzi: &apos;posterctl export ENTRY FILE.png&apos;.</numerusform>
+            <numerusform>slot %1 zawiera %n plakaty: %2. Zamiast --slot podaj wpis tego, o który ci chodzi: &apos;posterctl export ENTRY FILE.png&apos;.</numerusform>
+            <numerusform>slot %1 zawiera %n plakatów: %2. Zamiast --slot podaj wpis tego, o który ci chodzi: &apos;posterctl export ENTRY FILE.png&apos;.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>give the slot or the entry, and a PNG file: export --slot NN FILE.png, or export &apos;Slot-03  Sunset&apos; FILE.png.</source>
+        <extracomment>&apos;Slot-03 Sunset&apos; is an entry as the list shows it: keep &quot;Slot-&quot; untranslated.</extracomment>
+        <translation>podaj slot albo wpis oraz plik PNG: export --slot NN FILE.png albo export &apos;Slot-03  Sunset&apos; FILE.png.</translation>
+    </message>
+    <message>
+        <source>Or a poster package and a PNG file: export FILE.package FILE.png</source>
+        <translation>Albo pakiet plakatu i plik PNG: export FILE.package FILE.png</translation>
+    </message>
+    <message>
+        <source>In place of --slot: the entry as the manager shows it, or a poster package (FILE.package) to read.</source>
+        <extracomment>&apos;Slot-03 Sunset&apos; is an entry as the manager&apos;s list shows it: keep &quot;Slot-&quot; untranslated.</extracomment>
+        <translation>Zamiast --slot: wpis tak, jak pokazuje go menedżer, albo pakiet plakatu (FILE.package) do odczytania.</translation>
+    </message>
+    <message>
+        <source>Games found:</source>
+        <extracomment>The heading of the numbered list of games &apos;posterctl where&apos; shows.</extracomment>
+        <translation>Znalezione gry:</translation>
+    </message>
+    <message>
+        <source>The transparent parts are laid on #%1 (--bars).</source>
+        <extracomment>%1 is the colour as six hexadecimal digits (RRGGBB); &quot;--bars&quot; is the option&apos;s name.</extracomment>
+        <translation>Przezroczyste fragmenty są nakładane na #%1 (--bars).</translation>
+    </message>
 </context>
 <context>
     <name>velvane-posters</name>
@@ -2534,6 +2856,13 @@ Otwiera okno, które zamienia obraz 256 x 512 w plakat do gry.
   --language CODE  Używa tego języka (en, de, fr, ...) zamiast języka systemu.
   --version        Pokazuje wersję.
   --help           Pokazuje tę pomoc.
+</translation>
+    </message>
+    <message>
+        <source>velvane-posters PICTURE opens the window with that picture chosen, as Browse does; while a window is open, it takes the picture.
+</source>
+        <extracomment>The window program&apos;s --help, after its list of options. Keep the program&apos;s name as it is; PICTURE stands for a picture file the player names.</extracomment>
+        <translation>velvane-posters PICTURE otwiera okno z tym obrazem już wybranym, tak jak przycisk Wybierz; jeśli okno jest już otwarte, to ono dostaje obraz.
 </translation>
     </message>
 </context>

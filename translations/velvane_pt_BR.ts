@@ -72,6 +72,75 @@ emoldurada para o jogo.</translation>
     </message>
 </context>
 <context>
+    <name>CatalogueCache</name>
+    <message>
+        <source></source>
+        <comment>The game&apos;s file of catalogue pictures (the small pictures Buy mode shows for each object), and why one cannot be read or changed.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>it is not a sound package: %1</source>
+        <translation>não é um pacote válido: %1</translation>
+    </message>
+    <message>
+        <source>the poster names no model, which the key is made of</source>
+        <translation>o pôster não indica nenhum modelo, e é dele que a chave é formada</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueRefresh</name>
+    <message>
+        <source></source>
+        <comment>The game keeps the small picture Buy mode shows for each object (its catalogue picture) in a file of its own. After a poster is replaced, its old picture is taken out of that file so the game draws the new one. &quot;Ctrl+right-click&quot; is the game&apos;s own way to redraw one picture: keep the key names as the player&apos;s keyboard shows them.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The game is running (%1), so its catalogue pictures were left as they are. %2</source>
+        <extracomment>%1 is the game&apos;s program (Sims2EP9.exe), %2 how to redraw the picture in the game.</extracomment>
+        <translation>O jogo está em execução (%1), então as imagens de catálogo dele foram deixadas como estão. %2</translation>
+    </message>
+    <message>
+        <source>%1 is held open by another program (the game, most likely), so it was left as it is. %2</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 how to redraw the picture in the game.</extracomment>
+        <translation>%1 está aberto em outro programa (provavelmente o jogo), então foi deixado como está. %2</translation>
+    </message>
+    <message>
+        <source>If Buy mode shows the poster&apos;s old picture, Ctrl+right-click that picture in the catalogue: the game draws it again.</source>
+        <translation>Se o Modo Compra mostrar a imagem antiga do pôster, use Ctrl+clique direito nessa imagem no catálogo: o jogo a desenha de novo.</translation>
+    </message>
+    <message>
+        <source>The game keeps no catalogue pictures beside %1 yet: there is nothing to refresh.</source>
+        <translation>O jogo ainda não guarda imagens de catálogo ao lado de %1: não há nada para atualizar.</translation>
+    </message>
+    <message>
+        <source>The catalogue picture of %1 cannot be found in the game&apos;s cache (%2), so the cache was left as it is. %3</source>
+        <extracomment>%1 is a poster file, %2 why its key cannot be told, %3 how to redraw the picture.</extracomment>
+        <translation>A imagem de catálogo de %1 não foi encontrada no cache do jogo (%2), então o cache foi deixado como está. %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue pictures %1 cannot be read (%2), so the file was left as it is. %3</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 what is wrong with it, %3 how to redraw the picture in the game.</extracomment>
+        <translation>As imagens de catálogo do jogo, %1, não podem ser lidas (%2), então o arquivo foi deixado como está. %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue holds no picture of this poster that could be found. %1</source>
+        <translation>O catálogo do jogo não contém nenhuma imagem deste pôster que possa ser encontrada. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game&apos;s catalogue kept %n old picture(s) of this poster: taken out of %1, so the game draws the new one when it next starts (the file as it was is kept as %2).</source>
+        <extracomment>%n is how many pictures were taken out, %1 the game&apos;s file of catalogue pictures, %2 the copy kept of it.</extracomment>
+        <translation>
+            <numerusform>O catálogo do jogo guardava %n imagem antiga deste pôster: ela foi retirada de %1, então o jogo desenha a nova na próxima vez que iniciar (o arquivo como estava foi guardado como %2).</numerusform>
+            <numerusform>O catálogo do jogo guardava %n imagens antigas deste pôster: elas foram retiradas de %1, então o jogo desenha a nova na próxima vez que iniciar (o arquivo como estava foi guardado como %2).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue pictures %1 were moved aside to %2: the game draws every catalogue picture anew when it next starts, which takes a while once.</source>
+        <extracomment>%1 is the game&apos;s file of catalogue pictures, %2 the name it was moved to.</extracomment>
+        <translation>As imagens de catálogo do jogo, %1, foram deixadas de lado como %2: o jogo desenha de novo todas as imagens de catálogo na próxima vez que iniciar, o que demora um pouco, só dessa vez.</translation>
+    </message>
+</context>
+<context>
     <name>ChosenDownloadFolder</name>
     <message>
         <source>There is no folder %1.</source>
@@ -309,6 +378,11 @@ para escolher a parte da imagem que fica no pôster.</translation>
         <extracomment>The button that fits the picture to the poster as chosen.</extracomment>
         <translation>Ajustar</translation>
     </message>
+    <message>
+        <source>Use this picture</source>
+        <extracomment>The button that takes a transparent picture laid on the chosen colour.</extracomment>
+        <translation>Usar esta imagem</translation>
+    </message>
 </context>
 <context>
     <name>FolderMatch</name>
@@ -403,6 +477,29 @@ para escolher a parte da imagem que fica no pôster.</translation>
         <source>An import is under way. Choose the next picture when it has finished.</source>
         <translation>Uma importação está em andamento. Escolha a próxima imagem quando ela terminar.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <extracomment>The caption of the small button under the title band&apos;s switch that asks which copy of the game the posters are for (room for about 8 narrow letters).</extracomment>
+        <translation>jogo</translation>
+    </message>
+    <message>
+        <source>Which copy of the game the posters are for</source>
+        <translation>Para qual cópia do jogo são os pôsteres</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The tooltip of the title band&apos;s language button, and the name a screen reader says.</extracomment>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <extracomment>The first item of the window&apos;s language menu: no language of its own, the system&apos;s.</extracomment>
+        <translation>Idioma do sistema</translation>
+    </message>
+    <message>
+        <source>An import is under way. Choose the game when it has finished.</source>
+        <translation>Há uma importação em andamento. Escolha o jogo quando ela terminar.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -414,6 +511,23 @@ para escolher a parte da imagem que fica no pôster.</translation>
         <source>Poster Manager</source>
         <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
         <translation>Gerenciador de pôsteres</translation>
+    </message>
+    <message>
+        <source>Share...</source>
+        <translation>Repassar...</translation>
+    </message>
+    <message>
+        <source>Saves a copy of the poster shown, with an identity of its own, to give to other players: it goes beside their own posters without replacing one.</source>
+        <translation>Salva uma cópia do pôster mostrado, com identidade própria, para dar a outros jogadores: ela fica ao lado dos pôsteres deles sem substituir nenhum.</translation>
+    </message>
+    <message>
+        <source>Choose the poster to share first: move to it in the list with the arrow keys, so the card shows it.</source>
+        <translation>Escolha primeiro o pôster a compartilhar: vá até ele na lista com as setas do teclado, para que o cartão o mostre.</translation>
+    </message>
+    <message>
+        <source>%1 (shared).package</source>
+        <extracomment>The file name offered for a shared copy; %1 is the poster&apos;s name.</extracomment>
+        <translation>%1 (compartilhado).package</translation>
     </message>
 </context>
 <context>
@@ -531,14 +645,6 @@ para escolher a parte da imagem que fica no pôster.</translation>
         <translation>Digite primeiro o nome do pôster: ele é o título do pôster no catálogo do jogo e o nome do arquivo dele.</translation>
     </message>
     <message>
-        <source>The game&apos;s catalogue cannot show these characters of the poster&apos;s name: %1. They are left out of its title there; the poster&apos;s file name keeps them.</source>
-        <translation>O catálogo do jogo não consegue exibir estes caracteres do nome do pôster: %1. Eles ficam de fora do título no catálogo; o nome do arquivo do pôster os mantém.</translation>
-    </message>
-    <message>
-        <source>The game&apos;s catalogue cannot show these characters of the author&apos;s name: %1. They are left out there.</source>
-        <translation>O catálogo do jogo não consegue exibir estes caracteres do nome do autor: %1. Eles ficam de fora no catálogo.</translation>
-    </message>
-    <message>
         <source>The picture %1 is gone: it was moved, renamed or deleted since you chose it. Choose the picture again (Browse).</source>
         <translation>A imagem %1 sumiu: ela foi movida, renomeada ou excluída depois que você a escolheu. Escolha a imagem de novo (Procurar).</translation>
     </message>
@@ -608,6 +714,47 @@ para escolher a parte da imagem que fica no pôster.</translation>
         <source>The posters are switched off, so this one is switched off too: the game loads it when you switch the posters on.</source>
         <translation>Os pôsteres estão desativados, então este também fica desativado: o jogo o carrega quando você ativar os pôsteres.</translation>
     </message>
+    <message>
+        <source>It cannot show these characters: %1.</source>
+        <extracomment>%1 lists the characters (separated by blanks) that the game&apos;s catalogue cannot show.</extracomment>
+        <translation>Ele não consegue mostrar estes caracteres: %1.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue cannot show the characters of the poster&apos;s name, so the poster would have no title there.</source>
+        <translation>O catálogo do jogo não consegue mostrar os caracteres do nome do pôster, então o pôster ficaria sem título lá.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue will show the poster&apos;s title as &quot;%1&quot;.</source>
+        <extracomment>%1 is the poster&apos;s title as the game&apos;s catalogue will show it.</extracomment>
+        <translation>O catálogo do jogo mostrará o título do pôster como &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters of a name fit there.</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>Só os primeiros %1 caracteres de um nome cabem lá.</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s file keeps the whole name.</source>
+        <translation>O arquivo do pôster mantém o nome inteiro.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue cannot show the characters of the author&apos;s name, so it would show no author.</source>
+        <translation>O catálogo do jogo não consegue mostrar os caracteres do nome do autor, então não mostraria nenhum autor.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s catalogue will show the author as &quot;%1&quot;.</source>
+        <extracomment>%1 is the author&apos;s name as the game&apos;s catalogue will show it.</extracomment>
+        <translation>O catálogo do jogo mostrará o autor como &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters of an author&apos;s name fit there.</source>
+        <extracomment>%1 is a number of characters.</extracomment>
+        <translation>Só os primeiros %1 caracteres do nome de um autor cabem lá.</translation>
+    </message>
+    <message>
+        <source>Import the poster with these texts? Choose No to change them.</source>
+        <translation>Importar o pôster com estes textos? Escolha Não para alterá-los.</translation>
+    </message>
 </context>
 <context>
     <name>ImportLock</name>
@@ -634,6 +781,19 @@ para escolher a parte da imagem que fica no pôster.</translation>
     <message>
         <source>Cannot lock %1 for the import.</source>
         <translation>Não é possível bloquear %1 para a importação.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Velvane Posters speaks %1 from its next start.</source>
+        <extracomment>Said once a language is chosen in the window, in the chosen language. %1 is the language&apos;s own name (&quot;Deutsch&quot;).</extracomment>
+        <translation>Velvane Posters usará o idioma %1 a partir da próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>Velvane Posters speaks the system&apos;s language from its next start.</source>
+        <extracomment>Said once &quot;System language&quot; is chosen in the window&apos;s language menu.</extracomment>
+        <translation>Velvane Posters usará o idioma do sistema a partir da próxima inicialização.</translation>
     </message>
 </context>
 <context>
@@ -730,6 +890,16 @@ para escolher a parte da imagem que fica no pôster.</translation>
         <source>Bar colour</source>
         <extracomment>The colour of the bars that fill the space left beside or above a whole picture.</extracomment>
         <translation>Cor das faixas</translation>
+    </message>
+    <message>
+        <source>The picture has transparent parts. The game shows a poster without transparency, so they are laid on the background colour.</source>
+        <extracomment>Said of a picture with transparent (see-through) parts.</extracomment>
+        <translation>A imagem tem partes transparentes. O jogo mostra o pôster sem transparência, então elas ficam sobre a cor de fundo.</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <extracomment>The colour under the transparent parts of a picture (and of the bars beside it).</extracomment>
+        <translation>Cor de fundo</translation>
     </message>
 </context>
 <context>
@@ -901,6 +1071,16 @@ Ambiente %4</translation>
         <source>%1 is a device name on Windows and cannot name a poster.</source>
         <translation>%1 é um nome de dispositivo no Windows e não pode ser o nome de um pôster.</translation>
     </message>
+    <message>
+        <source>The game&apos;s Downloads folder %1 lies too deep: the full path of a poster file in it would pass %2 characters, and the game cannot open such a file. Choose a Downloads folder with a shorter path.</source>
+        <extracomment>%1 is the game&apos;s Downloads folder as the game names it, %2 a number of characters.</extracomment>
+        <translation>A pasta Downloads do jogo %1 está num nível profundo demais: o caminho completo de um arquivo de pôster nela passaria de %2 caracteres, e o jogo não consegue abrir um arquivo assim. Escolha uma pasta Downloads com um caminho mais curto.</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s name is too long for the game, which cannot open a file whose full path has more than %1 characters. In %2 that leaves %3 characters for the name; it has %4.</source>
+        <extracomment>%1 is a number of characters (the most the game opens), %2 the game&apos;s Downloads folder as the game names it, %3 and %4 numbers of characters.</extracomment>
+        <translation>O nome do pôster é longo demais para o jogo, que não consegue abrir um arquivo cujo caminho completo tenha mais de %1 caracteres. Em %2 isso deixa %3 caracteres para o nome; ele tem %4.</translation>
+    </message>
 </context>
 <context>
     <name>PosterNumbers</name>
@@ -1049,6 +1229,27 @@ Ambiente %4</translation>
         <translation>
             <numerusform>Os pôsteres estão ativados, mas %n pôster está desativado. Execute posterctl enable para ativar todos.</numerusform>
             <numerusform>Os pôsteres estão ativados, mas %n pôsteres estão desativados. Execute posterctl enable para ativar todos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a copy of someone&apos;s slot %2 poster: it carries slot %2&apos;s GUID and names, so it collides with %3 (the game keeps only one of them). Ask its maker for a shared copy (posterctl share), or make it a poster of your own: posterctl export &quot;%1&quot; picture.png, import picture.png into a slot, and remove %1.</source>
+        <extracomment>%1 is a package in the Downloads folder, %2 a slot (01 to 10), %3 what collides with it. &quot;posterctl share&quot; and &quot;posterctl export FILE picture.png&quot; are commands, typed as they are.</extracomment>
+        <translation>%1 é uma cópia do pôster do slot %2 de outra pessoa: ele carrega o GUID e os nomes do slot %2, então colide com %3 (o jogo mantém só um deles). Peça a quem o criou uma cópia compartilhada (posterctl share), ou faça dele um pôster seu: posterctl export &quot;%1&quot; picture.png, importe picture.png em um slot e remova %1.</translation>
+    </message>
+    <message>
+        <source>any poster you import into slot %1</source>
+        <translation>qualquer pôster que você importar no slot %1</translation>
+    </message>
+    <message>
+        <source>%1 carries the GUID of your poster %2 (%3): the game keeps only one of the two objects.</source>
+        <translation>%1 carrega o GUID do seu pôster %2 (%3): o jogo mantém só um dos dois objetos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shares %n scenegraph key(s) with your poster %2 (%3): the game keeps one resource per key, so both show one picture.</source>
+        <extracomment>%1 is a package in the Downloads folder, %2 one of the player&apos;s poster files, %n how many keys of their 3D model data they share, %3 those keys.</extracomment>
+        <translation>
+            <numerusform>%1 compartilha %n chave de scenegraph com o seu pôster %2 (%3): o jogo guarda um recurso por chave, então os dois mostram a mesma imagem.</numerusform>
+            <numerusform>%1 compartilha %n chaves de scenegraph com o seu pôster %2 (%3): o jogo guarda um recurso por chave, então os dois mostram a mesma imagem.</numerusform>
         </translation>
     </message>
 </context>
@@ -1619,6 +1820,64 @@ Ambiente %4</translation>
     </message>
 </context>
 <context>
+    <name>SharePoster</name>
+    <message>
+        <source></source>
+        <comment>A shared copy: a copy of one of the player&apos;s posters with an identity of its own (its own GUID and model names), to give to other players, who put it in their Downloads folder beside their own posters.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Save a shared copy of the poster</source>
+        <translation>Salvar uma cópia compartilhada do pôster</translation>
+    </message>
+    <message>
+        <source>Game packages</source>
+        <extracomment>A file type in the save dialog; keep &quot;*.package&quot;.</extracomment>
+        <translation>Pacotes do jogo</translation>
+    </message>
+    <message>
+        <source>A shared copy is a game package: its file name ends in .package, unlike %1.</source>
+        <translation>Uma cópia compartilhada é um pacote do jogo: o nome do arquivo dela termina em .package, ao contrário de %1.</translation>
+    </message>
+    <message>
+        <source>A shared copy cannot go into the posters folder %1, whose posters belong to slots: save it elsewhere, give it away, and the other player puts it in their Downloads folder.</source>
+        <translation>Uma cópia compartilhada não pode ir para a pasta dos pôsteres %1, cujos pôsteres pertencem a slots: salve-a em outro lugar, entregue-a, e o outro jogador a coloca na pasta Downloads dele.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shared: %2</source>
+        <translation>%1 não pode ser compartilhado: %2</translation>
+    </message>
+    <message>
+        <source>The shared copy %1 is written, with a GUID (%2) and model names of its own: it can go into any player&apos;s Downloads folder beside their own posters.</source>
+        <extracomment>%1 is the file written, %2 its GUID (0x...). The other player puts the file in the game&apos;s Downloads folder.</extracomment>
+        <translation>A cópia compartilhada %1 foi gravada, com GUID (%2) e nomes de modelo próprios: ela pode ir para a pasta Downloads de qualquer jogador, ao lado dos pôsteres dele.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedCopy</name>
+    <message>
+        <source></source>
+        <comment>Why a poster cannot be made into a copy to give to other players (a &quot;shared copy&quot;, which has an identity of its own so it does not collide with anyone&apos;s slot posters).</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>The poster fails the check: %1</source>
+        <translation>O pôster não passa na verificação: %1</translation>
+    </message>
+    <message>
+        <source>The poster&apos;s model names carry no slot digits, so they cannot be given names of their own.</source>
+        <translation>Os nomes de modelo do pôster não carregam dígitos de slot, então não podem receber nomes próprios.</translation>
+    </message>
+    <message>
+        <source>The package holds no object definition (OBJD) in its own group.</source>
+        <translation>O pacote não contém nenhuma definição de objeto (OBJD) no seu próprio grupo.</translation>
+    </message>
+    <message>
+        <source>The shared copy fails the check: %1</source>
+        <translation>A cópia compartilhada não passa na verificação: %1</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>Created %1.</source>
@@ -2076,11 +2335,6 @@ Ambiente %4</translation>
         <extracomment>%1 is a slot (01 to 10), %2 the posters folder.</extracomment>
         <translation>não há nenhum pôster no slot %1 em %2.</translation>
     </message>
-    <message>
-        <source>%1 there is switched off (&apos;posterctl enable&apos; switches posters on).</source>
-        <extracomment>%1 is the file of a poster in the slot, which is switched off.</extracomment>
-        <translation>%1, nesse slot, está desativado (&apos;posterctl enable&apos; ativa os pôsteres).</translation>
-    </message>
     <message numerus="yes">
         <source>slot %1 holds %n posters (%2); give the entry of the one you mean, as &apos;posterctl delete ENTRY&apos; takes it, or remove the others from %3.</source>
         <extracomment>%1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their files, %3 the posters folder.</extracomment>
@@ -2103,10 +2357,6 @@ Ambiente %4</translation>
         <source>there is no poster &apos;%1&apos; in %2.</source>
         <extracomment>%1 is a list entry (&quot;Slot-03 Sunset&quot;), %2 the posters folder.</extracomment>
         <translation>não há nenhum pôster &apos;%1&apos; em %2.</translation>
-    </message>
-    <message>
-        <source>give the slot and a PNG file: export --slot NN FILE.png</source>
-        <translation>indique o slot e um arquivo PNG: export --slot NN FILE.png</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
@@ -2290,10 +2540,6 @@ Ambiente %4</translation>
         <source>Working folder: %1</source>
         <extracomment>%1 is the folder that holds the working files, or why there is none.</extracomment>
         <translation>Pasta de trabalho: %1</translation>
-    </message>
-    <message>
-        <source>Games found, the one in use first:</source>
-        <translation>Jogos encontrados, o que está em uso primeiro:</translation>
     </message>
     <message>
         <source>[in use]</source>
@@ -2506,6 +2752,79 @@ Ambiente %4</translation>
         <extracomment>The words that answer yes on the terminal, separated by |: the short one that the question&apos;s hint shows (&quot;[y/N]&quot;), then the whole word (and a spelling without accents, if any). English&apos;s y and yes are taken in every language.</extracomment>
         <translation>s|sim</translation>
     </message>
+    <message>
+        <source>Only the poster in slot NN (01 to 10).</source>
+        <translation>Só o pôster do slot NN (01 a 10).</translation>
+    </message>
+    <message>
+        <source>Moves the game&apos;s whole file of catalogue pictures aside; the game makes it anew.</source>
+        <translation>Deixa de lado o arquivo inteiro de imagens de catálogo do jogo; o jogo o cria de novo.</translation>
+    </message>
+    <message>
+        <source>give --slot NN or --all, not both.</source>
+        <translation>indique --slot NN ou --all, não os dois.</translation>
+    </message>
+    <message>
+        <source>give the slot and the file to write: share --slot NN FILE.package</source>
+        <translation>indique o slot e o arquivo a gravar: share --slot NN FILE.package</translation>
+    </message>
+    <message>
+        <source>slot %1 holds more than one poster (%2); delete the one you do not want first.</source>
+        <translation>o slot %1 contém mais de um pôster (%2); exclua primeiro o que você não quer.</translation>
+    </message>
+    <message>
+        <source>Takes the posters&apos; old pictures out of the game&apos;s catalogue pictures, so the game draws them anew.</source>
+        <translation>Retira as imagens antigas dos pôsteres das imagens de catálogo do jogo, para que o jogo as desenhe de novo.</translation>
+    </message>
+    <message>
+        <source>Writes a copy of the poster in slot NN with a GUID and names of its own, to give to other players.</source>
+        <translation>Grava uma cópia do pôster do slot NN com GUID e nomes próprios, para dar a outros jogadores.</translation>
+    </message>
+    <message>
+        <source>The shared copy to write.</source>
+        <translation>A cópia compartilhada a gravar.</translation>
+    </message>
+    <message>
+        <source>A picture&apos;s transparent parts are laid on it too; white if not given.</source>
+        <extracomment>Follows &quot;The bars&apos; colour (#RRGGBB or a name).&quot; in the help of --bars.</extracomment>
+        <translation>As partes transparentes de uma imagem também ficam sobre ela; branco se não for indicada.</translation>
+    </message>
+    <message>
+        <source>nothing was imported. Give a name the catalogue can show, or add --yes to import the poster without a title.</source>
+        <translation>nada foi importado. Indique um nome que o catálogo consiga mostrar, ou adicione --yes para importar o pôster sem título.</translation>
+    </message>
+    <message numerus="yes">
+        <source>slot %1 holds %n posters: %2. Give the entry of the one you mean in place of --slot: &apos;posterctl export ENTRY FILE.png&apos;.</source>
+        <extracomment>%1 is a slot (01 to 10), %n how many posters it holds (two or more), %2 their entries (&apos;Slot-05 Moon&apos; (Moon.slot05.package), ...). Keep &quot;ENTRY&quot; and &quot;FILE.png&quot; as they are.</extracomment>
+        <translation>
+            <numerusform>o slot %1 contém %n pôster: %2. Indique a entrada do que você quer no lugar de --slot: &apos;posterctl export ENTRY FILE.png&apos;.</numerusform>
+            <numerusform>o slot %1 contém %n pôsteres: %2. Indique a entrada do que você quer no lugar de --slot: &apos;posterctl export ENTRY FILE.png&apos;.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>give the slot or the entry, and a PNG file: export --slot NN FILE.png, or export &apos;Slot-03  Sunset&apos; FILE.png.</source>
+        <extracomment>&apos;Slot-03 Sunset&apos; is an entry as the list shows it: keep &quot;Slot-&quot; untranslated.</extracomment>
+        <translation>indique o slot ou a entrada, e um arquivo PNG: export --slot NN FILE.png, ou export &apos;Slot-03  Sunset&apos; FILE.png.</translation>
+    </message>
+    <message>
+        <source>Or a poster package and a PNG file: export FILE.package FILE.png</source>
+        <translation>Ou um pacote de pôster e um arquivo PNG: export FILE.package FILE.png</translation>
+    </message>
+    <message>
+        <source>In place of --slot: the entry as the manager shows it, or a poster package (FILE.package) to read.</source>
+        <extracomment>&apos;Slot-03 Sunset&apos; is an entry as the manager&apos;s list shows it: keep &quot;Slot-&quot; untranslated.</extracomment>
+        <translation>No lugar de --slot: a entrada como o gerenciador a mostra, ou um pacote de pôster (FILE.package) a ler.</translation>
+    </message>
+    <message>
+        <source>Games found:</source>
+        <extracomment>The heading of the numbered list of games &apos;posterctl where&apos; shows.</extracomment>
+        <translation>Jogos encontrados:</translation>
+    </message>
+    <message>
+        <source>The transparent parts are laid on #%1 (--bars).</source>
+        <extracomment>%1 is the colour as six hexadecimal digits (RRGGBB); &quot;--bars&quot; is the option&apos;s name.</extracomment>
+        <translation>As partes transparentes ficam sobre #%1 (--bars).</translation>
+    </message>
 </context>
 <context>
     <name>velvane-posters</name>
@@ -2522,6 +2841,13 @@ Abre a janela que transforma uma imagem de 256 x 512 em um pôster para o jogo.
   --language CODE  Usa este idioma (en, de, fr, ...) no lugar do idioma do sistema.
   --version        Mostra a versão.
   --help           Mostra esta ajuda.
+</translation>
+    </message>
+    <message>
+        <source>velvane-posters PICTURE opens the window with that picture chosen, as Browse does; while a window is open, it takes the picture.
+</source>
+        <extracomment>The window program&apos;s --help, after its list of options. Keep the program&apos;s name as it is; PICTURE stands for a picture file the player names.</extracomment>
+        <translation>velvane-posters PICTURE abre a janela com essa imagem escolhida, como faz Procurar; se uma janela já estiver aberta, ela recebe a imagem.
 </translation>
     </message>
 </context>
