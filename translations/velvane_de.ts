@@ -514,6 +514,7 @@ um den Bildausschnitt für das Poster zu wählen.</translation>
     </message>
     <message>
         <source>Share...</source>
+        <extracomment>The manager&apos;s button that writes a copy of the poster shown to give to other players.</extracomment>
         <translation>Teilen...</translation>
     </message>
     <message>

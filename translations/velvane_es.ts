@@ -514,6 +514,7 @@ para elegir la parte de la imagen que conserva el póster.</translation>
     </message>
     <message>
         <source>Share...</source>
+        <extracomment>The manager&apos;s button that writes a copy of the poster shown to give to other players.</extracomment>
         <translation>Compartir...</translation>
     </message>
     <message>

@@ -514,6 +514,7 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     </message>
     <message>
         <source>Share...</source>
+        <extracomment>The manager&apos;s button that writes a copy of the poster shown to give to other players.</extracomment>
         <translation>Partager...</translation>
     </message>
     <message>

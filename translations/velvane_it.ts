@@ -514,6 +514,7 @@ per scegliere la parte dell&apos;immagine da usare.</translation>
     </message>
     <message>
         <source>Share...</source>
+        <extracomment>The manager&apos;s button that writes a copy of the poster shown to give to other players.</extracomment>
         <translation>Condividi...</translation>
     </message>
     <message>

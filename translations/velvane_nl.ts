@@ -514,6 +514,7 @@ om te kiezen welk deel van de afbeelding op de poster komt.</translation>
     </message>
     <message>
         <source>Share...</source>
+        <extracomment>The manager&apos;s button that writes a copy of the poster shown to give to other players.</extracomment>
         <translation>Delen...</translation>
     </message>
     <message>

@@ -517,6 +517,7 @@ by wybrać fragment obrazu widoczny na plakacie.</translation>
     </message>
     <message>
         <source>Share...</source>
+        <extracomment>The manager&apos;s button that writes a copy of the poster shown to give to other players.</extracomment>
         <translation>Udostępnij...</translation>
     </message>
     <message>

@@ -514,6 +514,7 @@ para escolher a parte da imagem que fica no pôster.</translation>
     </message>
     <message>
         <source>Share...</source>
+        <extracomment>The manager&apos;s button that writes a copy of the poster shown to give to other players.</extracomment>
         <translation>Repassar...</translation>
     </message>
     <message>

@@ -81,8 +81,8 @@ Form2::Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidge
   card_ = new PosterCard(this);
   card_->setGeometry(6, 52, 152, 142);
   // On the card, whose poster it shares, below its title and figures.
-  //: The manager's button that writes a copy of the poster shown to give to other players.
   CommandShare = MakeGraphicalButton(QStringLiteral("CommandShare"), {88, 170, 64, 19}, {}, this);
+  //: The manager's button that writes a copy of the poster shown to give to other players.
   CommandShare->setText(QCoreApplication::translate("Form2", "Share..."));
   CommandShare->setFont(LayoutFont(QStringLiteral("Tahoma"), 8.25, false));
   CommandShare->setToolTip(QCoreApplication::translate(
