@@ -57,6 +57,15 @@ std::optional<CatalogueRefresh> WhileGameRuns(const QString& cachePath, const Ga
   return std::nullopt;
 }
 
+// What a refresh says when the game keeps no catalogue pictures beside the Downloads folder.
+CatalogueRefresh NoCache(const QString& downloadFolder) {
+  return Outcome(RefreshOutcome::NoCache, {},
+                 QCoreApplication::translate("CatalogueRefresh",
+                                             "The game keeps no catalogue pictures beside %1 "
+                                             "yet: there is nothing to refresh.")
+                     .arg(Native(downloadFolder)));
+}
+
 }  // namespace
 
 GameWatch GameWatch::System() {
@@ -96,13 +105,7 @@ CatalogueRefresh RemoveCataloguePictures(const QString& downloadFolder,
                                          const QVector<PosterForCatalogue>& posters,
                                          const GameWatch& watch) {
   const QString cache = CatalogueCacheOf(downloadFolder);
-  if (cache.isEmpty()) {
-    return Outcome(RefreshOutcome::NoCache, {},
-                   QCoreApplication::translate("CatalogueRefresh",
-                                               "The game keeps no catalogue pictures beside %1 "
-                                               "yet: there is nothing to refresh.")
-                       .arg(Native(downloadFolder)));
-  }
+  if (cache.isEmpty()) return NoCache(downloadFolder);
   if (auto running = WhileGameRuns(cache, watch)) return *running;
 
   QSet<quint32> instances;
@@ -168,13 +171,7 @@ CatalogueRefresh RemoveCataloguePictures(const QString& downloadFolder,
 
 CatalogueRefresh MoveCatalogueCacheAside(const QString& downloadFolder, const GameWatch& watch) {
   const QString cache = CatalogueCacheOf(downloadFolder);
-  if (cache.isEmpty()) {
-    return Outcome(RefreshOutcome::NoCache, {},
-                   QCoreApplication::translate("CatalogueRefresh",
-                                               "The game keeps no catalogue pictures beside %1 "
-                                               "yet: there is nothing to refresh.")
-                       .arg(Native(downloadFolder)));
-  }
+  if (cache.isEmpty()) return NoCache(downloadFolder);
   if (auto running = WhileGameRuns(cache, watch)) return *running;
   const QString backup = CatalogueCacheBackupOf(cache);
   if (const auto moved = platform::MoveIntoPlace(cache, backup); !moved.ok) {
