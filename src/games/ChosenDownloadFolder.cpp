@@ -7,6 +7,7 @@
 #include "common/PostersFolder.h"
 #include "common/Prompter.h"
 #include "games/DownloadFolder.h"
+#include "platform/FolderMatch.h"
 #include "settings/SettingsStore.h"
 
 namespace velvane {
@@ -197,7 +198,7 @@ DownloadFolderOffer OfferDownloadFolderChoice(const QString& expected,
   if (!SetChosenDownloadFolder(settings, check.folder, &error)) return {{}, error};
   const QString folder = ChosenDownloadFolder(settings);
   const QString posters = QDir::cleanPath(PostersFolder(folder));
-  if (!QFileInfo(posters).isDir() && !QDir().mkdir(posters)) {
+  if (!platform::CreateFolderLevel(posters)) {
     return {folder, QCoreApplication::translate("ChosenDownloadFolder",
                                                 "Cannot create the posters folder %1.")
                         .arg(Native(posters))};

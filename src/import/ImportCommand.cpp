@@ -19,6 +19,7 @@
 #include "package/TemplateLayout.h"
 #include "platform/FileIdentity.h"
 #include "platform/FileOps.h"
+#include "platform/FolderMatch.h"
 
 namespace velvane {
 namespace {
@@ -330,7 +331,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
                     .arg(downloadFolder));
   }
   const QString postersFolder = PostersFolder(downloadFolder);
-  if (!QFileInfo(postersFolder).isDir() && !QDir().mkdir(postersFolder)) {
+  if (!platform::CreateFolderLevel(postersFolder)) {
     return Fail(QCoreApplication::translate("ImportCommand", "Cannot create the posters folder %1.")
                     .arg(postersFolder));
   }

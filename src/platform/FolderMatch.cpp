@@ -78,8 +78,9 @@ MatchedPath MatchFolders(const QString& base, const QStringList& components,
 
 bool CreateFolderLevel(const QString& path) {
   if (QFileInfo(path).isDir()) return true;
-  // QDir::mkdir makes one level and fails when the parent is missing.
-  return QDir().mkdir(path);
+  // QDir::mkdir makes one level and fails when the parent is missing, and also when another
+  // program made the folder a moment ago, which is no failure.
+  return QDir().mkdir(path) || QFileInfo(path).isDir();
 }
 
 }  // namespace velvane::platform

@@ -1,5 +1,8 @@
-#include <tlhelp32.h>
+// windows.h first: tlhelp32.h uses its types.
+// clang-format off
 #include <windows.h>
+#include <tlhelp32.h>
+// clang-format on
 
 #include <QDir>
 
