@@ -24,6 +24,11 @@ HandoffRead ReadPictureMessage(const QByteArray& received) {
   const QString path = url.toLocalFile();
   // A relative path would be read against the open window's folder, not the sender's.
   if (path.isEmpty() || QDir::isRelativePath(path)) return {HandoffRead::State::Refused, {}};
+  // A start sends exactly PictureMessage(path): a line that does not read back as itself
+  // (a host part, "file://///t/a.png") was not made so.
+  const QUrl sent =
+      QUrl::fromEncoded(QUrl::fromLocalFile(path).toEncoded(QUrl::FullyEncoded), QUrl::StrictMode);
+  if (sent.toLocalFile() != path) return {HandoffRead::State::Refused, {}};
   return {HandoffRead::State::Picture, path};
 }
 

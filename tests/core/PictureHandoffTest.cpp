@@ -70,7 +70,7 @@ TEST(PictureMessageTest, RefusesWhatIsNoLocalPicture) {
   for (const QByteArray& message :
        {QByteArray("\n"), QByteArray("https://example.org/a.png\n"), QByteArray("a.png\n"),
         QByteArray("file:relative.png\n"), QByteArray("file:///a%ZZ.png\n"),
-        QByteArray(handoff::kMaxMessage + 1, 'x')}) {
+        QByteArray("file://///t/a.pngn\n"), QByteArray(handoff::kMaxMessage + 1, 'x')}) {
     EXPECT_EQ(ReadPictureMessage(message).state, HandoffRead::State::Refused)
         << message.left(40).toStdString();
   }
