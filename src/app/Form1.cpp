@@ -299,8 +299,7 @@ void Form1::Form_Load() {
     OfferGameChoice(*context_.games, *context_.gameQuestion, *context_.settings,
                     *context_.prompter);
   }
-  const StartUpResult state =
-      velvane::Form_Load({WorkFolder(), *context_.settings, *context_.game});
+  const StartUpResult state = velvane::StartUp({WorkFolder(), *context_.settings, *context_.game});
   SourceBitmapPath = state.sourceBitmapPath;
   if (!state.previewPath.isEmpty()) {
     QByteArray shown;
@@ -442,7 +441,7 @@ void Form1::Command5_Click() {
   if (choice.folder.isEmpty()) return;
   // The game's folder made ready as the next start would: its posters folder, and the
   // posters switched as the switch stands.
-  ApplyFolderState(velvane::Form_Load({WorkFolder(), *context_.settings, *context_.game}));
+  ApplyFolderState(velvane::StartUp({WorkFolder(), *context_.settings, *context_.game}));
 }
 
 void Form1::Command6_Click() {
@@ -565,8 +564,8 @@ void Form1::Command2_Click() {
   // Paths are measured as the game names them: under Wine, by the prefix's drive.
   const QString gameFolder = context_.game ? context_.game->GamePath(Text4->text()) : QString();
   const ImportResult result =
-      import_.Command2_Click({context_.appFolder, Text4->text(), WorkFolder(), gameFolder}, values,
-                             {SourceBitmapPath, picture_});
+      import_.Import({context_.appFolder, Text4->text(), WorkFolder(), gameFolder}, values,
+                     {SourceBitmapPath, picture_});
   if (!result.fittedSourcePath.isEmpty()) RememberSourceBitmap(result.fittedSourcePath);
   // The manager may have been opened while the converter ran.
   if (manager_) manager_->Refresh();

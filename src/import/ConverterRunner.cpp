@@ -7,8 +7,8 @@
 
 namespace velvane {
 
-ConverterRun ejecutar(const QString& program, const QStringList& arguments,
-                      const QString& workingFolder) {
+ConverterRun RunConverter(const QString& program, const QStringList& arguments,
+                          const QString& workingFolder) {
   ConverterRun run;
   QProcess process;
   process.setProgram(program);

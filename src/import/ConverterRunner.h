@@ -20,7 +20,7 @@ struct ConverterRun {
 // current folder, so it finds its bare file names there, while the program's own current
 // folder is left alone. The event loop keeps turning while it waits, so a window stays
 // responsive. There is no time limit: a picture conversion ends by itself.
-ConverterRun ejecutar(const QString& program, const QStringList& arguments,
-                      const QString& workingFolder);
+ConverterRun RunConverter(const QString& program, const QStringList& arguments,
+                          const QString& workingFolder);
 
 }  // namespace velvane

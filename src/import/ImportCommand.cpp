@@ -233,8 +233,8 @@ ImportResult ImportCommand::Fail(const QString& message) {
   return {ImportOutcome::Failed, message, {}, {}};
 }
 
-ImportResult ImportCommand::Command2_Click(const Places& places, const PosterValues& values,
-                                           const ChosenBitmap& picture) {
+ImportResult ImportCommand::Import(const Places& places, const PosterValues& values,
+                                   const ChosenBitmap& picture) {
   if (busy_) {
     // The converter of the first import is still running.
     return {ImportOutcome::Busy,
@@ -386,8 +386,8 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
 
   const QString converter = AppFilePath(places.appFolder, appfile::kConverter);
   const ConverterRun run =
-      ejecutar(converter, {appfile::kWorkingBitmap, QStringLiteral("dxt5"), appfile::kTexture},
-               room->path());
+      RunConverter(converter, {appfile::kWorkingBitmap, QStringLiteral("dxt5"), appfile::kTexture},
+                   room->path());
   if (!run.started) {
     return Fail(
         QCoreApplication::translate("ImportCommand", "The converter %1 could not be started: %2")

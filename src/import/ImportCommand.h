@@ -70,8 +70,8 @@ class ImportCommand {
   explicit ImportCommand(Prompter& prompter);
 
   // Runs one import with the values and the picture as they are when it starts.
-  ImportResult Command2_Click(const Places& places, const PosterValues& values,
-                              const ChosenBitmap& picture);
+  ImportResult Import(const Places& places, const PosterValues& values,
+                      const ChosenBitmap& picture);
 
   // Why these values cannot make a poster file (an unsafe name, say), or an empty text.
   // The import checks this before anything changes; a front end may check it earlier.

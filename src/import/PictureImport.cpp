@@ -13,7 +13,7 @@ ImportResult ImportPicture(ImportCommand& command, const ImportCommand::Places& 
                            const PosterValues& values, const BitmapChoice& choice,
                            SettingsStore& settings, Prompter& prompter) {
   const ImportResult result =
-      command.Command2_Click(places, values, {choice.sourcePath, choice.workingBitmap});
+      command.Import(places, values, {choice.sourcePath, choice.workingBitmap});
   if (result.outcome != ImportOutcome::Imported) return result;
   // The picture imported is the window's picture at its next start.
   const QString workFolder = places.workFolder.isEmpty() ? places.appFolder : places.workFolder;

@@ -35,7 +35,7 @@ bool CreateFolder(const QString& path, QStringList& account) {
 
 }  // namespace
 
-StartUpResult Form_Load(const StartUpEnvironment& env) {
+StartUpResult StartUp(const StartUpEnvironment& env) {
   StartUpResult result;
 
   result.sourceBitmapPath = env.settings.GetSetting(setting::kApplication, setting::kSection,

@@ -58,6 +58,6 @@ struct StartUpResult {
 // changes the state (while another program holds the lock, Check1 only shows the stored
 // state); fills the rating and slot lists. Shows nothing; the window is shown whatever
 // happened here.
-StartUpResult Form_Load(const StartUpEnvironment& env);
+StartUpResult StartUp(const StartUpEnvironment& env);
 
 }  // namespace velvane

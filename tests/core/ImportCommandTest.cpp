@@ -41,7 +41,7 @@ class ImportCommandTest : public ::testing::Test {
   }
 
   ImportResult Import() {
-    return command.Command2_Click({box.appFolder(), box.downloadFolder(), {}}, values, picture);
+    return command.Import({box.appFolder(), box.downloadFolder(), {}}, values, picture);
   }
   void PutPoster(const QString& name, const QByteArray& bytes = "old poster") {
     WriteFile(box.postersFolder() + name, bytes);
@@ -175,14 +175,12 @@ TEST_F(ImportCommandTest, TheLockIsLetGoBeforeTheLastMessage) {
   ImportCommand own(watch);
   PutPoster("Old.slot03.package");
   watch.answers = {true};
-  ASSERT_EQ(
-      own.Command2_Click({box.appFolder(), box.downloadFolder(), {}}, values, picture).outcome,
-      ImportOutcome::Imported);
+  ASSERT_EQ(own.Import({box.appFolder(), box.downloadFolder(), {}}, values, picture).outcome,
+            ImportOutcome::Imported);
   box.SetConverter({"stderr bad input", "exit 3"});
   watch.answers = {true};
-  EXPECT_EQ(
-      own.Command2_Click({box.appFolder(), box.downloadFolder(), {}}, values, picture).outcome,
-      ImportOutcome::Failed);
+  EXPECT_EQ(own.Import({box.appFolder(), box.downloadFolder(), {}}, values, picture).outcome,
+            ImportOutcome::Failed);
   EXPECT_EQ(watch.Texts().size(), 4);
   EXPECT_TRUE(watch.toldWhileLocked.isEmpty()) << watch.toldWhileLocked.join(" | ").toStdString();
 }
@@ -376,8 +374,8 @@ TEST_F(ImportCommandTest, ANameThatMakesThePathTooLongForTheGameIsRefused) {
   EXPECT_TRUE(PosterPathTooLongReason("C:\\" + QString(240, 'd'), "n").contains("too deep"));
 
   values.name = QString(longest + 1, 'n');
-  const ImportResult result = command.Command2_Click(
-      {box.appFolder(), box.downloadFolder(), {}, gameFolder}, values, picture);
+  const ImportResult result =
+      command.Import({box.appFolder(), box.downloadFolder(), {}, gameFolder}, values, picture);
   EXPECT_EQ(result.outcome, ImportOutcome::Failed);
   EXPECT_EQ(result.message, reason);
   EXPECT_TRUE(box.PosterFiles().isEmpty());
@@ -416,7 +414,7 @@ TEST_F(ImportCommandTest, TheRememberedPictureIsLookedAtBeforeAnyQuestion) {
   PutPoster("Old.slot03.package");
   const auto import = [&] {
     player.shown.clear();
-    return own.Command2_Click({box.appFolder(), box.downloadFolder(), {}}, values, picture);
+    return own.Import({box.appFolder(), box.downloadFolder(), {}}, values, picture);
   };
 
   ImportResult result = import();  // the picture is gone
@@ -747,8 +745,7 @@ TEST_F(ImportCommandTest, MissingFolders) {
   // A missing Downloads folder is named to the player and not made.
   const QString missing = box.downloadFolder() + "/nowhere";
   prompter.shown.clear();
-  const ImportResult result =
-      command.Command2_Click({box.appFolder(), missing, {}}, values, picture);
+  const ImportResult result = command.Import({box.appFolder(), missing, {}}, values, picture);
   EXPECT_EQ(result.outcome, ImportOutcome::Failed);
   EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(missing)));
   EXPECT_FALSE(QFile::exists(missing));

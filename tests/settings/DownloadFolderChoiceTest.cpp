@@ -62,7 +62,7 @@ class DownloadFolderChoiceTest : public ::testing::Test {
     // No game registered: the Downloads folder is looked for under "EA GAMES" in the
     // documents folder, and made only when that folder is there.
     const auto game = DocumentsOnlyGameSystem(documents_, {});
-    return Form_Load({appFolder_, settings_, *game});
+    return StartUp({appFolder_, settings_, *game});
   }
   QString StoredIni() {
     QFile file(dir_.filePath("store/KELDORWICK.ini"));

@@ -107,7 +107,7 @@ class StartUpTest : public ::testing::Test {
 
   StartUpResult Start(const QString& gameName = "Game") {
     const FakeGame game(docs_ + kNul, gameName + kNul);
-    return Form_Load({appFolder_, settings_, game});
+    return StartUp({appFolder_, settings_, game});
   }
   void Store(const QString& key, const QString& value) {
     ASSERT_TRUE(settings_.SaveSetting(setting::kApplication, setting::kSection, key, value));
