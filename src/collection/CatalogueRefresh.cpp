@@ -25,8 +25,6 @@ namespace {
 const QString kThumbnailsFolder = QStringLiteral("Thumbnails");
 const QString kCacheFile = QStringLiteral("ObjectThumbnails.package");
 
-QString Native(const QString& path) { return platform::NativePath(path); }
-
 CatalogueRefresh Outcome(RefreshOutcome outcome, const QString& cachePath, const QString& message) {
   CatalogueRefresh refresh;
   refresh.outcome = outcome;
@@ -52,7 +50,7 @@ std::optional<CatalogueRefresh> WhileGameRuns(const QString& cachePath, const Ga
                    QCoreApplication::translate("CatalogueRefresh",
                                                "%1 is held open by another program (the game, "
                                                "most likely), so it was left as it is. %2")
-                       .arg(Native(cachePath), cataloguetext::RefreshInGame()));
+                       .arg(platform::NativePath(cachePath), cataloguetext::RefreshInGame()));
   }
   return std::nullopt;
 }
@@ -63,7 +61,7 @@ CatalogueRefresh NoCache(const QString& downloadFolder) {
                  QCoreApplication::translate("CatalogueRefresh",
                                              "The game keeps no catalogue pictures beside %1 "
                                              "yet: there is nothing to refresh.")
-                     .arg(Native(downloadFolder)));
+                     .arg(platform::NativePath(downloadFolder)));
 }
 
 }  // namespace
@@ -132,11 +130,12 @@ CatalogueRefresh RemoveCataloguePictures(const QString& downloadFolder,
   if (!edit.error.isEmpty()) {
     //: %1 is the game's file of catalogue pictures, %2 what is wrong with it, %3 how to redraw
     //: the picture in the game.
-    return Outcome(RefreshOutcome::Damaged, cache,
-                   QCoreApplication::translate("CatalogueRefresh",
-                                               "The game's catalogue pictures %1 cannot be read "
-                                               "(%2), so the file was left as it is. %3")
-                       .arg(Native(cache), edit.error, cataloguetext::RefreshInGame()));
+    return Outcome(
+        RefreshOutcome::Damaged, cache,
+        QCoreApplication::translate("CatalogueRefresh",
+                                    "The game's catalogue pictures %1 cannot be read "
+                                    "(%2), so the file was left as it is. %3")
+            .arg(platform::NativePath(cache), edit.error, cataloguetext::RefreshInGame()));
   }
   if (edit.removed == 0) {
     return Outcome(RefreshOutcome::NotCached, cache,
@@ -163,7 +162,7 @@ CatalogueRefresh RemoveCataloguePictures(const QString& downloadFolder,
                                   "taken out of %1, so the game draws the new one when it next "
                                   "starts (the file as it was is kept as %2).",
                                   nullptr, edit.removed)
-          .arg(Native(cache), Native(backup)));
+          .arg(platform::NativePath(cache), platform::NativePath(backup)));
   refresh.removed = edit.removed;
   refresh.backupPath = backup;
   return refresh;
@@ -185,7 +184,7 @@ CatalogueRefresh MoveCatalogueCacheAside(const QString& downloadFolder, const Ga
                                           "The game's catalogue pictures %1 were moved aside to "
                                           "%2: the game draws every catalogue picture anew when "
                                           "it next starts, which takes a while once.")
-                  .arg(Native(cache), Native(backup)));
+                  .arg(platform::NativePath(cache), platform::NativePath(backup)));
   refresh.backupPath = backup;
   return refresh;
 }
