@@ -47,6 +47,13 @@ void FillPostersFolder(const Workbench& bench) {
   }
 }
 
+// A removal from outside the tool. The card may be reading that poster on its own thread just
+// now, and on Windows an open file cannot be removed: retried (QTRY_VERIFY) until the read ends.
+// True once the file is gone, so the macro's second evaluation holds too.
+bool RemovedOnceFree(const QString& path) {
+  return QFile::remove(path) || !QFile::exists(path);
+}
+
 // A poster made of the built template whose texture is one flat colour: every DXT5 block
 // has opaque alpha and both colour end points `rgb565`.
 QByteArray FlatPoster(const Workbench& bench, quint16 rgb565, const QString& name) {
@@ -220,7 +227,7 @@ void Form2Test::listsThePostersBySlot() {
     if (change.startsWith('+')) {
       bench.WriteFile(path, "x");
     } else {
-      QVERIFY(QFile::remove(path));
+      QTRY_VERIFY(RemovedOnceFree(path));
     }
   }
   if (meanwhile.isEmpty()) {
@@ -279,7 +286,7 @@ void Form2Test::deleteFlow() {
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   auto* list = Control<QListWidget>(form, "List1");
-  if (goneMeanwhile) QFile::remove(bench.PosterFile(deleted));
+  if (goneMeanwhile) QTRY_VERIFY(RemovedOnceFree(bench.PosterFile(deleted)));
 
   bench.prompter.answers = {answer};
   QListWidgetItem* item = list->findItems(entry, Qt::MatchExactly).value(0);
@@ -512,7 +519,7 @@ void Form2Test::showsThePosterNowInTheSlot() {
   list->setCurrentRow(0);
   QTRY_VERIFY(card->factsText().startsWith("Dune\n"));
 
-  QVERIFY(QFile::remove(bench.PosterFile("Dune.slot03.package")));
+  QTRY_VERIFY(RemovedOnceFree(bench.PosterFile("Dune.slot03.package")));
   QVERIFY(platform::WriteFileAtomically(bench.PosterFile("Sky.slot03.package"),
                                         FlatPoster(bench, 0x001F, "Sky"))
               .ok);
