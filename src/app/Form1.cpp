@@ -127,7 +127,7 @@ Form1::Form1(const Form1Context& context, QWidget* parent)
   import_.onPictureRefreshed = [this](const QByteArray& bitmap) {
     ShowPicture(bitmap);
     // Remembered for the next start; the import goes on with its own copy either way.
-    WriteWorkingFile(WorkFolder(), appfile::kWorkingBitmap, bitmap);
+    static_cast<void>(WriteWorkingFile(WorkFolder(), appfile::kWorkingBitmap, bitmap));
   };
   import_.settings = context_.settings;
   import_.measure = context_.measure;
@@ -302,8 +302,9 @@ void Form1::Form_Load() {
   const StartUpResult state = velvane::StartUp({WorkFolder(), *context_.settings, *context_.game});
   SourceBitmapPath = state.sourceBitmapPath;
   if (!state.previewPath.isEmpty()) {
-    QByteArray shown;
-    if (platform::ReadWholeFile(state.previewPath, &shown).ok) ShowPicture(shown);
+    if (const Result<QByteArray> shown = platform::ReadWholeFile(state.previewPath)) {
+      ShowPicture(*shown);
+    }
   }
   Combo1->addItems(state.funItems);
   Combo2->addItems(state.roomItems);

@@ -83,9 +83,13 @@ struct Search {
                      .arg(Shown(path));
       return false;
     }
-    const platform::FileResult read = platform::ReadWholeFile(path, bytes);
-    if (!read.ok) account << QStringLiteral("  ") + read.error;
-    return read.ok;
+    Result<QByteArray> read = platform::ReadWholeFile(path);
+    if (!read) {
+      account << QStringLiteral("  ") + read.error();
+      return false;
+    }
+    *bytes = std::move(read).value();
+    return true;
   }
 
   void Damaged(const QString& path, const QString& why) {

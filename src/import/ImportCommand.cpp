@@ -312,8 +312,10 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
       }
       bitmap = choice.workingBitmap;
       if (choice.outcome == BitmapOutcome::Fitted) fittedSource = choice.sourcePath;
-    } else if (const auto read = platform::ReadWholeFile(picture.sourcePath, &bitmap); !read.ok) {
-      return Fail(read.error);
+    } else if (Result<QByteArray> read = platform::ReadWholeFile(picture.sourcePath); !read) {
+      return Fail(read.error());
+    } else {
+      bitmap = std::move(read).value();
     }
     refreshed = true;
   }
@@ -378,9 +380,10 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   QString roomError;
   std::unique_ptr<WorkingRoom> room = WorkingRoom::Make(workFolder, &roomError);
   if (!room) return Fail(roomError);
-  if (const auto written = platform::WriteNewFile(room->filePath(appfile::kWorkingBitmap), bitmap);
-      !written.ok) {
-    return Fail(written.error);
+  if (const Result<void> written =
+          platform::WriteNewFile(room->filePath(appfile::kWorkingBitmap), bitmap);
+      !written) {
+    return Fail(written.error());
   }
   if (refreshed && onPictureRefreshed) onPictureRefreshed(bitmap);
 
@@ -409,11 +412,12 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   }
 
   const QString textureFile = room->filePath(appfile::kTexture);
-  QByteArray texture;
-  if (const auto read = platform::ReadWholeFile(textureFile, &texture); !read.ok) {
+  const Result<QByteArray> textureRead = platform::ReadWholeFile(textureFile);
+  if (!textureRead) {
     return Fail(QCoreApplication::translate("ImportCommand", "The converter wrote no texture.") +
-                QLatin1Char('\n') + read.error);
+                QLatin1Char('\n') + textureRead.error());
   }
+  const QByteArray& texture = *textureRead;
   if (const QStringList problems = CheckTexture(texture); !problems.isEmpty()) {
     return Fail(QCoreApplication::translate("ImportCommand",
                                             "The converter's texture %1 cannot be used: %2")
@@ -425,12 +429,13 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   room.reset();
 
   const QString templateFile = AppFilePath(places.appFolder, appfile::kTemplate);
-  QByteArray package;
-  if (const auto read = platform::ReadWholeFile(templateFile, &package); !read.ok) {
+  Result<QByteArray> templateRead = platform::ReadWholeFile(templateFile);
+  if (!templateRead) {
     return Fail(
         QCoreApplication::translate("ImportCommand", "The template package cannot be read.") +
-        QLatin1Char('\n') + read.error);
+        QLatin1Char('\n') + templateRead.error());
   }
+  QByteArray package = std::move(templateRead).value();
   if (const QStringList problems = CheckTemplate(package); !problems.isEmpty()) {
     return Fail(
         QCoreApplication::translate("ImportCommand", "The template package %1 is damaged: %2")

@@ -80,13 +80,13 @@ QString WorkingRoom::filePath(const QString& name) const {
   return platform::NativePath(dir_->filePath(name));
 }
 
-platform::FileResult WriteWorkingFile(const QString& workFolder, const QString& name,
-                                      const QByteArray& bytes) {
+Result<void> WriteWorkingFile(const QString& workFolder, const QString& name,
+                              const QByteArray& bytes) {
   QString error;
   const std::unique_ptr<WorkingRoom> room = WorkingRoom::Make(workFolder, &error);
-  if (!room) return platform::FileResult::Fail(error);
+  if (!room) return Failure{error};
   const QString staged = room->filePath(name);
-  if (const auto written = platform::WriteNewFile(staged, bytes); !written.ok) return written;
+  if (Result<void> written = platform::WriteNewFile(staged, bytes); !written) return written;
   return platform::MoveIntoPlace(staged, QDir(workFolder).filePath(name));
 }
 

@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto written = velvane::platform::WriteFileAtomically(output, built.bytes);
-  if (!written.ok) {
-    std::fprintf(stderr, "maketemplate: %s\n", qPrintable(written.error));
+  if (!written) {
+    std::fprintf(stderr, "maketemplate: %s\n", qPrintable(written.error()));
     return 1;
   }
   return 0;
