@@ -635,10 +635,10 @@ void Form1::SetCheck1Quietly(Qt::CheckState state) {
 
 void Form1::RememberSourceBitmap(const QString& path) {
   SourceBitmapPath = path;
-  QString error;
-  if (!context_.settings->SaveSetting(setting::kApplication, setting::kSection,
-                                      setting::kSourceBitmapPath, path, &error)) {
-    context_.prompter->Inform(error, Prompter::Icon::Stop);
+  if (const Result<void> saved = context_.settings->SaveSetting(
+          setting::kApplication, setting::kSection, setting::kSourceBitmapPath, path);
+      !saved) {
+    context_.prompter->Inform(saved.error(), Prompter::Icon::Stop);
   }
 }
 

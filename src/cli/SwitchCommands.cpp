@@ -172,12 +172,13 @@ int Where(const Context& context, const QCommandLineParser&) {
                        nullptr, int(listed.games.size()))
                 << '\n';
   }
-  const WorkingFolder work = FindWorkingFolder(context.appFolder);
+  const Result<WorkingFolder> work = FindWorkingFolder(context.appFolder);
   //: %1 is the folder that holds the working files, or why there is none.
   context.out << QCoreApplication::translate("posterctl", "Working folder: %1")
-                     .arg(work.path.isEmpty() ? work.error : QDir::toNativeSeparators(work.path))
+                     .arg(work ? QDir::toNativeSeparators(work->path) : work.error())
               << '\n'
-              << work.reason << '\n';
+              << (work ? work->reason : workingtext::AppFolderNotWritable(context.appFolder))
+              << '\n';
   // Without a game the reason above has said so.
   if (!listed.games.empty()) {
     //: The heading of the numbered list of games 'posterctl where' shows.

@@ -105,14 +105,13 @@ SwitchResult CompleteSwitch(const QStringList& names, bool switchingOff,
 
   if (result.failures.isEmpty()) {
     // One write: a flag must never be left paired with the folder of another state.
-    QString error;
-    result.stored = settings.SaveSettings(
+    const Result<void> saved = settings.SaveSettings(
         setting::kApplication,
         {{setting::kSection, setting::kPostersEnabled,
           switchingOff ? QStringLiteral("0") : QStringLiteral("1")},
-         {setting::kOwnSection, setting::kSwitchFolder, QDir::cleanPath(downloadFolder)}},
-        &error);
-    if (!result.stored) result.failures << error;
+         {setting::kOwnSection, setting::kSwitchFolder, QDir::cleanPath(downloadFolder)}});
+    result.stored = saved.ok();
+    if (!saved) result.failures << saved.error();
   }
   if (result.stored) {
     result.renamed = renamedTo.size();

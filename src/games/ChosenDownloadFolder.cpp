@@ -54,13 +54,17 @@ bool SetChosenDownloadFolder(SettingsStore& settings, const QString& folder, QSt
                    .arg(Native(absolute));
     return false;
   }
-  return settings.SaveSetting(setting::kApplication, setting::kOwnSection,
-                              setting::kChosenDownloadFolder, absolute, error);
+  const Result<void> saved = settings.SaveSetting(setting::kApplication, setting::kOwnSection,
+                                                  setting::kChosenDownloadFolder, absolute);
+  if (!saved && error) *error = saved.error();
+  return saved.ok();
 }
 
 bool ClearChosenDownloadFolder(SettingsStore& settings, QString* error) {
-  return settings.SaveSetting(setting::kApplication, setting::kOwnSection,
-                              setting::kChosenDownloadFolder, QString(), error);
+  const Result<void> saved = settings.SaveSetting(setting::kApplication, setting::kOwnSection,
+                                                  setting::kChosenDownloadFolder, QString());
+  if (!saved && error) *error = saved.error();
+  return saved.ok();
 }
 
 ChosenFolderCheck CheckChosenDownloadFolder(const QString& chosen) {

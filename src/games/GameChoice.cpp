@@ -105,8 +105,9 @@ QString StartUpNote(const std::vector<FoundGame>& games, const QString& folderIn
           .GetSetting(setting::kApplication, setting::kOwnSection, kCustomContentTold, QString())
           .isEmpty()) {
     lines << CustomContentNote();
-    settings.SaveSetting(setting::kApplication, setting::kOwnSection, kCustomContentTold,
-                         QStringLiteral("1"));
+    // Told again at the next start when this cannot be remembered.
+    static_cast<void>(settings.SaveSetting(setting::kApplication, setting::kOwnSection,
+                                           kCustomContentTold, QStringLiteral("1")));
   }
   return lines.join(QStringLiteral("\n\n"));
 }

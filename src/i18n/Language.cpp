@@ -129,8 +129,10 @@ QString LanguageSetting(const SettingsStore& settings, const QStringList& availa
 }
 
 bool SaveLanguageSetting(SettingsStore& settings, const QString& language, QString* error) {
-  return settings.SaveSetting(setting::kApplication, setting::kSection, setting::kLanguage,
-                              language, error);
+  const Result<void> saved =
+      settings.SaveSetting(setting::kApplication, setting::kSection, setting::kLanguage, language);
+  if (!saved && error) *error = saved.error();
+  return saved.ok();
 }
 
 QString NativeLanguageName(const QString& language) {

@@ -108,11 +108,11 @@ BitmapOutcome AcceptBitmap(const QString& chosenPath, const QString& workFolder,
   }
   sourceBitmapPath = choice.sourcePath;
   if (picture) *picture = choice.workingBitmap;
-  QString error;
-  if (!settings.SaveSetting(setting::kApplication, setting::kSection, setting::kSourceBitmapPath,
-                            choice.sourcePath, &error)) {
+  if (const Result<void> saved = settings.SaveSetting(
+          setting::kApplication, setting::kSection, setting::kSourceBitmapPath, choice.sourcePath);
+      !saved) {
     // The picture is in use for this run; only remembering it for the next run failed.
-    prompter.Inform(error, Prompter::Icon::Stop);
+    prompter.Inform(saved.error(), Prompter::Icon::Stop);
   }
   return choice.outcome;
 }

@@ -23,10 +23,10 @@ ImportResult ImportPicture(ImportCommand& command, const ImportCommand::Places& 
     prompter.Inform(written.error(), Prompter::Icon::Stop);
     return result;
   }
-  QString error;
-  if (!settings.SaveSetting(setting::kApplication, setting::kSection, setting::kSourceBitmapPath,
-                            choice.sourcePath, &error)) {
-    prompter.Inform(error, Prompter::Icon::Stop);
+  if (const Result<void> saved = settings.SaveSetting(
+          setting::kApplication, setting::kSection, setting::kSourceBitmapPath, choice.sourcePath);
+      !saved) {
+    prompter.Inform(saved.error(), Prompter::Icon::Stop);
   }
   return result;
 }

@@ -1045,8 +1045,8 @@ void Form1Test::missingDownloadFolderIsAskedFor() {
 void Form1Test::chosenFolderThatIsGoneIsSaidOnce() {
   Workbench bench;
   const QString gone = QDir::cleanPath(bench.AppFile("../Gone/Downloads"));
-  bench.settings.SaveSetting(setting::kApplication, setting::kOwnSection,
-                             setting::kChosenDownloadFolder, gone);
+  static_cast<void>(bench.settings.SaveSetting(setting::kApplication, setting::kOwnSection,
+                                               setting::kChosenDownloadFolder, gone));
   Form1 form(bench.Context());
   Show(form);
   QTRY_COMPARE(bench.prompter.Texts().size(), 1);

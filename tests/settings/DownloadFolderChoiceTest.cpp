@@ -312,8 +312,9 @@ TEST_F(DownloadFolderChoiceTest, AMissingFolderCannotBeChosen) {
 
 TEST(WorkingFolderTest, AWritableApplicationFolderKeepsTheWorkingFiles) {
   QTemporaryDir app;
-  const WorkingFolder work = FindWorkingFolder(app.path());
-  EXPECT_EQ(work.path, app.path());
+  const Result<WorkingFolder> work = FindWorkingFolder(app.path());
+  ASSERT_TRUE(work) << work.error().toStdString();
+  EXPECT_EQ(work->path, app.path());
   EXPECT_TRUE(
       QDir(app.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
       << "the write test left a file behind";
@@ -329,12 +330,13 @@ TEST(WorkingFolderTest, AReadOnlyApplicationFolderSendsThemToTheUsersDataFolder)
   QTemporaryDir data;
   const QByteArray oldData = qgetenv("XDG_DATA_HOME");
   qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-  const WorkingFolder work = FindWorkingFolder(app.path());
+  const Result<WorkingFolder> work = FindWorkingFolder(app.path());
   qputenv("XDG_DATA_HOME", oldData);
   QFile::setPermissions(app.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  EXPECT_EQ(work.path, data.filePath("velvane-posters"));
-  EXPECT_TRUE(QFileInfo(work.path).isDir());
-  EXPECT_TRUE(work.reason.contains("cannot be written")) << work.reason.toStdString();
+  ASSERT_TRUE(work) << work.error().toStdString();
+  EXPECT_EQ(work->path, data.filePath("velvane-posters"));
+  EXPECT_TRUE(QFileInfo(work->path).isDir());
+  EXPECT_TRUE(work->reason.contains("cannot be written")) << work->reason.toStdString();
 }
 
 }  // namespace
