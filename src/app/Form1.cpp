@@ -351,10 +351,13 @@ QString Form1::WorkFolder() const {
 }
 
 void Form1::AskForDownloadFolder() {
-  const DownloadFolderOffer offer = OfferDownloadFolderChoice(
+  const Result<QString> offer = OfferDownloadFolderChoice(
       expectedDownloadFolder_, *context_.downloadQuestion, *context_.settings, *context_.prompter);
-  if (!offer.folder.isEmpty()) Text4->setText(offer.folder);
-  if (!offer.error.isEmpty()) context_.prompter->Inform(offer.error, Prompter::Icon::Stop);
+  if (!offer) {
+    context_.prompter->Inform(offer.error(), Prompter::Icon::Stop);
+  } else if (!offer->isEmpty()) {
+    Text4->setText(*offer);
+  }
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
@@ -437,9 +440,9 @@ void Form1::Command5_Click() {
         Prompter::Icon::None);
     return;
   }
-  const GameChoice choice = AskGameChoice(*context_.games, *context_.gameQuestion,
-                                          *context_.settings, *context_.prompter);
-  if (choice.folder.isEmpty()) return;
+  const QString picked = AskGameChoice(*context_.games, *context_.gameQuestion, *context_.settings,
+                                       *context_.prompter);
+  if (picked.isEmpty()) return;
   // The game's folder made ready as the next start would: its posters folder, and the
   // posters switched as the switch stands.
   ApplyFolderState(velvane::StartUp({WorkFolder(), *context_.settings, *context_.game}));

@@ -262,9 +262,9 @@ int Use(const Context& context, const QCommandLineParser& parser) {
   }
   const FoundGame& game = listed.games[size_t(n - 1)];
   SettingsStore settings;
-  const GameChoice choice = ChooseGame(game, parser.isSet(Create()), settings);
-  if (!choice.error.isEmpty()) {
-    context.err << "posterctl use: " << choice.error << '\n';
+  const Result<QString> chosen = ChooseGame(game, parser.isSet(Create()), settings);
+  if (!chosen) {
+    context.err << "posterctl use: " << chosen.error() << '\n';
     if (!game.folder.exists && !parser.isSet(Create()) && HasRun(game)) {
       //: %1 is the game's number in the list of 'posterctl where'.
       context.err << QCoreApplication::translate("posterctl",
@@ -298,10 +298,9 @@ int SetDownloads(const Context& context, const QCommandLineParser& parser) {
     return kUsage;
   }
   SettingsStore settings;
-  QString error;
   if (clear) {
-    if (!ClearChosenDownloadFolder(settings, &error)) {
-      context.err << "posterctl set-downloads: " << error << '\n';
+    if (const Result<void> cleared = ClearChosenDownloadFolder(settings); !cleared) {
+      context.err << "posterctl set-downloads: " << cleared.error() << '\n';
       return kFailed;
     }
     context.out << QCoreApplication::translate("posterctl",
@@ -317,8 +316,8 @@ int SetDownloads(const Context& context, const QCommandLineParser& parser) {
     context.err << "posterctl set-downloads: "
                 << QCoreApplication::translate("posterctl", "warning: %1").arg(check.doubt) << '\n';
   }
-  if (!SetChosenDownloadFolder(settings, check.folder, &error)) {
-    context.err << "posterctl set-downloads: " << error << '\n';
+  if (const Result<void> chosen = SetChosenDownloadFolder(settings, check.folder); !chosen) {
+    context.err << "posterctl set-downloads: " << chosen.error() << '\n';
     return kFailed;
   }
   context.out << QCoreApplication::translate("posterctl", "The Downloads folder is now %1")

@@ -169,10 +169,12 @@ void AddLutris(Search& search) {
          games.entryList({QStringLiteral("*.yml")}, QDir::Files, QDir::Name)) {
       QByteArray text;
       if (!search.ReadFile(games.filePath(file), &text)) continue;
-      QString error;
-      const QString prefix = LutrisGamePrefix(text, search.inputs.home, &error);
-      if (!error.isEmpty()) search.Damaged(games.filePath(file), error);
-      search.prefixes.Add(prefix, QStringLiteral("%1, %2").arg(config.origin, file));
+      const Result<QString> prefix = LutrisGamePrefix(text, search.inputs.home);
+      if (!prefix) {
+        search.Damaged(games.filePath(file), prefix.error());
+        continue;
+      }
+      search.prefixes.Add(*prefix, QStringLiteral("%1, %2").arg(config.origin, file));
     }
   }
   // Lutris makes a game's prefix in ~/Games/<game> unless told otherwise.
@@ -200,10 +202,12 @@ void AddBottles(Search& search) {
   for (const auto& file : settings.Entries()) {
     QByteArray text;
     if (!search.ReadFile(file.folder, &text)) continue;
-    QString error;
-    const QString custom = BottlesCustomPath(text, search.inputs.home, &error);
-    if (!error.isEmpty()) search.Damaged(file.folder, error);
-    roots.Add(custom, file.origin);
+    const Result<QString> custom = BottlesCustomPath(text, search.inputs.home);
+    if (!custom) {
+      search.Damaged(file.folder, custom.error());
+      continue;
+    }
+    roots.Add(*custom, file.origin);
   }
   for (const auto& root : roots.Entries()) {
     for (const QString& bottle : search.SubFolders(root.folder)) {
@@ -225,11 +229,14 @@ void AddHeroic(Search& search) {
          games.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
       QByteArray text;
       if (!search.ReadFile(games.filePath(file), &text)) continue;
-      QString error;
-      for (const QString& prefix : HeroicGamePrefixes(text, search.inputs.home, &error)) {
+      const Result<QStringList> prefixes = HeroicGamePrefixes(text, search.inputs.home);
+      if (!prefixes) {
+        search.Damaged(games.filePath(file), prefixes.error());
+        continue;
+      }
+      for (const QString& prefix : *prefixes) {
         search.AddPrefixOrProton(prefix, QStringLiteral("%1, %2").arg(config.origin, file));
       }
-      if (!error.isEmpty()) search.Damaged(games.filePath(file), error);
     }
   }
   const QString root = search.Home("Games/Heroic/Prefixes");
