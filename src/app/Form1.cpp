@@ -453,9 +453,8 @@ void Form1::Command6_Click() {
 }
 
 void Form1::ChooseLanguage(const QString& language) {
-  QString error;
-  if (!SaveLanguageSetting(*context_.settings, language, &error)) {
-    context_.prompter->Inform(error, Prompter::Icon::Stop);
+  if (const Result<void> saved = SaveLanguageSetting(*context_.settings, language); !saved) {
+    context_.prompter->Inform(saved.error(), Prompter::Icon::Stop);
     return;
   }
   // Every text of the window is made once, in the language of the start.

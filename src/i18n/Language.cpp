@@ -128,11 +128,9 @@ QString LanguageSetting(const SettingsStore& settings, const QStringList& availa
       available);
 }
 
-bool SaveLanguageSetting(SettingsStore& settings, const QString& language, QString* error) {
-  const Result<void> saved =
-      settings.SaveSetting(setting::kApplication, setting::kSection, setting::kLanguage, language);
-  if (!saved && error) *error = saved.error();
-  return saved.ok();
+Result<void> SaveLanguageSetting(SettingsStore& settings, const QString& language) {
+  return settings.SaveSetting(setting::kApplication, setting::kSection, setting::kLanguage,
+                              language);
 }
 
 QString NativeLanguageName(const QString& language) {
