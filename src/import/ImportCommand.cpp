@@ -377,9 +377,9 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
     }
   }
 
-  QString roomError;
-  std::unique_ptr<WorkingRoom> room = WorkingRoom::Make(workFolder, &roomError);
-  if (!room) return Fail(roomError);
+  Result<std::unique_ptr<WorkingRoom>> madeRoom = WorkingRoom::Make(workFolder);
+  if (!madeRoom) return Fail(madeRoom.error());
+  std::unique_ptr<WorkingRoom> room = std::move(madeRoom).value();
   if (const Result<void> written =
           platform::WriteNewFile(room->filePath(appfile::kWorkingBitmap), bitmap);
       !written) {

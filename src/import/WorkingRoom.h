@@ -18,8 +18,8 @@ namespace velvane {
 // left (SweepWorkingRooms).
 class WorkingRoom {
  public:
-  // Makes the folder; nothing, with `error` set, when the working folder cannot hold it.
-  static std::unique_ptr<WorkingRoom> Make(const QString& workFolder, QString* error);
+  // Makes the folder; fails when the working folder cannot hold it.
+  static Result<std::unique_ptr<WorkingRoom>> Make(const QString& workFolder);
   ~WorkingRoom();  // removes the folder and everything in it
   WorkingRoom(const WorkingRoom&) = delete;
   WorkingRoom& operator=(const WorkingRoom&) = delete;
