@@ -32,11 +32,11 @@ int LocalEntry(const PackageIndex& index, quint32 type, std::optional<quint32> i
 bool Readable(const PackageEntry& e) { return e.insideFile && !e.compressed; }
 
 std::optional<QString> Title(const QByteArray& bytes, const PackageEntry& ctss) {
-  const TextList list = ReadTextList(bytes, ctss);
-  if (!list.unreadable.isEmpty()) return std::nullopt;
+  const Result<TextList> list = ReadTextList(bytes, ctss);
+  if (!list) return std::nullopt;
   // The title in the game's default language, else the first title there is.
   const TextString* title = nullptr;
-  for (const TextString& s : list.strings) {
+  for (const TextString& s : list->strings) {
     if (!s.isValue || s.number != textlist::kCatalogueTitle) continue;
     if (title == nullptr || s.language == textlist::kLanguageEnglishUs) title = &s;
     if (s.language == textlist::kLanguageEnglishUs) break;
@@ -53,10 +53,11 @@ std::optional<QString> Title(const QByteArray& bytes, const PackageEntry& ctss) 
 QString DecodeTexture(const QByteArray& bytes, const PackageEntry& e, PosterPicture& picture) {
   if (!Readable(e))
     return QCoreApplication::translate("PosterPackage", "its texture is stored compressed");
-  const TextureInfo info = ReadTexture(bytes, e);
-  if (!info.unreadable.isEmpty())
+  const Result<TextureInfo> read = ReadTexture(bytes, e);
+  if (!read)
     return QCoreApplication::translate("PosterPackage", "its texture cannot be read: %1")
-        .arg(info.unreadable);
+        .arg(read.error());
+  const TextureInfo& info = *read;
   if (info.textures == 0 || info.referencedLevel || info.lastLevelData < 0) {
     return QCoreApplication::translate("PosterPackage", "its texture holds no picture of its own");
   }

@@ -15,21 +15,19 @@ QString Hex(qint64 value) { return QStringLiteral("0x") + QString::number(value,
 
 }  // namespace
 
-TextList ReadTextList(const QByteArray& bytes, const PackageEntry& entry) {
+Result<TextList> ReadTextList(const QByteArray& bytes, const PackageEntry& entry) {
   TextList list;
   ByteReader reader(bytes, entry.offset, entry.end());
   reader.Skip(textlist::kNameSize);
   const quint16 format = reader.U16();
   const quint16 count = reader.U16();
   if (!reader.ok()) {
-    list.unreadable =
-        QCoreApplication::translate("TemplateCheck", "it is too short to hold a text list");
-    return list;
+    return Failure{
+        QCoreApplication::translate("TemplateCheck", "it is too short to hold a text list")};
   }
   if (format != textlist::kFormatCode) {
-    list.unreadable = QCoreApplication::translate("TemplateCheck", "its format code is %1, not %2")
-                          .arg(Hex(format), Hex(textlist::kFormatCode));
-    return list;
+    return Failure{QCoreApplication::translate("TemplateCheck", "its format code is %1, not %2")
+                       .arg(Hex(format), Hex(textlist::kFormatCode))};
   }
   list.entriesAt = reader.pos();
   QHash<quint8, int> perLanguage;
@@ -44,18 +42,17 @@ TextList ReadTextList(const QByteArray& bytes, const PackageEntry& entry) {
     description.begin = reader.pos();
     description.nul = reader.CString();
     if (!reader.ok()) {
-      list.unreadable = QCoreApplication::translate(
-                            "TemplateCheck", "it announces %1 strings but ends inside string %2")
-                            .arg(count)
-                            .arg(n);
-      return list;
+      return Failure{QCoreApplication::translate(
+                         "TemplateCheck", "it announces %1 strings but ends inside string %2")
+                         .arg(count)
+                         .arg(n)};
     }
     list.strings << value << description;
   }
   return list;
 }
 
-TextureInfo ReadTexture(const QByteArray& bytes, const PackageEntry& entry) {
+Result<TextureInfo> ReadTexture(const QByteArray& bytes, const PackageEntry& entry) {
   TextureInfo info;
   ByteReader reader(bytes, entry.offset, entry.end());
   quint32 links = reader.U32();
@@ -71,20 +68,17 @@ TextureInfo ReadTexture(const QByteArray& bytes, const PackageEntry& entry) {
   const quint32 blockId = reader.U32();
   const quint32 version = reader.U32();
   if (!reader.ok() || blocks == 0) {
-    info.unreadable = QCoreApplication::translate("TemplateCheck", "it holds no image block");
-    return info;
+    return Failure{QCoreApplication::translate("TemplateCheck", "it holds no image block")};
   }
   if (blockName != rcol::kImageBlockName || blockId != rcol::kImageBlockId) {
-    info.unreadable =
+    return Failure{
         QCoreApplication::translate("TemplateCheck", "its first block is \"%1\", not an image")
-            .arg(QString::fromLatin1(blockName));
-    return info;
+            .arg(QString::fromLatin1(blockName))};
   }
   if (version < 7 || version > 9) {
-    info.unreadable = QCoreApplication::translate("TemplateCheck",
-                                                  "its image block is of version %1, not 7, 8 or 9")
-                          .arg(version);
-    return info;
+    return Failure{QCoreApplication::translate("TemplateCheck",
+                                               "its image block is of version %1, not 7, 8 or 9")
+                       .arg(version)};
   }
   reader.String7();  // cSGResource
   reader.U32();      // its id
@@ -99,9 +93,7 @@ TextureInfo ReadTexture(const QByteArray& bytes, const PackageEntry& entry) {
   reader.U32();
   if (version == 9) reader.String7();  // the name again
   if (!reader.ok()) {
-    info.unreadable =
-        QCoreApplication::translate("TemplateCheck", "it ends inside the image header");
-    return info;
+    return Failure{QCoreApplication::translate("TemplateCheck", "it ends inside the image header")};
   }
   if (info.textures == 0) return info;
   info.levels = version == 9 ? reader.U32() : info.mipLevels;
@@ -116,17 +108,16 @@ TextureInfo ReadTexture(const QByteArray& bytes, const PackageEntry& entry) {
       reader.String7();
       info.referencedLevel = true;
     } else {
-      info.unreadable =
-          QCoreApplication::translate("TemplateCheck", "level %1 is of unknown kind %2")
-              .arg(level)
-              .arg(kind);
-      return info;
+      return Failure{QCoreApplication::translate("TemplateCheck", "level %1 is of unknown kind %2")
+                         .arg(level)
+                         .arg(kind)};
     }
   }
   reader.U32();                    // creator
   if (version >= 8) reader.U32();  // flags
-  if (!reader.ok())
-    info.unreadable = QCoreApplication::translate("TemplateCheck", "it ends inside its levels");
+  if (!reader.ok()) {
+    return Failure{QCoreApplication::translate("TemplateCheck", "it ends inside its levels")};
+  }
   return info;
 }
 

@@ -4,13 +4,14 @@
 #include <QString>
 #include <QVector>
 
+#include "base/Result.h"
 #include "package/PackageIndex.h"
 
 namespace velvane {
 
 // Readers of the two resources a poster's own values live in, shared by the template check
 // and by reading a poster back. Both read inside the resource's bytes only and never fail
-// harder than saying why they cannot read it.
+// harder than saying why they cannot read it (in a few words, for the caller's sentence).
 
 // One string of a text list (STR#, CTSS): its value or its description.
 struct TextString {
@@ -22,17 +23,15 @@ struct TextString {
 };
 
 struct TextList {
-  QString unreadable;  // why it cannot be read; empty when it can
   qint64 entriesAt = 0;
   QVector<TextString> strings;  // each entry's value, then its description
 };
 
-TextList ReadTextList(const QByteArray& bytes, const PackageEntry& entry);
+Result<TextList> ReadTextList(const QByteArray& bytes, const PackageEntry& entry);
 
 // The header of a texture (TXTR) and where its largest level lies. Levels are stored
 // smallest first, so the last one is the full-size picture.
 struct TextureInfo {
-  QString unreadable;
   quint32 width = 0;
   quint32 height = 0;
   quint32 format = 0;
@@ -44,6 +43,6 @@ struct TextureInfo {
   qint64 lastLevelData = -1;  // where the largest (last) level's bytes begin
 };
 
-TextureInfo ReadTexture(const QByteArray& bytes, const PackageEntry& entry);
+Result<TextureInfo> ReadTexture(const QByteArray& bytes, const PackageEntry& entry);
 
 }  // namespace velvane

@@ -216,15 +216,15 @@ class Checker {
                   .arg(nul));
       return;
     }
-    const TextList list = ReadTextList(bytes_, index().entries[holder]);
-    if (!list.unreadable.isEmpty()) {
+    const Result<TextList> list = ReadTextList(bytes_, index().entries[holder]);
+    if (!list) {
       Problem(QCoreApplication::translate("TemplateCheck",
                                           "The catalogue text (%1) cannot be read: %2.")
-                  .arg(ResourceLabel(index(), holder), list.unreadable));
+                  .arg(ResourceLabel(index(), holder), list.error()));
       return;
     }
     const TextString* home = nullptr;
-    for (const TextString& s : list.strings) {
+    for (const TextString& s : list->strings) {
       if (s.begin <= f.offset && f.end() <= s.nul) home = &s;
     }
     if (home == nullptr) {
@@ -269,12 +269,13 @@ class Checker {
       return;
     const QString label =
         ResourceLabel(index(), holder) + QStringLiteral(", ") + ByteRange(e.offset, e.end());
-    const TextureInfo info = ReadTexture(bytes_, e);
-    if (!info.unreadable.isEmpty()) {
+    const Result<TextureInfo> read = ReadTexture(bytes_, e);
+    if (!read) {
       Problem(QCoreApplication::translate("TemplateCheck", "The texture (%1) cannot be read: %2.")
-                  .arg(label, info.unreadable));
+                  .arg(label, read.error()));
       return;
     }
+    const TextureInfo& info = *read;
     QStringList why;
     if (info.width != kPosterWidth || info.height != kPosterHeight) {
       why << QCoreApplication::translate("TemplateCheck", "it is %1 x %2 pixels")
