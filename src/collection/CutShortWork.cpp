@@ -126,10 +126,9 @@ QString FinishSwitch(const QString& downloadFolder, const PostersJournal& j,
 
 }  // namespace
 
-PlaceResult PlacePoster(const QString& postersFolder, const QString& slot, const QString& fileName,
-                        const QByteArray& bytes, const QStringList& toReplace,
-                        const StepHook& onStep) {
-  PlaceResult result;
+Result<PlacedPoster> PlacePoster(const QString& postersFolder, const QString& slot,
+                                 const QString& fileName, const QByteArray& bytes,
+                                 const QStringList& toReplace, const StepHook& onStep) {
   const QString folder = QDir(postersFolder).path() + QLatin1Char('/');
   PostersJournal journal;
   journal.action = PostersJournal::Action::Import;
@@ -139,8 +138,7 @@ PlaceResult PlacePoster(const QString& postersFolder, const QString& slot, const
   journal.sha256 = PosterDigest(bytes);
   journal.replaces = toReplace;
   if (const Result<void> written = WriteJournal(postersFolder, journal); !written) {
-    result.error = written.error();
-    return result;
+    return Failure{written.error()};
   }
   if (onStep) onStep("journal");
   const QString temporary = folder + journal.temporary;
@@ -148,8 +146,7 @@ PlaceResult PlacePoster(const QString& postersFolder, const QString& slot, const
   auto fail = [&](const QString& error) {
     static_cast<void>(platform::RemoveFile(temporary));
     static_cast<void>(RemoveJournal(postersFolder));
-    result.error = error;
-    return result;
+    return Failure{error};
   };
   if (const Result<void> written = platform::WriteNewFile(temporary, bytes); !written) {
     return fail(written.error());
@@ -158,9 +155,8 @@ PlaceResult PlacePoster(const QString& postersFolder, const QString& slot, const
   if (const Result<void> moved = platform::MoveIntoPlace(temporary, placed); !moved) {
     return fail(moved.error());
   }
-  result.placed = true;
   if (onStep) onStep("placed");
-  result.notDeleted = DeleteReplaced(folder, toReplace, placed, onStep);
+  PlacedPoster result{DeleteReplaced(folder, toReplace, placed, onStep)};
   static_cast<void>(RemoveJournal(postersFolder));
   return result;
 }

@@ -4,16 +4,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/Result.h"
 #include "collection/PostersJournal.h"
 
 namespace velvane {
 
 class SettingsStore;
 
-// How placing a new poster in its slot ended.
-struct PlaceResult {
-  bool placed = false;     // the new poster is in place under its name
-  QString error;           // why not, when it is not
+// A new poster in place under its name.
+struct PlacedPoster {
   QStringList notDeleted;  // why each old poster that should have gone is still there
 };
 
@@ -22,10 +21,11 @@ struct PlaceResult {
 // a kill cannot leave half done: the journal first, the poster written under a temporary
 // name of its own and renamed into place, the old posters deleted, the journal removed. An
 // old poster that may be the new file itself (same name, or no way to tell) is never
-// deleted. Call it with the posters folder's ImportLock held.
-PlaceResult PlacePoster(const QString& postersFolder, const QString& slot, const QString& fileName,
-                        const QByteArray& bytes, const QStringList& toReplace,
-                        const StepHook& onStep = {});
+// deleted. Fails, with the slot as it was, when the poster could not be put in place. Call it
+// with the posters folder's ImportLock held.
+Result<PlacedPoster> PlacePoster(const QString& postersFolder, const QString& slot,
+                                 const QString& fileName, const QByteArray& bytes,
+                                 const QStringList& toReplace, const StepHook& onStep = {});
 
 // At each start of the window or posterctl, and before each change to the posters folder,
 // with the folder's ImportLock held: finishes the change that a killed program left half

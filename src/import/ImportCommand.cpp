@@ -449,17 +449,17 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   QString posterFileName = PosterFileName(values.name, values.slot);
   if (switchedOff) posterFileName = DisabledFileName(posterFileName);
   const QString posterPath = postersFolder + posterFileName;
-  const PlaceResult placed =
+  const Result<PlacedPoster> placed =
       PlacePoster(postersFolder, values.slot, posterFileName, package, toReplace, onStep);
-  if (!placed.placed) {
+  if (!placed) {
     return Fail(QCoreApplication::translate("ImportCommand", "The poster was not imported.") +
-                QLatin1Char('\n') + placed.error);
+                QLatin1Char('\n') + placed.error());
   }
-  if (!placed.notDeleted.isEmpty()) {
+  if (!placed->notDeleted.isEmpty()) {
     TellAtTheEnd(QCoreApplication::translate(
                      "ImportCommand",
                      "The new poster is in place, but the poster it replaces is still there:\n%1")
-                     .arg(placed.notDeleted.join(QLatin1Char('\n'))),
+                     .arg(placed->notDeleted.join(QLatin1Char('\n'))),
                  Prompter::Icon::Stop);
   }
 

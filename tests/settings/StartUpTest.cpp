@@ -192,8 +192,8 @@ TEST_P(KilledChangeTest, ImportIsFinishedOrUndoneAtTheNextStart) {
   KilledAt(c.step, c.count, [&](const StepHook& hook) {
     ImportLock lock;
     lock.Take({posters_}, ImportLock::Mode::RefuseIfBusy, {});
-    PlacePoster(posters_, "03", "Sunset.slot03.package", "new poster",
-                {"Old.slot03.package", "Off.slot03.disabled"}, hook);
+    static_cast<void>(PlacePoster(posters_, "03", "Sunset.slot03.package", "new poster",
+                                  {"Old.slot03.package", "Off.slot03.disabled"}, hook));
   });
   ASSERT_TRUE(QFile::exists(posters_ + "velvane-import.journal"));
   const StartUpResult result = Start();
@@ -228,8 +228,8 @@ TEST_F(KilledChangeTest, ASwitchMendsACutShortImportFirst) {
     test::WriteFile(posters_ + name, name);
   }
   KilledAt("placed", 1, [&](const StepHook& hook) {
-    PlacePoster(posters_, "03", "Sunset.slot03.package", "new poster", {"Old.slot03.package"},
-                hook);
+    static_cast<void>(PlacePoster(posters_, "03", "Sunset.slot03.package", "new poster",
+                                  {"Old.slot03.package"}, hook));
   });
   const SwitchResult result = SwitchPosters(0, downloads_, settings_);
   EXPECT_FALSE(result.mended.isEmpty());
