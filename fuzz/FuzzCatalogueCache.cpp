@@ -9,18 +9,18 @@ using namespace velvane;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray bytes = fuzz::Bytes(data, size);
-  const CacheContents contents = ReadCatalogueCache(bytes);
+  const Result<QVector<quint32>> contents = ReadCatalogueCache(bytes);
   // Every other picture the file holds is asked for, so both kinds of entry are met.
   QSet<quint32> asked;
-  for (int i = 0; i < contents.instances.size(); i += 2) asked << contents.instances[i];
-  const CacheEdit edit = RemoveCatalogueThumbnails(bytes, asked);
-  fuzz::Require(contents.error.isEmpty() == edit.error.isEmpty());
-  if (!edit.error.isEmpty() || edit.removed == 0) {
-    fuzz::Require(edit.bytes.isEmpty());
+  for (int i = 0; contents && i < contents->size(); i += 2) asked << (*contents)[i];
+  const Result<CacheEdit> edit = RemoveCatalogueThumbnails(bytes, asked);
+  fuzz::Require(contents.ok() == edit.ok());
+  if (!edit || edit->removed == 0) {
+    fuzz::Require(!edit || edit->bytes.isEmpty());
     return 0;
   }
   const PackageIndex before = ReadPackageIndex(bytes);
-  const PackageIndex after = ReadPackageIndex(edit.bytes);
+  const PackageIndex after = ReadPackageIndex(edit->bytes);
   fuzz::Require(after.readable && after.problems.isEmpty());
   int k = 0;
   for (const PackageEntry& e : before.entries) {
@@ -30,10 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(e.type == f.type && e.group == f.group && e.instance == f.instance &&
                   e.resourceId == f.resourceId);
     if (e.type != 0xE86B1EEF) {
-      fuzz::Require(bytes.mid(e.offset, e.size) == edit.bytes.mid(f.offset, f.size));
+      fuzz::Require(bytes.mid(e.offset, e.size) == edit->bytes.mid(f.offset, f.size));
     }
   }
   fuzz::Require(k == after.entries.size());
-  fuzz::Require(before.entries.size() - after.entries.size() == edit.removed);
+  fuzz::Require(before.entries.size() - after.entries.size() == edit->removed);
   return 0;
 }

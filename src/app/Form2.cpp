@@ -282,9 +282,13 @@ void Form2::Share_Click() {
   const QString target =
       saveDialog_->ShowSave(this, sharetext::SaveTitle(), sharetext::SaveFilter(), suggested);
   if (target.isEmpty()) return;
-  const ShareResult shared =
+  const Result<QString> shared =
       WriteSharedPoster(downloadFolder_(), posterPath, target, ShareRandom());
-  prompter_.Inform(shared.message, shared.ok ? Prompter::Icon::None : Prompter::Icon::Stop);
+  if (shared) {
+    prompter_.Inform(*shared, Prompter::Icon::None);
+  } else {
+    prompter_.Inform(shared.error(), Prompter::Icon::Stop);
+  }
 }
 
 void Form2::ShowPosterOf(const QListWidgetItem* item) {

@@ -26,6 +26,16 @@ QCommandLineOption AllPictures() {
               "Moves the game's whole file of catalogue pictures aside; the game makes it anew.")};
 }
 
+// What the refresh did, or why it did nothing.
+int Told(const Context& context, const Result<CatalogueRefresh>& refresh) {
+  if (!refresh) {
+    context.err << "posterctl refresh-catalogue: " << refresh.error() << '\n';
+    return kFailed;
+  }
+  context.out << refresh->message << '\n';
+  return kDone;
+}
+
 int RefreshCatalogue(const Context& context, const QCommandLineParser& parser) {
   if (parser.isSet(AllPictures()) && parser.isSet(SlotToRefresh())) {
     context.err << "posterctl refresh-catalogue: "
@@ -48,47 +58,35 @@ int RefreshCatalogue(const Context& context, const QCommandLineParser& parser) {
   const QString downloadFolder = context.DownloadFolder();
   if (downloadFolder.isEmpty()) return kFailed;
 
-  CatalogueRefresh refresh;
   if (parser.isSet(AllPictures())) {
-    refresh = MoveCatalogueCacheAside(downloadFolder, GameWatch::System());
-  } else {
-    QList<PosterFile> files = ScanPosterFiles(downloadFolder);
-    if (slot) files = PosterFilesInSlot(files, *slot);
-    if (files.isEmpty()) {
-      context.err << "posterctl refresh-catalogue: "
-                  << (slot ? QCoreApplication::translate("posterctl",
-                                                         "there is no poster in slot %1 in %2.")
-                                 .arg(*slot)
-                           : QCoreApplication::translate("posterctl", "No posters in %1"))
-                         .arg(platform::NativePath(PostersFolder(downloadFolder)))
-                  << '\n';
+    return Told(context, MoveCatalogueCacheAside(downloadFolder, GameWatch::System()));
+  }
+  QList<PosterFile> files = ScanPosterFiles(downloadFolder);
+  if (slot) files = PosterFilesInSlot(files, *slot);
+  if (files.isEmpty()) {
+    context.err << "posterctl refresh-catalogue: "
+                << (slot ? QCoreApplication::translate("posterctl",
+                                                       "there is no poster in slot %1 in %2.")
+                               .arg(*slot)
+                         : QCoreApplication::translate("posterctl", "No posters in %1"))
+                       .arg(platform::NativePath(PostersFolder(downloadFolder)))
+                << '\n';
+    return kFailed;
+  }
+  QVector<PosterForCatalogue> posters;
+  for (const PosterFile& file : files) {
+    const Result<QByteArray> read =
+        platform::ReadWholeFile(PostersFolder(downloadFolder) + file.fileName);
+    if (!read) {
+      context.err << "posterctl refresh-catalogue: " << read.error() << '\n';
       return kFailed;
     }
-    QVector<PosterForCatalogue> posters;
-    for (const PosterFile& file : files) {
-      const Result<QByteArray> read =
-          platform::ReadWholeFile(PostersFolder(downloadFolder) + file.fileName);
-      if (!read) {
-        context.err << "posterctl refresh-catalogue: " << read.error() << '\n';
-        return kFailed;
-      }
-      PosterForCatalogue poster;
-      poster.bytes = *read;
-      poster.fileNames << file.fileName;
-      posters << poster;
-    }
-    refresh = RemoveCataloguePictures(downloadFolder, posters, GameWatch::System());
+    PosterForCatalogue poster;
+    poster.bytes = *read;
+    poster.fileNames << file.fileName;
+    posters << poster;
   }
-  switch (refresh.outcome) {
-    case RefreshOutcome::Removed:
-    case RefreshOutcome::NotCached:
-    case RefreshOutcome::NoCache:
-      context.out << refresh.message << '\n';
-      return kDone;
-    default:
-      context.err << "posterctl refresh-catalogue: " << refresh.message << '\n';
-      return kFailed;
-  }
+  return Told(context, RemoveCataloguePictures(downloadFolder, posters, GameWatch::System()));
 }
 
 QCommandLineOption SlotToShare() {
@@ -141,14 +139,14 @@ int Share(const Context& context, const QCommandLineParser& parser) {
                 << '\n';
     return kFailed;
   }
-  const ShareResult shared =
+  const Result<QString> shared =
       WriteSharedPoster(downloadFolder, PostersFolder(downloadFolder) + candidates.first().fileName,
                         args.first(), ShareRandom());
-  if (!shared.ok) {
-    context.err << "posterctl share: " << shared.message << '\n';
+  if (!shared) {
+    context.err << "posterctl share: " << shared.error() << '\n';
     return kFailed;
   }
-  context.out << shared.message << '\n';
+  context.out << *shared << '\n';
   return kDone;
 }
 

@@ -33,24 +33,27 @@ CatalogueRefresh Outcome(RefreshOutcome outcome, const QString& cachePath, const
   return refresh;
 }
 
+// Nothing changed: why, and how to refresh the picture in the game instead.
+Failure LeftAsItIs(const QString& why) {
+  return Failure{why + QLatin1Char(' ') + cataloguetext::RefreshInGame()};
+}
+
 // The game's program when it runs, or the cache file held open: nothing may change then.
-std::optional<CatalogueRefresh> WhileGameRuns(const QString& cachePath, const GameWatch& watch) {
+std::optional<Failure> WhileGameRuns(const QString& cachePath, const GameWatch& watch) {
   const QString program = watch.runningProgram ? watch.runningProgram() : QString();
   if (!program.isEmpty()) {
     //: %1 is the game's program (Sims2EP9.exe), %2 how to redraw the picture in the game.
-    return Outcome(RefreshOutcome::GameRunning, cachePath,
-                   QCoreApplication::translate("CatalogueRefresh",
+    return Failure{QCoreApplication::translate("CatalogueRefresh",
                                                "The game is running (%1), so its catalogue "
                                                "pictures were left as they are. %2")
-                       .arg(program, cataloguetext::RefreshInGame()));
+                       .arg(program, cataloguetext::RefreshInGame())};
   }
   if (!cachePath.isEmpty() && watch.heldOpen && watch.heldOpen(cachePath)) {
     //: %1 is the game's file of catalogue pictures, %2 how to redraw the picture in the game.
-    return Outcome(RefreshOutcome::GameRunning, cachePath,
-                   QCoreApplication::translate("CatalogueRefresh",
+    return Failure{QCoreApplication::translate("CatalogueRefresh",
                                                "%1 is held open by another program (the game, "
                                                "most likely), so it was left as it is. %2")
-                       .arg(platform::NativePath(cachePath), cataloguetext::RefreshInGame()));
+                       .arg(platform::NativePath(cachePath), cataloguetext::RefreshInGame())};
   }
   return std::nullopt;
 }
@@ -77,9 +80,10 @@ QString cataloguetext::RefreshInGame() {
       "catalogue: the game draws it again.");
 }
 
-QString cataloguetext::AfterReplace(const CatalogueRefresh& refresh) {
-  if (refresh.outcome == RefreshOutcome::NoCache) return {};
-  return refresh.message;
+QString cataloguetext::AfterReplace(const Result<CatalogueRefresh>& refresh) {
+  if (!refresh) return refresh.error();
+  if (refresh->outcome == RefreshOutcome::NoCache) return {};
+  return refresh->message;
 }
 
 QString CatalogueCacheOf(const QString& downloadFolder) {
@@ -99,44 +103,41 @@ QString CatalogueCacheBackupOf(const QString& cachePath) {
   return cachePath + QStringLiteral(".bak");
 }
 
-CatalogueRefresh RemoveCataloguePictures(const QString& downloadFolder,
-                                         const QVector<PosterForCatalogue>& posters,
-                                         const GameWatch& watch) {
+Result<CatalogueRefresh> RemoveCataloguePictures(const QString& downloadFolder,
+                                                 const QVector<PosterForCatalogue>& posters,
+                                                 const GameWatch& watch) {
   const QString cache = CatalogueCacheOf(downloadFolder);
   if (cache.isEmpty()) return NoCache(downloadFolder);
   if (auto running = WhileGameRuns(cache, watch)) return *running;
 
   QSet<quint32> instances;
   for (const PosterForCatalogue& poster : posters) {
-    const CatalogueKeys keys = CatalogueThumbnailKeys(poster.bytes, poster.fileNames);
-    if (!keys.why.isEmpty()) {
+    const Result<QSet<quint32>> keys = CatalogueThumbnailKeys(poster.bytes, poster.fileNames);
+    if (!keys) {
       //: %1 is a poster file, %2 why its key cannot be told, %3 how to redraw the picture.
-      return Outcome(RefreshOutcome::UnknownKey, cache,
-                     QCoreApplication::translate("CatalogueRefresh",
-                                                 "The catalogue picture of %1 cannot be found in "
-                                                 "the game's cache (%2), so the cache was left "
-                                                 "as it is. %3")
-                         .arg(poster.fileNames.value(0), keys.why, cataloguetext::RefreshInGame()));
+      return Failure{
+          QCoreApplication::translate("CatalogueRefresh",
+                                      "The catalogue picture of %1 cannot be found in "
+                                      "the game's cache (%2), so the cache was left "
+                                      "as it is. %3")
+              .arg(poster.fileNames.value(0), keys.error(), cataloguetext::RefreshInGame())};
     }
-    instances += keys.instances;
+    instances += *keys;
   }
 
   const Result<QByteArray> read = platform::ReadWholeFile(cache);
-  if (!read) {
-    return Outcome(RefreshOutcome::Failed, cache,
-                   read.error() + QLatin1Char(' ') + cataloguetext::RefreshInGame());
-  }
-  const CacheEdit edit = RemoveCatalogueThumbnails(*read, instances);
-  if (!edit.error.isEmpty()) {
+  if (!read) return LeftAsItIs(read.error());
+  const Result<CacheEdit> edited = RemoveCatalogueThumbnails(*read, instances);
+  if (!edited) {
     //: %1 is the game's file of catalogue pictures, %2 what is wrong with it, %3 how to redraw
     //: the picture in the game.
-    return Outcome(
-        RefreshOutcome::Damaged, cache,
+    return Failure{
         QCoreApplication::translate("CatalogueRefresh",
                                     "The game's catalogue pictures %1 cannot be read "
                                     "(%2), so the file was left as it is. %3")
-            .arg(platform::NativePath(cache), edit.error, cataloguetext::RefreshInGame()));
+            .arg(platform::NativePath(cache), edited.error(), cataloguetext::RefreshInGame())};
   }
+  const CacheEdit& edit = *edited;
   if (edit.removed == 0) {
     return Outcome(RefreshOutcome::NotCached, cache,
                    QCoreApplication::translate("CatalogueRefresh",
@@ -146,12 +147,10 @@ CatalogueRefresh RemoveCataloguePictures(const QString& downloadFolder,
   }
   const QString backup = CatalogueCacheBackupOf(cache);
   if (const Result<void> copied = platform::CopyFileReplacing(cache, backup); !copied) {
-    return Outcome(RefreshOutcome::Failed, cache,
-                   copied.error() + QLatin1Char(' ') + cataloguetext::RefreshInGame());
+    return LeftAsItIs(copied.error());
   }
   if (const Result<void> written = platform::WriteFileAtomically(cache, edit.bytes); !written) {
-    return Outcome(RefreshOutcome::Failed, cache,
-                   written.error() + QLatin1Char(' ') + cataloguetext::RefreshInGame());
+    return LeftAsItIs(written.error());
   }
   //: %n is how many pictures were taken out, %1 the game's file of catalogue pictures, %2 the
   //: copy kept of it.
@@ -168,14 +167,14 @@ CatalogueRefresh RemoveCataloguePictures(const QString& downloadFolder,
   return refresh;
 }
 
-CatalogueRefresh MoveCatalogueCacheAside(const QString& downloadFolder, const GameWatch& watch) {
+Result<CatalogueRefresh> MoveCatalogueCacheAside(const QString& downloadFolder,
+                                                 const GameWatch& watch) {
   const QString cache = CatalogueCacheOf(downloadFolder);
   if (cache.isEmpty()) return NoCache(downloadFolder);
   if (auto running = WhileGameRuns(cache, watch)) return *running;
   const QString backup = CatalogueCacheBackupOf(cache);
   if (const Result<void> moved = platform::MoveIntoPlace(cache, backup); !moved) {
-    return Outcome(RefreshOutcome::Failed, cache,
-                   moved.error() + QLatin1Char(' ') + cataloguetext::RefreshInGame());
+    return LeftAsItIs(moved.error());
   }
   //: %1 is the game's file of catalogue pictures, %2 the name it was moved to.
   CatalogueRefresh refresh =

@@ -6,6 +6,8 @@
 #include <QVector>
 #include <functional>
 
+#include "base/Result.h"
+
 namespace velvane {
 
 // Taking a replaced poster's old picture out of the game's catalogue-picture cache
@@ -30,13 +32,9 @@ struct PosterForCatalogue {
 };
 
 enum class RefreshOutcome {
-  Removed,      // the pictures were taken out (or the file moved aside)
-  NotCached,    // the cache holds no picture under the poster's keys
-  NoCache,      // no cache file beside this Downloads folder: nothing to refresh
-  GameRunning,  // the game runs or holds the file: nothing changed
-  Damaged,      // the cache file does not read as a package: nothing changed
-  UnknownKey,   // the poster's key cannot be told: nothing changed
-  Failed,       // the file could not be read, copied or written: nothing changed
+  Removed,    // the pictures were taken out (or the file moved aside)
+  NotCached,  // the cache holds no picture under the poster's keys
+  NoCache,    // no cache file beside this Downloads folder: nothing to refresh
 };
 
 struct CatalogueRefresh {
@@ -44,8 +42,7 @@ struct CatalogueRefresh {
   int removed = 0;
   QString cachePath;   // the cache file, when there is one
   QString backupPath;  // the copy kept of it, when it was changed
-  // What the player is told: what was done, or why nothing was and how to refresh the
-  // picture in the game. Empty only for NoCache after an import (nothing to say).
+  // What the player is told of what was done, or of why there was nothing to do.
   QString message;
 };
 
@@ -58,21 +55,25 @@ QString CatalogueCacheBackupOf(const QString& cachePath);
 
 // Takes every cached catalogue picture of `posters` out of the cache: a copy of the file is
 // kept first (CatalogueCacheBackupOf), the new file is written under a temporary name and
-// renamed into place, every other resource kept byte for byte. Nothing changes while the
-// game runs, or when the cache or a poster's key cannot be read.
-CatalogueRefresh RemoveCataloguePictures(const QString& downloadFolder,
-                                         const QVector<PosterForCatalogue>& posters,
-                                         const GameWatch& watch);
+// renamed into place, every other resource kept byte for byte. Fails, with nothing changed,
+// while the game runs or holds the file, when the cache or a poster's key cannot be read, or
+// the file cannot be read, copied or written; the message says how to refresh the picture in
+// the game instead.
+Result<CatalogueRefresh> RemoveCataloguePictures(const QString& downloadFolder,
+                                                 const QVector<PosterForCatalogue>& posters,
+                                                 const GameWatch& watch);
 
-// Moves the whole cache aside (to the backup's name); the game makes it anew.
-CatalogueRefresh MoveCatalogueCacheAside(const QString& downloadFolder, const GameWatch& watch);
+// Moves the whole cache aside (to the backup's name); the game makes it anew. Fails as
+// RemoveCataloguePictures does.
+Result<CatalogueRefresh> MoveCatalogueCacheAside(const QString& downloadFolder,
+                                                 const GameWatch& watch);
 
 namespace cataloguetext {
 // How a player refreshes a catalogue picture in the game.
 QString RefreshInGame();
-// What an import that replaced a poster adds to its success message; empty when nothing needs
-// saying.
-QString AfterReplace(const CatalogueRefresh& refresh);
+// What an import that replaced a poster adds to its success message: what was done, or why
+// nothing was; empty when nothing needs saying.
+QString AfterReplace(const Result<CatalogueRefresh>& refresh);
 }  // namespace cataloguetext
 
 }  // namespace velvane

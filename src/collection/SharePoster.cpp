@@ -31,11 +31,11 @@ QString sharetext::SaveFilter() {
   return QCoreApplication::translate("SharePoster", "Game packages") + QStringLiteral("|*.package");
 }
 
-ShareResult WriteSharedPoster(const QString& downloadFolder, const QString& posterPath,
-                              const QString& targetPath, quint64 random) {
+Result<QString> WriteSharedPoster(const QString& downloadFolder, const QString& posterPath,
+                                  const QString& targetPath, quint64 random) {
   const QString target = QFileInfo(targetPath).absoluteFilePath();
   if (!target.endsWith(QStringLiteral(".package"), Qt::CaseInsensitive)) {
-    return {false, QCoreApplication::translate("SharePoster",
+    return Failure{QCoreApplication::translate("SharePoster",
                                                "A shared copy is a game package: its file name "
                                                "ends in .package, unlike %1.")
                        .arg(platform::NativePath(target))};
@@ -44,7 +44,7 @@ ShareResult WriteSharedPoster(const QString& downloadFolder, const QString& post
   if (!downloadFolder.isEmpty() &&
       QDir::cleanPath(QFileInfo(target).absolutePath()).compare(posters, Qt::CaseInsensitive) ==
           0) {
-    return {false, QCoreApplication::translate(
+    return Failure{QCoreApplication::translate(
                        "SharePoster",
                        "A shared copy cannot go into the posters folder %1, whose posters "
                        "belong to slots: save it elsewhere, give it away, and the other player "
@@ -52,22 +52,22 @@ ShareResult WriteSharedPoster(const QString& downloadFolder, const QString& post
                        .arg(platform::NativePath(posters))};
   }
   const Result<QByteArray> read = platform::ReadWholeFile(posterPath);
-  if (!read) return {false, read.error()};
-  const SharedCopy copy = MakeSharedCopy(*read, random);
-  if (!copy.error.isEmpty()) {
-    return {false, QCoreApplication::translate("SharePoster", "%1 cannot be shared: %2")
-                       .arg(QFileInfo(posterPath).fileName(), copy.error)};
+  if (!read) return Failure{read.error()};
+  const Result<SharedCopy> copy = MakeSharedCopy(*read, random);
+  if (!copy) {
+    return Failure{QCoreApplication::translate("SharePoster", "%1 cannot be shared: %2")
+                       .arg(QFileInfo(posterPath).fileName(), copy.error())};
   }
-  if (const Result<void> written = platform::WriteFileAtomically(target, copy.bytes); !written) {
-    return {false, written.error()};
+  if (const Result<void> written = platform::WriteFileAtomically(target, copy->bytes); !written) {
+    return Failure{written.error()};
   }
   //: %1 is the file written, %2 its GUID (0x...). The other player puts the file in the game's
   //: Downloads folder.
-  return {true, QCoreApplication::translate(
-                    "SharePoster",
-                    "The shared copy %1 is written, with a GUID (%2) and model names of its own: "
-                    "it can go into any player's Downloads folder beside their own posters.")
-                    .arg(platform::NativePath(target), Hex8(copy.guid))};
+  return QCoreApplication::translate(
+             "SharePoster",
+             "The shared copy %1 is written, with a GUID (%2) and model names of its own: "
+             "it can go into any player's Downloads folder beside their own posters.")
+      .arg(platform::NativePath(target), Hex8(copy->guid));
 }
 
 }  // namespace velvane

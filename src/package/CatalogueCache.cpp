@@ -92,18 +92,14 @@ quint32 CatalogueThumbnailInstance(quint32 group, const QByteArray& modelName) {
   return Crc32((QByteArray::number(group) + modelName).trimmed().toLower());
 }
 
-CatalogueKeys CatalogueThumbnailKeys(const QByteArray& packageBytes, const QStringList& fileNames) {
-  CatalogueKeys keys;
+Result<QSet<quint32>> CatalogueThumbnailKeys(const QByteArray& packageBytes,
+                                             const QStringList& fileNames) {
   const PackageIndex index = ReadPackageIndex(packageBytes);
-  if (!index.readable) {
-    keys.why = Unsound(index);
-    return keys;
-  }
+  if (!index.readable) return Failure{Unsound(index)};
   const ScenegraphReport report = ReadScenegraph(packageBytes, index);
   if (!report.hasModel || report.modelName.trimmed().isEmpty()) {
-    keys.why = QCoreApplication::translate("CatalogueCache",
-                                           "the poster names no model, which the key is made of");
-    return keys;
+    return Failure{QCoreApplication::translate(
+        "CatalogueCache", "the poster names no model, which the key is made of")};
   }
   QList<QByteArray> names{report.modelName.trimmed(), WithoutGroupPrefix(report.modelName)};
   for (int i = 0, n = int(names.size()); i < n; ++i) {
@@ -117,32 +113,28 @@ CatalogueKeys CatalogueThumbnailKeys(const QByteArray& packageBytes, const QStri
       groups << (Crc24(*ansi) | thumbnails::kLocalGroupTop);
     }
   }
+  QSet<quint32> instances;
   for (const quint32 group : groups) {
-    for (const QByteArray& name : names) keys.instances << CatalogueThumbnailInstance(group, name);
+    for (const QByteArray& name : names) instances << CatalogueThumbnailInstance(group, name);
   }
-  return keys;
+  return instances;
 }
 
-CacheContents ReadCatalogueCache(const QByteArray& cacheBytes) {
-  CacheContents contents;
+Result<QVector<quint32>> ReadCatalogueCache(const QByteArray& cacheBytes) {
   const PackageIndex index = ReadPackageIndex(cacheBytes);
-  if (!index.readable || !index.problems.isEmpty()) {
-    contents.error = Unsound(index);
-    return contents;
-  }
+  if (!index.readable || !index.problems.isEmpty()) return Failure{Unsound(index)};
+  QVector<quint32> instances;
   for (const PackageEntry& e : index.entries) {
-    if (e.type == thumbnails::kTypeBuyThumbnail) contents.instances << e.instance;
+    if (e.type == thumbnails::kTypeBuyThumbnail) instances << e.instance;
   }
-  return contents;
+  return instances;
 }
 
-CacheEdit RemoveCatalogueThumbnails(const QByteArray& cacheBytes, const QSet<quint32>& instances) {
-  CacheEdit edit;
+Result<CacheEdit> RemoveCatalogueThumbnails(const QByteArray& cacheBytes,
+                                            const QSet<quint32>& instances) {
   const PackageIndex index = ReadPackageIndex(cacheBytes);
-  if (!index.readable || !index.problems.isEmpty()) {
-    edit.error = Unsound(index);
-    return edit;
-  }
+  if (!index.readable || !index.problems.isEmpty()) return Failure{Unsound(index)};
+  CacheEdit edit;
   QVector<int> kept;
   for (int i = 0; i < index.entries.size(); ++i) {
     if (IsThumbnailOf(index.entries[i], instances)) {

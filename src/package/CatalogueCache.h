@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/Result.h"
+
 namespace velvane {
 
 // The game keeps the Buy-mode catalogue picture of every object it has drawn in a package of
@@ -32,32 +34,25 @@ quint32 CatalogueThumbnailInstance(quint32 group, const QByteArray& modelName);
 // The instances under which the catalogue picture of the object in `packageBytes`, loaded
 // from a file of each of `fileNames`, may be cached. The community's readers differ on the
 // model name's form, so every form is taken: as written, without its "##0x...!" group
-// prefix, and each without a trailing "_cres". Empty, with `why` set, when the package has no
+// prefix, and each without a trailing "_cres". Fails, saying why, when the package has no
 // readable object with a model.
-struct CatalogueKeys {
-  QSet<quint32> instances;
-  QString why;  // why there are none
-};
-CatalogueKeys CatalogueThumbnailKeys(const QByteArray& packageBytes, const QStringList& fileNames);
+Result<QSet<quint32>> CatalogueThumbnailKeys(const QByteArray& packageBytes,
+                                             const QStringList& fileNames);
 
 // A cache package without the catalogue pictures of `instances`: every other resource is
 // kept byte for byte, in its order, and the directory of compressed files loses only the
 // records of what was removed. Holes are left out. `removed` counts the pictures taken out;
 // when it is 0, `bytes` is empty and nothing needs writing. A package that is not sound (its
-// index does not read, resources outside the file or sharing bytes) is refused with `error`.
+// index does not read, resources outside the file or sharing bytes) is refused, saying why.
 struct CacheEdit {
   QByteArray bytes;
   int removed = 0;
-  QString error;
 };
-CacheEdit RemoveCatalogueThumbnails(const QByteArray& cacheBytes, const QSet<quint32>& instances);
+Result<CacheEdit> RemoveCatalogueThumbnails(const QByteArray& cacheBytes,
+                                            const QSet<quint32>& instances);
 
-// The catalogue pictures a cache package holds, by instance (type kTypeBuyThumbnail); for a
-// package that does not read, `error` says why.
-struct CacheContents {
-  QVector<quint32> instances;
-  QString error;
-};
-CacheContents ReadCatalogueCache(const QByteArray& cacheBytes);
+// The catalogue pictures a cache package holds, by instance (type kTypeBuyThumbnail); a
+// package that does not read fails, saying why.
+Result<QVector<quint32>> ReadCatalogueCache(const QByteArray& cacheBytes);
 
 }  // namespace velvane

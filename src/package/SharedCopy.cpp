@@ -33,23 +33,18 @@ constexpr int kMinStemSize = 10;
 
 bool IsSlotGuid(quint32 guid) { return (guid & 0xFFFFFF00u) == kSlotGuidBase; }
 
-SharedCopy MakeSharedCopy(const QByteArray& posterBytes, quint64 random) {
-  SharedCopy copy;
+Result<SharedCopy> MakeSharedCopy(const QByteArray& posterBytes, quint64 random) {
   const TemplateReport report = DescribeTemplate(posterBytes);
   if (!report.problems.isEmpty()) {
-    copy.error = QCoreApplication::translate("SharedCopy", "The poster fails the check: %1")
-                     .arg(report.problems.join(QLatin1Char(' ')));
-    return copy;
+    return Failure{QCoreApplication::translate("SharedCopy", "The poster fails the check: %1")
+                       .arg(report.problems.join(QLatin1Char(' ')))};
   }
   const ScenegraphReport scenegraph = ReadScenegraph(posterBytes, report.index);
   const QString noSlotNames = QCoreApplication::translate(
       "SharedCopy",
       "The poster's model names carry no slot digits, so they cannot be given names of their "
       "own.");
-  if (scenegraph.modelStemSize < kMinStemSize) {
-    copy.error = noSlotNames;
-    return copy;
-  }
+  if (scenegraph.modelStemSize < kMinStemSize) return Failure{noSlotNames};
   int objd = -1;
   for (int i = 0; i < report.index.entries.size(); ++i) {
     const PackageEntry& e = report.index.entries[i];
@@ -61,11 +56,11 @@ SharedCopy MakeSharedCopy(const QByteArray& posterBytes, quint64 random) {
   // DescribeTemplate has found the GUID of an uncompressed OBJD; a package that passes it
   // without one is not a poster.
   if (objd < 0) {
-    copy.error = QCoreApplication::translate(
-        "SharedCopy", "The package holds no object definition (OBJD) in its own group.");
-    return copy;
+    return Failure{QCoreApplication::translate(
+        "SharedCopy", "The package holds no object definition (OBJD) in its own group.")};
   }
 
+  SharedCopy copy;
   quint64 state = random;
   do {
     copy.guid = quint32(Next(state));
@@ -77,15 +72,11 @@ SharedCopy MakeSharedCopy(const QByteArray& posterBytes, quint64 random) {
   copy.stem += number.left(scenegraph.modelStemSize - copy.stem.size());
 
   QByteArray bytes = posterBytes;
-  if (!WriteModelStem(bytes, copy.stem)) {
-    copy.error = noSlotNames;
-    return copy;
-  }
+  if (!WriteModelStem(bytes, copy.stem)) return Failure{noSlotNames};
   qToLittleEndian(copy.guid, bytes.data() + report.index.entries[objd].offset + objd::kGuid);
   if (const QStringList problems = CheckTemplate(bytes); !problems.isEmpty()) {
-    copy.error = QCoreApplication::translate("SharedCopy", "The shared copy fails the check: %1")
-                     .arg(problems.join(QLatin1Char(' ')));
-    return copy;
+    return Failure{QCoreApplication::translate("SharedCopy", "The shared copy fails the check: %1")
+                       .arg(problems.join(QLatin1Char(' ')))};
   }
   copy.bytes = bytes;
   return copy;

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "base/Result.h"
+
 namespace velvane {
 
 // A poster to give away. Every player's slot NN poster carries slot NN's GUID and scenegraph
@@ -24,7 +26,6 @@ struct SharedCopy {
   QByteArray bytes;
   quint32 guid = 0;
   QByteArray stem;  // the shared copy's model name, without group prefix
-  QString error;    // why no copy can be made; empty when `bytes` holds it
 };
 
 // A shared copy of the slot poster `posterBytes`, made from `random` (any 64-bit value: the
@@ -32,7 +33,7 @@ struct SharedCopy {
 // 0xFFFFFFFF; every scenegraph name gets a stem of digits from `random`, and every key hashed
 // from a name its new value. Names keep their length, so no offset moves and every byte the
 // patch layout names stays where it is. The copy must pass the same check as a slot poster
-// (DescribeTemplate), or none is made.
-SharedCopy MakeSharedCopy(const QByteArray& posterBytes, quint64 random);
+// (DescribeTemplate), or none is made and the failure says why.
+Result<SharedCopy> MakeSharedCopy(const QByteArray& posterBytes, quint64 random);
 
 }  // namespace velvane

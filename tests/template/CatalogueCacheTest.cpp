@@ -77,22 +77,22 @@ GameWatch NoGame() {
 
 TEST(CatalogueKeys, APostersKeyIsMadeOfItsFileNameAndModel) {
   const QByteArray poster = SlotPoster(3);
-  const CatalogueKeys keys = CatalogueThumbnailKeys(poster, {"Sunset.slot03.package"});
-  ASSERT_TRUE(keys.why.isEmpty()) << keys.why.toStdString();
+  const Result<QSet<quint32>> keys = CatalogueThumbnailKeys(poster, {"Sunset.slot03.package"});
+  ASSERT_TRUE(keys.error().isEmpty()) << keys.error().toStdString();
   EXPECT_EQ(LocalGroupOfFile("Sunset.slot03.package"), kSunsetGroup);
-  EXPECT_TRUE(keys.instances.contains(kSunsetAsWritten));
-  EXPECT_TRUE(keys.instances.contains(kSunsetBare));
+  EXPECT_TRUE(keys->contains(kSunsetAsWritten));
+  EXPECT_TRUE(keys->contains(kSunsetBare));
 
   // The game hashes the name in lower case; a switched-off poster was loaded as ".package".
-  EXPECT_EQ(CatalogueThumbnailKeys(poster, {"SUNSET.Slot03.disabled"}).instances, keys.instances);
+  EXPECT_EQ(CatalogueThumbnailKeys(poster, {"SUNSET.Slot03.disabled"}).value(), *keys);
   // Another name, or another slot's model, is another key.
+  EXPECT_FALSE(CatalogueThumbnailKeys(poster, {"Dune.slot03.package"}).value().intersects(*keys));
   EXPECT_FALSE(
-      CatalogueThumbnailKeys(poster, {"Dune.slot03.package"}).instances.intersects(keys.instances));
-  EXPECT_FALSE(CatalogueThumbnailKeys(SlotPoster(4), {"Sunset.slot03.package"})
-                   .instances.intersects(keys.instances));
+      CatalogueThumbnailKeys(SlotPoster(4), {"Sunset.slot03.package"}).value().intersects(*keys));
   // Without a model there is nothing to make the key of.
   EXPECT_FALSE(CatalogueThumbnailKeys(PackageOf(FiveResourceResources()), {"A.slot01.package"})
-                   .why.isEmpty());
+                   .error()
+                   .isEmpty());
 }
 
 class GameFolders : public ::testing::Test {
@@ -110,7 +110,8 @@ class GameFolders : public ::testing::Test {
   QString otherCache() const {
     return dir_.filePath("The Sims 2 Ultimate Collection/Thumbnails/ObjectThumbnails.package");
   }
-  CatalogueRefresh Refresh(const GameWatch& watch, const QByteArray& poster = SlotPoster(3)) {
+  Result<CatalogueRefresh> Refresh(const GameWatch& watch,
+                                   const QByteArray& poster = SlotPoster(3)) {
     return RemoveCataloguePictures(downloads(), {{poster, {"Sunset.slot03.package"}}}, watch);
   }
   QTemporaryDir dir_;
@@ -118,9 +119,10 @@ class GameFolders : public ::testing::Test {
 
 TEST_F(GameFolders, AReplaceTakesOutExactlyThePostersPictures) {
   EXPECT_EQ(CatalogueCacheOf(downloads()), cache());
-  const CatalogueRefresh refresh = Refresh(NoGame());
-  ASSERT_EQ(refresh.outcome, RefreshOutcome::Removed) << refresh.message.toStdString();
-  EXPECT_EQ(refresh.removed, 2);
+  const Result<CatalogueRefresh> refresh = Refresh(NoGame());
+  ASSERT_TRUE(refresh) << refresh.error().toStdString();
+  ASSERT_EQ(refresh->outcome, RefreshOutcome::Removed) << refresh->message.toStdString();
+  EXPECT_EQ(refresh->removed, 2);
   EXPECT_EQ(Read(backup()), FixtureCache());
   EXPECT_EQ(Read(otherCache()), FixtureCache());
 
@@ -136,14 +138,16 @@ TEST_F(GameFolders, AReplaceTakesOutExactlyThePostersPictures) {
 
   // Once out, there is nothing more to take: the file stays as it is, and the player is told
   // how to refresh the picture in the game.
-  const CatalogueRefresh again = Refresh(NoGame());
-  EXPECT_EQ(again.outcome, RefreshOutcome::NotCached);
+  const Result<CatalogueRefresh> again = Refresh(NoGame());
+  ASSERT_TRUE(again) << again.error().toStdString();
+  EXPECT_EQ(again->outcome, RefreshOutcome::NotCached);
   EXPECT_EQ(Read(cache()), after);
-  EXPECT_TRUE(again.message.contains("Ctrl+right-click"));
+  EXPECT_TRUE(again->message.contains("Ctrl+right-click"));
 
   // The players' own remedy: the whole file moved aside.
-  const CatalogueRefresh all = MoveCatalogueCacheAside(downloads(), NoGame());
-  EXPECT_EQ(all.outcome, RefreshOutcome::Removed);
+  const Result<CatalogueRefresh> all = MoveCatalogueCacheAside(downloads(), NoGame());
+  ASSERT_TRUE(all) << all.error().toStdString();
+  EXPECT_EQ(all->outcome, RefreshOutcome::Removed);
   EXPECT_FALSE(QFile::exists(cache()));
   EXPECT_EQ(Read(backup()), after);
   EXPECT_EQ(Read(otherCache()), FixtureCache());
@@ -151,8 +155,9 @@ TEST_F(GameFolders, AReplaceTakesOutExactlyThePostersPictures) {
 
 TEST_F(GameFolders, WithoutACacheThereIsNothingToDo) {
   ASSERT_TRUE(QFile::remove(cache()));
-  const CatalogueRefresh refresh = Refresh(NoGame());
-  EXPECT_EQ(refresh.outcome, RefreshOutcome::NoCache);
+  const Result<CatalogueRefresh> refresh = Refresh(NoGame());
+  ASSERT_TRUE(refresh) << refresh.error().toStdString();
+  EXPECT_EQ(refresh->outcome, RefreshOutcome::NoCache);
   EXPECT_TRUE(cataloguetext::AfterReplace(refresh).isEmpty());
   EXPECT_EQ(Read(otherCache()), FixtureCache());
 }
@@ -163,7 +168,7 @@ struct Untouched {
   bool heldOpen;
   bool damaged;
   bool posterHasModel;
-  RefreshOutcome outcome;
+  const char* said;  // what tells this failure from the others
 };
 
 class CacheLeftAlone : public GameFolders, public ::testing::WithParamInterface<Untouched> {};
@@ -178,9 +183,10 @@ TEST_P(CacheLeftAlone, NothingChangesAndThePlayerIsToldWhatToDo) {
   const GameWatch watch{[&] { return c.gameRuns ? QStringLiteral("Sims2EP9.exe") : QString(); },
                         [&](const QString&) { return c.heldOpen; }};
   const QByteArray poster = c.posterHasModel ? SlotPoster(3) : PackageOf(FiveResourceResources());
-  auto expectUntouched = [&](const CatalogueRefresh& refresh) {
-    EXPECT_EQ(refresh.outcome, c.outcome) << refresh.message.toStdString();
-    EXPECT_TRUE(refresh.message.contains("Ctrl+right-click")) << refresh.message.toStdString();
+  auto expectUntouched = [&](const Result<CatalogueRefresh>& refresh) {
+    EXPECT_FALSE(refresh);
+    EXPECT_TRUE(refresh.error().contains(c.said)) << refresh.error().toStdString();
+    EXPECT_TRUE(refresh.error().contains("Ctrl+right-click")) << refresh.error().toStdString();
     EXPECT_FALSE(cataloguetext::AfterReplace(refresh).isEmpty());
     EXPECT_EQ(Read(cache()), before);
     EXPECT_FALSE(QFile::exists(backup()));
@@ -189,17 +195,18 @@ TEST_P(CacheLeftAlone, NothingChangesAndThePlayerIsToldWhatToDo) {
   // Moving the whole file aside waits for the game alike (a damaged file it does move).
   if (c.gameRuns || c.heldOpen) expectUntouched(MoveCatalogueCacheAside(downloads(), watch));
   if (c.gameRuns) {
-    EXPECT_TRUE(Refresh(watch).message.contains("Sims2EP9.exe"));
+    EXPECT_TRUE(Refresh(watch).error().contains("Sims2EP9.exe"));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CacheLeftAlone,
-    ::testing::Values(
-        Untouched{"GameRunning", true, false, false, true, RefreshOutcome::GameRunning},
-        Untouched{"FileHeldOpen", false, true, false, true, RefreshOutcome::GameRunning},
-        Untouched{"DamagedCache", false, false, true, true, RefreshOutcome::Damaged},
-        Untouched{"PosterWithoutModel", false, false, false, false, RefreshOutcome::UnknownKey}),
+    ::testing::Values(Untouched{"GameRunning", true, false, false, true, "The game is running"},
+                      Untouched{"FileHeldOpen", false, true, false, true,
+                                "is held open by another program"},
+                      Untouched{"DamagedCache", false, false, true, true, "cannot be read"},
+                      Untouched{"PosterWithoutModel", false, false, false, false,
+                                "cannot be found in the game's cache"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -137,9 +137,9 @@ TEST_F(PostersFolder, NamesOtherPackagesThatCollideWithOurs) {
   };
   putInDownloads(QStringLiteral("From Anna/Beach.slot03.package"), Poster(template_, 3));
   putInDownloads(QStringLiteral("Lake.slot07.package"), Poster(template_, 7));
-  const SharedCopy shared = MakeSharedCopy(Poster(template_, 5), 42);
-  ASSERT_TRUE(shared.error.isEmpty());
-  putInDownloads(QStringLiteral("Dune shared.package"), shared.bytes);
+  const Result<SharedCopy> shared = MakeSharedCopy(Poster(template_, 5), 42);
+  ASSERT_TRUE(shared.error().isEmpty());
+  putInDownloads(QStringLiteral("Dune shared.package"), shared->bytes);
   // Another object (its own GUID) that took slot 03's model and picture along.
   QByteArray borrowed = Poster(template_, 3);
   borrowed.replace(layout::kSlotIdentity.offset, 4, QByteArray("\x78\x56\x34\x12", 4));

@@ -76,13 +76,14 @@ TEST_P(SharedCopies, HaveTheirOwnGuidAndKeysAndPassTheSlotPostersCheck) {
   const QByteArray poster = SlotPoster(templ, 3);
   // Two players sharing their slot 03 poster, and one sharing the same poster twice: each
   // draw gives another copy, even from neighbouring values.
-  QVector<SharedCopy> copies;
+  std::vector<Result<SharedCopy>> copies;
   for (const quint64 random : {quint64(1), quint64(2), quint64(0xFFFFFFFFFFFFFFFFull)}) {
-    copies << MakeSharedCopy(poster, random);
+    copies.push_back(MakeSharedCopy(poster, random));
   }
   QSet<Key> seen = slotKeys;
-  for (const SharedCopy& copy : copies) {
-    ASSERT_TRUE(copy.error.isEmpty()) << copy.error.toStdString();
+  for (const Result<SharedCopy>& made : copies) {
+    ASSERT_TRUE(made.error().isEmpty()) << made.error().toStdString();
+    const SharedCopy& copy = *made;
     EXPECT_FALSE(IsSlotGuid(copy.guid));
     EXPECT_EQ(Guid(copy.bytes), copy.guid);
     EXPECT_FALSE(guids.contains(copy.guid)) << std::hex << copy.guid;
@@ -113,10 +114,10 @@ INSTANTIATE_TEST_SUITE_P(Templates, SharedCopies, ::testing::Values("note", "shi
 TEST(SharedCopy, IsRefusedForWhatIsNoSlotPoster) {
   // Names without slot digits cannot be made the copy's own.
   const QByteArray fiveResources = SlotPoster(PackageOf(FiveResourceResources()), 3);
-  EXPECT_FALSE(MakeSharedCopy(fiveResources, 7).error.isEmpty());
+  EXPECT_FALSE(MakeSharedCopy(fiveResources, 7).error().isEmpty());
   // A damaged poster is not passed on.
-  EXPECT_FALSE(MakeSharedCopy(PackageOf(NoteSlot01Resources()).left(20000), 7).error.isEmpty());
-  EXPECT_FALSE(MakeSharedCopy(QByteArray("not a package"), 7).error.isEmpty());
+  EXPECT_FALSE(MakeSharedCopy(PackageOf(NoteSlot01Resources()).left(20000), 7).error().isEmpty());
+  EXPECT_FALSE(MakeSharedCopy(QByteArray("not a package"), 7).error().isEmpty());
 }
 
 }  // namespace
