@@ -15,7 +15,7 @@
 
 #include "GuiTestSupport.h"
 #include "app/FitDialog.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/MessageBoxPrompter.h"
 
 using namespace velvane;
@@ -28,10 +28,10 @@ int main(int argc, char* argv[]) {
   }
   test::Workbench bench;
   MessageBoxPrompter boxes;  // the real fit dialog
-  Form1Context context = bench.Context();
+  MainWindowContext context = bench.Context();
   context.prompter = &boxes;
   bench.fileDialog.nextFileName = QString::fromLocal8Bit(argv[1]);
-  Form1 form(context);
+  MainWindow form(context);
   form.show();
 
   QElapsedTimer clock;

@@ -1,4 +1,4 @@
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -19,9 +19,9 @@
 
 #include "app/Artwork.h"
 #include "app/Controls.h"
-#include "app/Form2.h"
 #include "app/OffWindowThread.h"
 #include "app/OpenFileDialog.h"
+#include "app/PosterManagerWindow.h"
 #include "app/ShellOpener.h"
 #include "app/SlotBoxList.h"
 #include "collection/EnableSwitch.h"
@@ -108,12 +108,12 @@ QString DroppedPicture(const QMimeData* data) {
 
 }  // namespace
 
-Form1::Form1(const Form1Context& context, QWidget* parent)
+MainWindow::MainWindow(const MainWindowContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       context_(context),
       import_(*context.prompter),
       background_(artwork::kBackground) {
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(QStringLiteral("Velvane Posters"));
   setWindowIcon(QIcon(artwork::kIcon));
   setFixedSize(kWindowWidth, kWindowHeight);
@@ -140,11 +140,11 @@ Form1::Form1(const Form1Context& context, QWidget* parent)
   }
 }
 
-Form1::~Form1() { delete manager_; }
+MainWindow::~MainWindow() { delete manager_; }
 
-Form2* Form1::manager() const { return manager_; }
+PosterManagerWindow* MainWindow::manager() const { return manager_; }
 
-void Form1::BuildLayout() {
+void MainWindow::BuildLayout() {
   const QFont labelFont = LayoutFont(kArial, kLayoutPoints, true);
 
   Command3 = MakeGraphicalButton(QStringLiteral("Command3"), {352, 3, 33, 17}, {}, this);
@@ -281,19 +281,19 @@ void Form1::BuildLayout() {
     child->setAttribute(Qt::WA_NoMousePropagation);
   }
 
-  connect(Image4, &ImageBox::clicked, this, &Form1::Image4_Click);
-  connect(Image5, &ImageBox::clicked, this, &Form1::Image5_Click);
-  connect(Image6, &ImageBox::clicked, this, &Form1::Image6_Click);
-  connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-  connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-  connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-  connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
-  connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
-  connect(Check1, &QCheckBox::stateChanged, this, &Form1::Check1_Click);
+  connect(Image4, &ImageBox::clicked, this, &MainWindow::Image4_Click);
+  connect(Image5, &ImageBox::clicked, this, &MainWindow::Image5_Click);
+  connect(Image6, &ImageBox::clicked, this, &MainWindow::Image6_Click);
+  connect(Command1, &QPushButton::clicked, this, &MainWindow::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &MainWindow::Command2_Click);
+  connect(Command3, &QPushButton::clicked, this, &MainWindow::Command3_Click);
+  connect(Command4, &QPushButton::clicked, this, &MainWindow::Command4_Click);
+  connect(Command5, &QPushButton::clicked, this, &MainWindow::Command5_Click);
+  connect(Command6, &QPushButton::clicked, this, &MainWindow::Command6_Click);
+  connect(Check1, &QCheckBox::stateChanged, this, &MainWindow::Check1_Click);
 }
 
-void Form1::Form_Load() {
+void MainWindow::Form_Load() {
   // Before start-up, which makes the Downloads folder of the game in use.
   if (context_.games && context_.gameQuestion) {
     OfferGameChoice(*context_.games, *context_.gameQuestion, *context_.settings,
@@ -314,7 +314,7 @@ void Form1::Form_Load() {
   ApplyFolderState(state);
 }
 
-void Form1::ApplyFolderState(const StartUpResult& state) {
+void MainWindow::ApplyFolderState(const StartUpResult& state) {
   Text4->setText(state.downloadFolder);
   // Start-up has run the switch pass for this state already.
   SetCheck1Quietly(CheckStateFromValue(state.checkState));
@@ -341,22 +341,22 @@ void Form1::ApplyFolderState(const StartUpResult& state) {
   }
   // Asked once the window is on the screen, so the question has the window behind it.
   if (state.downloadFolderMissing && context_.downloadQuestion) {
-    QTimer::singleShot(0, this, &Form1::AskForDownloadFolder);
+    QTimer::singleShot(0, this, &MainWindow::AskForDownloadFolder);
   }
 }
 
-QString Form1::WorkFolder() const {
+QString MainWindow::WorkFolder() const {
   return context_.workFolder.isEmpty() ? context_.appFolder : context_.workFolder;
 }
 
-void Form1::AskForDownloadFolder() {
+void MainWindow::AskForDownloadFolder() {
   const DownloadFolderOffer offer = OfferDownloadFolderChoice(
       expectedDownloadFolder_, *context_.downloadQuestion, *context_.settings, *context_.prompter);
   if (!offer.folder.isEmpty()) Text4->setText(offer.folder);
   if (!offer.error.isEmpty()) context_.prompter->Inform(offer.error, Prompter::Icon::Stop);
 }
 
-void Form1::paintEvent(QPaintEvent* event) {
+void MainWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   QPainter painter(this);
   painter.drawPixmap(0, 0, background_);
@@ -369,19 +369,19 @@ void Form1::paintEvent(QPaintEvent* event) {
   }
 }
 
-void Form1::mousePressEvent(QMouseEvent* event) {
+void MainWindow::mousePressEvent(QMouseEvent* event) {
   dragOffset_ = event->globalPosition().toPoint() - pos();
   moveAsked_ = false;
   moveHandedOver_ = false;
   event->accept();
 }
 
-void Form1::mouseMoveEvent(QMouseEvent* event) {
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
   Form_MouseMove(event->buttons(), event->globalPosition().toPoint());
   event->accept();
 }
 
-void Form1::Form_MouseMove(Qt::MouseButtons buttons, const QPoint& globalPosition) {
+void MainWindow::Form_MouseMove(Qt::MouseButtons buttons, const QPoint& globalPosition) {
   if (buttons != Qt::LeftButton) return;
   if (!moveAsked_) {
     moveAsked_ = true;
@@ -391,20 +391,20 @@ void Form1::Form_MouseMove(Qt::MouseButtons buttons, const QPoint& globalPositio
   if (!moveHandedOver_) move(globalPosition - dragOffset_);
 }
 
-bool Form1::StartSystemMove() {
+bool MainWindow::StartSystemMove() {
   QWindow* window = windowHandle();
   return window && window->startSystemMove();
 }
 
-void Form1::Image4_Click() { showMinimized(); }
+void MainWindow::Image4_Click() { showMinimized(); }
 
-void Form1::Image5_Click() {
+void MainWindow::Image5_Click() {
   // Ends at once: no question, nothing saved (every setting was saved when it changed).
   hide();
   QCoreApplication::exit(0);
 }
 
-void Form1::Image6_Click() {
+void MainWindow::Image6_Click() {
   // Without a web site of its own, the banner leads to the help page that comes with the tool.
   if (context_.webSite.isEmpty()) {
     Command3_Click();
@@ -416,16 +416,18 @@ void Form1::Image6_Click() {
   }
 }
 
-void Form1::Command3_Click() {
+void MainWindow::Command3_Click() {
   const QString page = HelpPagePath(context_.appFolder, context_.language);
   if (!OpenDocument(*context_.shell, page)) {
     context_.prompter->Inform(shelltext::HelpNotOpened(page), Prompter::Icon::Stop);
   }
 }
 
-void Form1::Command4_Click() { TakePicture(context_.fileDialog->ShowOpen(this, PictureFilter())); }
+void MainWindow::Command4_Click() {
+  TakePicture(context_.fileDialog->ShowOpen(this, PictureFilter()));
+}
 
-void Form1::Command5_Click() {
+void MainWindow::Command5_Click() {
   if (!context_.games || !context_.gameQuestion) return;
   if (import_.isBusy()) {
     // The import writes into the folder of the game it started with.
@@ -444,11 +446,11 @@ void Form1::Command5_Click() {
   ApplyFolderState(velvane::StartUp({WorkFolder(), *context_.settings, *context_.game}));
 }
 
-void Form1::Command6_Click() {
+void MainWindow::Command6_Click() {
   languageMenu_->popup(Command6->mapToGlobal(QPoint(0, Command6->height())));
 }
 
-void Form1::ChooseLanguage(const QString& language) {
+void MainWindow::ChooseLanguage(const QString& language) {
   QString error;
   if (!SaveLanguageSetting(*context_.settings, language, &error)) {
     context_.prompter->Inform(error, Prompter::Icon::Stop);
@@ -460,7 +462,7 @@ void Form1::ChooseLanguage(const QString& language) {
                             Prompter::Icon::None);
 }
 
-void Form1::OpenPicture(const QString& path) {
+void MainWindow::OpenPicture(const QString& path) {
   // Forward, even from behind the manager or from the task bar: the picture is for this window.
   if (isMinimized()) {
     showNormal();
@@ -472,7 +474,7 @@ void Form1::OpenPicture(const QString& path) {
   TakePictureWhenFree(path);
 }
 
-void Form1::TakePictureWhenFree(const QString& path) {
+void MainWindow::TakePictureWhenFree(const QString& path) {
   if (takingPicture_) {
     waitingPicture_ = path;
     return;
@@ -486,7 +488,7 @@ void Form1::TakePictureWhenFree(const QString& path) {
   TakePicture(path);
 }
 
-void Form1::TakePicture(const QString& chosen) {
+void MainWindow::TakePicture(const QString& chosen) {
   if (chosen.isEmpty() || takingPicture_) return;
   if (import_.isBusy()) {
     // The import converts the picture it started with; a new one would not be the poster.
@@ -531,11 +533,11 @@ void Form1::TakePicture(const QString& chosen) {
   }
 }
 
-void Form1::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (!DroppedPicture(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
-void Form1::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
   const QString dropped = DroppedPicture(event->mimeData());
   if (dropped.isEmpty()) return;
   event->acceptProposedAction();
@@ -543,7 +545,7 @@ void Form1::dropEvent(QDropEvent* event) {
   QTimer::singleShot(0, this, [this, dropped] { TakePicture(dropped); });
 }
 
-void Form1::Command2_Click() {
+void MainWindow::Command2_Click() {
   if (import_.isBusy()) return;
   if (context_.downloadQuestion && !QFileInfo(Text4->text()).isDir()) AskForDownloadFolder();
   // The converter runs while the window keeps answering; one import at a time.
@@ -584,10 +586,10 @@ void Form1::Command2_Click() {
   }
 }
 
-void Form1::Command1_Click() {
+void MainWindow::Command1_Click() {
   if (!manager_) {
-    manager_ = new Form2(*context_.prompter, [this] { return Text4->text(); });
-    connect(manager_, &Form2::unloaded, this, [this] {
+    manager_ = new PosterManagerWindow(*context_.prompter, [this] { return Text4->text(); });
+    connect(manager_, &PosterManagerWindow::unloaded, this, [this] {
       show();
       activateWindow();
     });
@@ -600,7 +602,7 @@ void Form1::Command1_Click() {
   }
 }
 
-void Form1::Check1_Click() {
+void MainWindow::Check1_Click() {
   // Not while an import (here or in another program) writes into the posters folder: its
   // new poster would keep its name while the others change theirs.
   const int state = ValueFromCheckState(Check1->checkState());
@@ -623,7 +625,7 @@ void Form1::Check1_Click() {
   ShowSwitchFailures(result.failures);
 }
 
-void Form1::SetCheck1Quietly(Qt::CheckState state) {
+void MainWindow::SetCheck1Quietly(Qt::CheckState state) {
   {
     const QSignalBlocker blocker(Check1);
     Check1->setCheckState(state);
@@ -632,7 +634,7 @@ void Form1::SetCheck1Quietly(Qt::CheckState state) {
   if (auto* face = findChild<QWidget*>(QStringLiteral("Image7"))) face->update();
 }
 
-void Form1::RememberSourceBitmap(const QString& path) {
+void MainWindow::RememberSourceBitmap(const QString& path) {
   SourceBitmapPath = path;
   QString error;
   if (!context_.settings->SaveSetting(setting::kApplication, setting::kSection,
@@ -641,13 +643,13 @@ void Form1::RememberSourceBitmap(const QString& path) {
   }
 }
 
-void Form1::ShowPicture(const QByteArray& bitmap) {
+void MainWindow::ShowPicture(const QByteArray& bitmap) {
   picture_ = bitmap;
   // Read as the converter reads it, so the preview shows the pixels that go into the poster.
   Image1->SetPicture(picture::ReadPicture(bitmap).image);
 }
 
-void Form1::ShowSwitchFailures(const QStringList& failures) {
+void MainWindow::ShowSwitchFailures(const QStringList& failures) {
   if (failures.isEmpty()) return;
   context_.prompter->Inform(failures.join(QLatin1Char('\n')), Prompter::Icon::Stop);
 }

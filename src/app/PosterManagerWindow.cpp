@@ -1,4 +1,4 @@
-#include "app/Form2.h"
+#include "app/PosterManagerWindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -48,12 +48,13 @@ PosterEntry EntryOf(const QListWidgetItem& item) {
 
 }  // namespace
 
-Form2::Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidget* parent)
+PosterManagerWindow::PosterManagerWindow(Prompter& prompter,
+                                         std::function<QString()> downloadFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       prompter_(prompter),
       downloadFolder_(std::move(downloadFolder)),
       background_(artwork::kBackground) {
-  setObjectName(QStringLiteral("Form2"));
+  setObjectName(QStringLiteral("PosterManagerWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   //: The poster manager's caption, followed by the tool's name.
   setWindowTitle(QCoreApplication::translate("Form2", "Poster Manager") +
@@ -89,19 +90,19 @@ Form2::Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidge
       "Form2",
       "Saves a copy of the poster shown, with an identity of its own, to give to other "
       "players: it goes beside their own posters without replacing one."));
-  connect(CommandShare, &QPushButton::clicked, this, &Form2::Share_Click);
+  connect(CommandShare, &QPushButton::clicked, this, &PosterManagerWindow::Share_Click);
   desktopSaveDialog_ = std::make_unique<DesktopSaveDialog>();
   saveDialog_ = desktopSaveDialog_.get();
 
-  connect(Image5, &ImageBox::clicked, this, &Form2::Image5_Click);
+  connect(Image5, &ImageBox::clicked, this, &PosterManagerWindow::Image5_Click);
   // A click on an entry, or Delete or Enter on the current one, asks; moving through the list
   // (arrow keys, Home, End, Page Up and Down) does not.
-  connect(List1, &QListWidget::itemClicked, this, &Form2::RequestDelete);
+  connect(List1, &QListWidget::itemClicked, this, &PosterManagerWindow::RequestDelete);
   List1->installEventFilter(this);
   // "Left Click to delete a poster": the other buttons must not select an entry.
   List1->viewport()->installEventFilter(this);
   List1->setMouseTracking(true);
-  connect(List1, &QListWidget::itemEntered, this, &Form2::ShowPosterOf);
+  connect(List1, &QListWidget::itemEntered, this, &PosterManagerWindow::ShowPosterOf);
   connect(List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
     if (!List1->viewport()->underMouse()) ShowPosterOf(current);
   });
@@ -120,21 +121,21 @@ Form2::Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidge
   Listing(Place::None);
 }
 
-Form2::~Form2() = default;
+PosterManagerWindow::~PosterManagerWindow() = default;
 
-void Form2::paintEvent(QPaintEvent* event) {
+void PosterManagerWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   QPainter(this).drawPixmap(0, 0, background_);
 }
 
-void Form2::closeEvent(QCloseEvent* event) {
+void PosterManagerWindow::closeEvent(QCloseEvent* event) {
   // However the manager goes (its close image or the window manager's close), the main
   // window must come back: it is hidden while the manager is open.
   QWidget::closeEvent(event);
   if (event->isAccepted()) emit unloaded();
 }
 
-bool Form2::eventFilter(QObject* watched, QEvent* event) {
+bool PosterManagerWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == List1 && event->type() == QEvent::KeyPress) {
     switch (static_cast<QKeyEvent*>(event)->key()) {
       case Qt::Key_Delete:
@@ -167,7 +168,7 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void Form2::Listing(Place place) {
+void PosterManagerWindow::Listing(Place place) {
   const QListWidgetItem* before = List1->currentItem();
   const QString keptFile = before ? before->data(kFileNameRole).toString() : QString();
   const QString keptSlot = before ? before->data(kSlotRole).toString() : QString();
@@ -205,7 +206,7 @@ void Form2::Listing(Place place) {
   FollowFolder();
 }
 
-void Form2::FollowFolder() {
+void PosterManagerWindow::FollowFolder() {
   const QString downloadFolder = downloadFolder_();
   QString folder;
   if (!downloadFolder.isEmpty()) {
@@ -222,7 +223,7 @@ void Form2::FollowFolder() {
   if (!folder.isEmpty()) watcher_->addPath(folder);
 }
 
-void Form2::RequestDelete(const QListWidgetItem* item) {
+void PosterManagerWindow::RequestDelete(const QListWidgetItem* item) {
   if (item == nullptr) return;
   // Queued: the delete flow asks and rebuilds the list, which must not happen inside the
   // list's own handling of the click or key. The entry is copied: the list may be rebuilt
@@ -231,7 +232,7 @@ void Form2::RequestDelete(const QListWidgetItem* item) {
       this, [this, entry = EntryOf(*item)] { AskToDelete(entry); }, Qt::QueuedConnection);
 }
 
-void Form2::AskToDelete(const PosterEntry& entry) {
+void PosterManagerWindow::AskToDelete(const PosterEntry& entry) {
   // A click or key while the question is open (its event loop runs queued calls) starts no
   // second delete: the answer is about the entry the question names.
   if (asking_) return;
@@ -260,9 +261,9 @@ void Form2::AskToDelete(const PosterEntry& entry) {
   Listing(Place::None);
 }
 
-void Form2::Image5_Click() { close(); }
+void PosterManagerWindow::Image5_Click() { close(); }
 
-void Form2::Share_Click() {
+void PosterManagerWindow::Share_Click() {
   const QListWidgetItem* item = List1->currentItem();
   if (item == nullptr) {
     prompter_.Inform(QCoreApplication::translate(
@@ -287,7 +288,7 @@ void Form2::Share_Click() {
   prompter_.Inform(shared.message, shared.ok ? Prompter::Icon::None : Prompter::Icon::Stop);
 }
 
-void Form2::ShowPosterOf(const QListWidgetItem* item) {
+void PosterManagerWindow::ShowPosterOf(const QListWidgetItem* item) {
   if (item == nullptr) {
     card_->ShowPoster({}, {});
     return;
@@ -296,7 +297,7 @@ void Form2::ShowPosterOf(const QListWidgetItem* item) {
                     item->data(kNameRole).toString());
 }
 
-QListWidgetItem* Form2::ItemUnderMouse() const {
+QListWidgetItem* PosterManagerWindow::ItemUnderMouse() const {
   if (!List1->viewport()->underMouse()) return nullptr;
   return List1->itemAt(List1->viewport()->mapFromGlobal(QCursor::pos()));
 }

@@ -20,7 +20,7 @@ class QPushButton;
 namespace velvane {
 
 class DownloadFolderQuestion;
-class Form2;
+class PosterManagerWindow;
 class GameQuestion;
 class GameSystem;
 class ImageBox;
@@ -33,7 +33,7 @@ struct StartUpResult;
 // Everything the main window works with. The program hands it the player's settings and
 // game system and the desktop's dialogs and message boxes; tests hand it fakes and
 // temporary folders.
-struct Form1Context {
+struct MainWindowContext {
   QString appFolder;
   // Holds the working files and is where the converter runs; empty: the application folder.
   QString workFolder;
@@ -60,20 +60,20 @@ struct Form1Context {
 // The main window: a frameless 426 x 562 surface with the poster fields, the preview, the
 // buttons to the other actions and its own window controls. Its widgets carry the control
 // names (Command2, Text1, Combo3, ...) as object names.
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
  public:
   // Builds the window and runs its load handler (the core's start-up); the caller then
   // shows it.
-  explicit Form1(const Form1Context& context, QWidget* parent = nullptr);
-  ~Form1() override;
+  explicit MainWindow(const MainWindowContext& context, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The picture the player last chose (or start-up restored): a 256 x 512 file taken as it
   // is is read again by the import, so edits made to it since are imported.
   QString SourceBitmapPath;
 
   // The poster manager while it is open.
-  Form2* manager() const;
+  PosterManagerWindow* manager() const;
 
   const ImportCommand& importCommand() const { return import_; }
 
@@ -126,9 +126,9 @@ class Form1 : public QWidget {
   void RememberSourceBitmap(const QString& path);
   void ShowSwitchFailures(const QStringList& failures);
 
-  Form1Context context_;
+  MainWindowContext context_;
   ImportCommand import_;
-  QPointer<Form2> manager_;
+  QPointer<PosterManagerWindow> manager_;
   QPixmap background_;
   QPoint dragOffset_;            // where the press grabbed the window
   bool moveHandedOver_ = false;  // the window manager moves the window until the release

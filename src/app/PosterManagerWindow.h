@@ -27,12 +27,13 @@ class SaveFileDialog;
 // built from the folder when the window loads, after every delete, and whenever the folder
 // changes while it is open (posterctl, another copy of the tool or the game's own tools may
 // import or delete meanwhile).
-class Form2 : public QWidget {
+class PosterManagerWindow : public QWidget {
   Q_OBJECT
  public:
   // `downloadFolder` gives the main window's download folder at each use.
-  Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidget* parent = nullptr);
-  ~Form2() override;
+  PosterManagerWindow(Prompter& prompter, std::function<QString()> downloadFolder,
+                      QWidget* parent = nullptr);
+  ~PosterManagerWindow() override;
 
   // Builds the list again from the folder (an import that was under way when the window
   // opened has ended).
