@@ -132,9 +132,9 @@ MainWindow::MainWindow(const MainWindowContext& context, QWidget* parent)
   import_.settings = context_.settings;
   import_.measure = context_.measure;
   import_.fit = context_.fit;
-  Form_Load();
+  ApplyStartUp();
 
-  Command2->setFocus(Qt::OtherFocusReason);
+  importButton_->setFocus(Qt::OtherFocusReason);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
@@ -147,36 +147,36 @@ PosterManagerWindow* MainWindow::manager() const { return manager_; }
 void MainWindow::BuildLayout() {
   const QFont labelFont = LayoutFont(kArial, kLayoutPoints, true);
 
-  Command3 = MakeGraphicalButton(QStringLiteral("Command3"), {352, 3, 33, 17}, {}, this);
+  helpButton_ = MakeGraphicalButton(QStringLiteral("Command3"), {352, 3, 33, 17}, {}, this);
   //: The caption of the small help button in the window's title band.
-  Command3->setText(QCoreApplication::translate("Form1", "help"));
-  Command3->setFont(labelFont);
-  Image4 = new ImageBox(QStringLiteral("Image4"), {392, 4, 11, 11}, false, this);
-  Image4->SetPicture(QImage(artwork::kMinimizeGlyph));
-  Image5 = new ImageBox(QStringLiteral("Image5"), {408, 4, 11, 11}, false, this);
-  Image5->SetPicture(QImage(artwork::kCloseGlyph));
-  Command4 = MakeGraphicalButton(QStringLiteral("Command4"), {363, 27, 57, 17},
-                                 artwork::kBrowseFace, this);
+  helpButton_->setText(QCoreApplication::translate("Form1", "help"));
+  helpButton_->setFont(labelFont);
+  minimiseImage_ = new ImageBox(QStringLiteral("Image4"), {392, 4, 11, 11}, false, this);
+  minimiseImage_->SetPicture(QImage(artwork::kMinimizeGlyph));
+  closeImage_ = new ImageBox(QStringLiteral("Image5"), {408, 4, 11, 11}, false, this);
+  closeImage_->SetPicture(QImage(artwork::kCloseGlyph));
+  browseButton_ = MakeGraphicalButton(QStringLiteral("Command4"), {363, 27, 57, 17},
+                                      artwork::kBrowseFace, this);
   // Beside Browse, as small as help: which copy of the game, and the language.
-  Command5 = MakeGraphicalButton(QStringLiteral("Command5"), {268, 27, 51, 17}, {}, this);
+  gameButton_ = MakeGraphicalButton(QStringLiteral("Command5"), {268, 27, 51, 17}, {}, this);
   //: The caption of the small button under the title band's switch that asks which copy of
   //: the game the posters are for (room for about 8 narrow letters).
-  Command5->setText(QCoreApplication::translate("Form1", "game"));
-  Command5->setFont(labelFont);
-  Command5->setToolTip(
+  gameButton_->setText(QCoreApplication::translate("Form1", "game"));
+  gameButton_->setFont(labelFont);
+  gameButton_->setToolTip(
       QCoreApplication::translate("Form1", "Which copy of the game the posters are for"));
   // Only where there is a choice to make.
-  Command5->setVisible(context_.games && context_.games->size() > 1 && context_.gameQuestion);
-  Command6 = MakeGraphicalButton(QStringLiteral("Command6"), {325, 27, 33, 17}, {}, this);
+  gameButton_->setVisible(context_.games && context_.games->size() > 1 && context_.gameQuestion);
+  languageButton_ = MakeGraphicalButton(QStringLiteral("Command6"), {325, 27, 33, 17}, {}, this);
   // The spoken language's code, which reads the same in every language ("DE", "PT").
-  Command6->setText((context_.language.isEmpty() ? language::kEnglish : context_.language)
-                        .section('_', 0, 0)
-                        .toUpper());
-  Command6->setFont(labelFont);
+  languageButton_->setText((context_.language.isEmpty() ? language::kEnglish : context_.language)
+                               .section('_', 0, 0)
+                               .toUpper());
+  languageButton_->setFont(labelFont);
   //: The tooltip of the title band's language button, and the name a screen reader says.
   const QString languageTip = QCoreApplication::translate("Form1", "Language");
-  Command6->setToolTip(languageTip);
-  Command6->setAccessibleName(languageTip);
+  languageButton_->setToolTip(languageTip);
+  languageButton_->setAccessibleName(languageTip);
   languageMenu_ = new QMenu(this);
   languageMenu_->setObjectName(QStringLiteral("LanguageMenu"));
   auto* languages = new QActionGroup(languageMenu_);
@@ -204,75 +204,78 @@ void MainWindow::BuildLayout() {
   MakeLabel(QStringLiteral("Label3"), QCoreApplication::translate("Form1", "Poster Name"),
             {16, 208, 129, 17}, labelFont, Qt::black, this);
   // The boxes start empty: a hint in the player's language is no name to write into the game.
-  Text1 = MakeTextBox(QStringLiteral("Text1"), {16, 224, 137, 19}, {}, 50, this);
-  Text1->setPlaceholderText(QCoreApplication::translate("Form1", "Poster Name"));
+  nameBox_ = MakeTextBox(QStringLiteral("Text1"), {16, 224, 137, 19}, {}, 50, this);
+  nameBox_->setPlaceholderText(QCoreApplication::translate("Form1", "Poster Name"));
   MakeLabel(QStringLiteral("Label4"), QCoreApplication::translate("Form1", "Author Name"),
             {16, 248, 129, 17}, labelFont, Qt::black, this);
-  Text2 = MakeTextBox(QStringLiteral("Text2"), {16, 264, 137, 19}, {}, 16, this);
-  Text2->setPlaceholderText(QCoreApplication::translate("Form1", "Author Name"));
+  authorBox_ = MakeTextBox(QStringLiteral("Text2"), {16, 264, 137, 19}, {}, 16, this);
+  authorBox_->setPlaceholderText(QCoreApplication::translate("Form1", "Author Name"));
   MakeLabel(QStringLiteral("Label7"), QCoreApplication::translate("Form1", "Price"),
             {16, 288, 73, 17}, labelFont, QColor(), this);
-  Text3 = MakeTextBox(QStringLiteral("Text3"), {56, 288, 73, 19}, QStringLiteral("1000"), 5, this);
+  priceBox_ =
+      MakeTextBox(QStringLiteral("Text3"), {56, 288, 73, 19}, QStringLiteral("1000"), 5, this);
   //: The poster's fun rating in the game, 1 to 10.
   MakeLabel(QStringLiteral("Label8"), QCoreApplication::translate("Form1", "Rating Fun"),
             {16, 312, 129, 17}, labelFont, Qt::black, this);
   //: The poster's room (decoration) rating in the game, 1 to 10.
   MakeLabel(QStringLiteral("Label9"), QCoreApplication::translate("Form1", "Rating Room"),
             {88, 312, 73, 17}, labelFont, Qt::black, this);
-  Combo1 = MakeComboBox(QStringLiteral("Combo1"), {16, 328, 57, 21}, true, this);
-  Combo2 = MakeComboBox(QStringLiteral("Combo2"), {88, 328, 57, 21}, false, this);
+  funBox_ = MakeComboBox(QStringLiteral("Combo1"), {16, 328, 57, 21}, true, this);
+  roomBox_ = MakeComboBox(QStringLiteral("Combo2"), {88, 328, 57, 21}, false, this);
   //: "Slot": one of the ten poster slots (01 to 10); a poster imported into a slot replaces the
   //: one there.
   MakeLabel(QStringLiteral("Label2"), QCoreApplication::translate("Form1", "Select Slot"),
             {32, 379, 65, 17}, LayoutFont(kTahoma, kLayoutPoints, true), Qt::white, this);
-  Combo3 = MakeComboBox(QStringLiteral("Combo3"), {96, 376, 41, 21}, true, this);
-  ShowSlotContentsInList(Combo3, [this] { return Text4->text(); });
-  Command2 = MakeGraphicalButton(QStringLiteral("Command2"), {24, 400, 121, 41},
-                                 artwork::kImportFace, this);
-  Command1 = MakeGraphicalButton(QStringLiteral("Command1"), {16, 450, 137, 25},
-                                 artwork::kManagerFace, this);
-  Image6 = new ImageBox(QStringLiteral("Image6"), {0, kWindowHeight - kBannerHeight, 428, 59}, true,
-                        this);
-  Image6->SetPicture(QImage(artwork::kBanner));
-  Image6->setCursor(Qt::PointingHandCursor);
+  slotBox_ = MakeComboBox(QStringLiteral("Combo3"), {96, 376, 41, 21}, true, this);
+  ShowSlotContentsInList(slotBox_, [this] { return Text4->text(); });
+  importButton_ = MakeGraphicalButton(QStringLiteral("Command2"), {24, 400, 121, 41},
+                                      artwork::kImportFace, this);
+  managerButton_ = MakeGraphicalButton(QStringLiteral("Command1"), {16, 450, 137, 25},
+                                       artwork::kManagerFace, this);
+  banner_ = new ImageBox(QStringLiteral("Image6"), {0, kWindowHeight - kBannerHeight, 428, 59},
+                         true, this);
+  banner_->SetPicture(QImage(artwork::kBanner));
+  banner_->setCursor(Qt::PointingHandCursor);
   // The preview hangs over the banner's right-hand part: the poster matters more there.
-  Image1 = new ImageBox(QStringLiteral("Image1"), kPreview, true, this);
+  preview_ = new ImageBox(QStringLiteral("Image1"), kPreview, true, this);
 
   // Beyond the right edge: unseen, but the switch keeps its place in the tab order.
-  Check1 = new SwitchBox(QStringLiteral("Check1"), this);
-  Check1->setObjectName(QStringLiteral("Check1"));
-  Check1->setGeometry(432, 8, 12, 13);
-  Check1->setCheckState(Qt::Checked);
-  Check1->setToolTip(SwitchTip());
+  switchBox_ = new SwitchBox(QStringLiteral("Check1"), this);
+  switchBox_->setObjectName(QStringLiteral("Check1"));
+  switchBox_->setGeometry(432, 8, 12, 13);
+  switchBox_->setCheckState(Qt::Checked);
+  switchBox_->setToolTip(SwitchTip());
   //: The switch that makes the game load the posters or not.
-  QLabel* label1 =
+  QLabel* switchLabel =
       MakeLabel(QStringLiteral("Label1"), QCoreApplication::translate("Form1", "Posters Enabled"),
                 {448, 8, 121, 17}, labelFont, Qt::white, this);
-  label1->setToolTip(SwitchTip());
+  switchLabel->setToolTip(SwitchTip());
   // The same switch where players see it, in the header band: a click on it is a click on
-  // Check1, which stays beyond the edge for the keyboard.
-  auto* image7 =
-      new CheckBoxFace(QStringLiteral("Image7"), {232, 6, 112, 18}, Check1, artwork::kSwitchOff,
+  // the box, which stays beyond the edge for the keyboard.
+  auto* switchFace =
+      new CheckBoxFace(QStringLiteral("Image7"), {232, 6, 112, 18}, switchBox_, artwork::kSwitchOff,
                        artwork::kSwitchOn, artwork::kSwitchGrayed, this);
-  image7->setToolTip(SwitchTip());
-  image7->setAccessibleName(QCoreApplication::translate("Form1", "Posters Enabled"));
+  switchFace->setToolTip(SwitchTip());
+  switchFace->setAccessibleName(QCoreApplication::translate("Form1", "Posters Enabled"));
   Text4 =
       MakeTextBox(QStringLiteral("Text4"), {432, 32, 97, 25}, QStringLiteral("Text4"), 32767, this);
   Text4->setVisible(false);
   Text4->setFocusPolicy(Qt::NoFocus);
 
   // The picture buttons have no caption of their own to read out.
-  Command4->setAccessibleName(QCoreApplication::translate("Form1", "Choose the poster's bitmap"));
-  Command2->setAccessibleName(QCoreApplication::translate("Form1", "Import the poster"));
-  Command1->setAccessibleName(QCoreApplication::translate("Form1", "Poster manager"));
-  Image4->setAccessibleName(QCoreApplication::translate("Form1", "Minimize"));
-  Image5->setAccessibleName(QCoreApplication::translate("Form1", "Close"));
-  Image6->setAccessibleName(QCoreApplication::translate("Form1", "Web site"));
-  Image1->setAccessibleName(QCoreApplication::translate("Form1", "Poster preview"));
+  browseButton_->setAccessibleName(
+      QCoreApplication::translate("Form1", "Choose the poster's bitmap"));
+  importButton_->setAccessibleName(QCoreApplication::translate("Form1", "Import the poster"));
+  managerButton_->setAccessibleName(QCoreApplication::translate("Form1", "Poster manager"));
+  minimiseImage_->setAccessibleName(QCoreApplication::translate("Form1", "Minimize"));
+  closeImage_->setAccessibleName(QCoreApplication::translate("Form1", "Close"));
+  banner_->setAccessibleName(QCoreApplication::translate("Form1", "Web site"));
+  preview_->setAccessibleName(QCoreApplication::translate("Form1", "Poster preview"));
 
-  const QList<QWidget*> tabOrder = {Command2, Command4, Text1,   Text2,  Text3,
-                                    Combo1,   Combo2,   Check1,  Combo3, Command1,
-                                    Command3, Command5, Command6};
+  const QList<QWidget*> tabOrder = {importButton_,  browseButton_,  nameBox_,    authorBox_,
+                                    priceBox_,      funBox_,        roomBox_,    switchBox_,
+                                    slotBox_,       managerButton_, helpButton_, gameButton_,
+                                    languageButton_};
   for (int i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
   // The window's own mouse events come only from its bare surface: a press on a control
@@ -281,19 +284,19 @@ void MainWindow::BuildLayout() {
     child->setAttribute(Qt::WA_NoMousePropagation);
   }
 
-  connect(Image4, &ImageBox::clicked, this, &MainWindow::Image4_Click);
-  connect(Image5, &ImageBox::clicked, this, &MainWindow::Image5_Click);
-  connect(Image6, &ImageBox::clicked, this, &MainWindow::Image6_Click);
-  connect(Command1, &QPushButton::clicked, this, &MainWindow::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &MainWindow::Command2_Click);
-  connect(Command3, &QPushButton::clicked, this, &MainWindow::Command3_Click);
-  connect(Command4, &QPushButton::clicked, this, &MainWindow::Command4_Click);
-  connect(Command5, &QPushButton::clicked, this, &MainWindow::Command5_Click);
-  connect(Command6, &QPushButton::clicked, this, &MainWindow::Command6_Click);
-  connect(Check1, &QCheckBox::stateChanged, this, &MainWindow::Check1_Click);
+  connect(minimiseImage_, &ImageBox::clicked, this, &MainWindow::Minimise);
+  connect(closeImage_, &ImageBox::clicked, this, &MainWindow::Quit);
+  connect(banner_, &ImageBox::clicked, this, &MainWindow::OpenWebSite);
+  connect(managerButton_, &QPushButton::clicked, this, &MainWindow::OpenManager);
+  connect(importButton_, &QPushButton::clicked, this, &MainWindow::ImportPoster);
+  connect(helpButton_, &QPushButton::clicked, this, &MainWindow::OpenHelp);
+  connect(browseButton_, &QPushButton::clicked, this, &MainWindow::Browse);
+  connect(gameButton_, &QPushButton::clicked, this, &MainWindow::ChooseGame);
+  connect(languageButton_, &QPushButton::clicked, this, &MainWindow::OpenLanguageMenu);
+  connect(switchBox_, &QCheckBox::stateChanged, this, &MainWindow::ApplySwitch);
 }
 
-void MainWindow::Form_Load() {
+void MainWindow::ApplyStartUp() {
   // Before start-up, which makes the Downloads folder of the game in use.
   if (context_.games && context_.gameQuestion) {
     OfferGameChoice(*context_.games, *context_.gameQuestion, *context_.settings,
@@ -305,19 +308,19 @@ void MainWindow::Form_Load() {
     QByteArray shown;
     if (platform::ReadWholeFile(state.previewPath, &shown).ok) ShowPicture(shown);
   }
-  Combo1->addItems(state.funItems);
-  Combo2->addItems(state.roomItems);
-  Combo3->addItems(state.slotItems);
-  Combo1->setCurrentIndex(0);
-  Combo2->setCurrentIndex(0);
-  Combo3->setCurrentIndex(0);
+  funBox_->addItems(state.funItems);
+  roomBox_->addItems(state.roomItems);
+  slotBox_->addItems(state.slotItems);
+  funBox_->setCurrentIndex(0);
+  roomBox_->setCurrentIndex(0);
+  slotBox_->setCurrentIndex(0);
   ApplyFolderState(state);
 }
 
 void MainWindow::ApplyFolderState(const StartUpResult& state) {
   Text4->setText(state.downloadFolder);
   // Start-up has run the switch pass for this state already.
-  SetCheck1Quietly(CheckStateFromValue(state.checkState));
+  SetSwitchQuietly(CheckStateFromValue(state.checkState));
   if (state.switchResult) ShowSwitchFailures(state.switchResult->failures);
   expectedDownloadFolder_ = state.expectedDownloadFolder;
   if (context_.games) {
@@ -362,7 +365,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   painter.drawPixmap(0, 0, background_);
   // The background picture ends above the banner: its last row carries the left panel and its
   // edge on down.
-  const int gap = Image6->y() - background_.height();
+  const int gap = banner_->y() - background_.height();
   if (gap > 0 && !background_.isNull()) {
     painter.drawPixmap(QRect(0, background_.height(), background_.width(), gap), background_,
                        QRect(0, background_.height() - 1, background_.width(), 1));
@@ -377,11 +380,11 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
-  Form_MouseMove(event->buttons(), event->globalPosition().toPoint());
+  MoveWindow(event->buttons(), event->globalPosition().toPoint());
   event->accept();
 }
 
-void MainWindow::Form_MouseMove(Qt::MouseButtons buttons, const QPoint& globalPosition) {
+void MainWindow::MoveWindow(Qt::MouseButtons buttons, const QPoint& globalPosition) {
   if (buttons != Qt::LeftButton) return;
   if (!moveAsked_) {
     moveAsked_ = true;
@@ -396,18 +399,18 @@ bool MainWindow::StartSystemMove() {
   return window && window->startSystemMove();
 }
 
-void MainWindow::Image4_Click() { showMinimized(); }
+void MainWindow::Minimise() { showMinimized(); }
 
-void MainWindow::Image5_Click() {
+void MainWindow::Quit() {
   // Ends at once: no question, nothing saved (every setting was saved when it changed).
   hide();
   QCoreApplication::exit(0);
 }
 
-void MainWindow::Image6_Click() {
+void MainWindow::OpenWebSite() {
   // Without a web site of its own, the banner leads to the help page that comes with the tool.
   if (context_.webSite.isEmpty()) {
-    Command3_Click();
+    OpenHelp();
     return;
   }
   if (!OpenWebPage(*context_.shell, context_.webSite)) {
@@ -416,18 +419,16 @@ void MainWindow::Image6_Click() {
   }
 }
 
-void MainWindow::Command3_Click() {
+void MainWindow::OpenHelp() {
   const QString page = HelpPagePath(context_.appFolder, context_.language);
   if (!OpenDocument(*context_.shell, page)) {
     context_.prompter->Inform(shelltext::HelpNotOpened(page), Prompter::Icon::Stop);
   }
 }
 
-void MainWindow::Command4_Click() {
-  TakePicture(context_.fileDialog->ShowOpen(this, PictureFilter()));
-}
+void MainWindow::Browse() { TakePicture(context_.fileDialog->ShowOpen(this, PictureFilter())); }
 
-void MainWindow::Command5_Click() {
+void MainWindow::ChooseGame() {
   if (!context_.games || !context_.gameQuestion) return;
   if (import_.isBusy()) {
     // The import writes into the folder of the game it started with.
@@ -446,8 +447,8 @@ void MainWindow::Command5_Click() {
   ApplyFolderState(velvane::StartUp({WorkFolder(), *context_.settings, *context_.game}));
 }
 
-void MainWindow::Command6_Click() {
-  languageMenu_->popup(Command6->mapToGlobal(QPoint(0, Command6->height())));
+void MainWindow::OpenLanguageMenu() {
+  languageMenu_->popup(languageButton_->mapToGlobal(QPoint(0, languageButton_->height())));
 }
 
 void MainWindow::ChooseLanguage(const QString& language) {
@@ -500,7 +501,7 @@ void MainWindow::TakePicture(const QString& chosen) {
     return;
   }
   takingPicture_ = true;
-  Command4->setEnabled(false);
+  browseButton_->setEnabled(false);
   setCursor(Qt::BusyCursor);
   // The picture is decoded once for its size check, the fit's previews and the fitting, and
   // off the window's thread: a camera's photo takes the better part of a second, and the
@@ -525,7 +526,7 @@ void MainWindow::TakePicture(const QString& chosen) {
       *context_.settings, *context_.prompter, SourceBitmapPath, &taken);
   // The preview shows exactly the pixels that are imported.
   if (outcome == BitmapOutcome::Accepted || outcome == BitmapOutcome::Fitted) ShowPicture(taken);
-  Command4->setEnabled(true);
+  browseButton_->setEnabled(true);
   takingPicture_ = false;
   if (!waitingPicture_.isEmpty()) {
     QTimer::singleShot(0, this,
@@ -545,24 +546,24 @@ void MainWindow::dropEvent(QDropEvent* event) {
   QTimer::singleShot(0, this, [this, dropped] { TakePicture(dropped); });
 }
 
-void MainWindow::Command2_Click() {
+void MainWindow::ImportPoster() {
   if (import_.isBusy()) return;
   if (context_.downloadQuestion && !QFileInfo(Text4->text()).isDir()) AskForDownloadFolder();
   // The converter runs while the window keeps answering; one import at a time.
-  const bool hadFocus = focusWidget() == Command2;
-  Command2->setEnabled(false);
+  const bool hadFocus = focusWidget() == importButton_;
+  importButton_->setEnabled(false);
   // Disabling the button moved the focus on (to Browse); it comes back when the import ends,
   // unless the player has put it elsewhere meanwhile.
   QPointer<QWidget> movedTo = focusWidget();
   setCursor(Qt::BusyCursor);
 
   PosterValues values;
-  values.name = Text1->text();
-  values.author = Text2->text();
-  values.price = Text3->text();
-  values.funRating = Combo1->currentText();
-  values.roomRating = Combo2->currentText();
-  values.slot = Combo3->currentText();
+  values.name = nameBox_->text();
+  values.author = authorBox_->text();
+  values.price = priceBox_->text();
+  values.funRating = funBox_->currentText();
+  values.roomRating = roomBox_->currentText();
+  values.slot = slotBox_->currentText();
   // Paths are measured as the game names them: under Wine, by the prefix's drive.
   const QString gameFolder = context_.game ? context_.game->GamePath(Text4->text()) : QString();
   const ImportResult result =
@@ -573,20 +574,20 @@ void MainWindow::Command2_Click() {
   if (manager_) manager_->Refresh();
 
   unsetCursor();
-  Command2->setEnabled(true);
+  importButton_->setEnabled(true);
   // The window's own focus widget, not the application's: a message box may still hold
   // that, and the window takes its focus widget back when it is active again.
   if (result.outcome == ImportOutcome::CatalogueDeclined) {
     // Back to the box the catalogue would show otherwise, to change it.
-    QLineEdit* box = CatalogueTitle(values.name) != values.name ? Text1 : Text2;
+    QLineEdit* box = CatalogueTitle(values.name) != values.name ? nameBox_ : authorBox_;
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
   } else if (hadFocus && (focusWidget() == movedTo || !focusWidget())) {
-    Command2->setFocus(Qt::OtherFocusReason);
+    importButton_->setFocus(Qt::OtherFocusReason);
   }
 }
 
-void MainWindow::Command1_Click() {
+void MainWindow::OpenManager() {
   if (!manager_) {
     manager_ = new PosterManagerWindow(*context_.prompter, [this] { return Text4->text(); });
     connect(manager_, &PosterManagerWindow::unloaded, this, [this] {
@@ -602,15 +603,15 @@ void MainWindow::Command1_Click() {
   }
 }
 
-void MainWindow::Check1_Click() {
+void MainWindow::ApplySwitch() {
   // Not while an import (here or in another program) writes into the posters folder: its
   // new poster would keep its name while the others change theirs.
-  const int state = ValueFromCheckState(Check1->checkState());
+  const int state = ValueFromCheckState(switchBox_->checkState());
   ImportLock lock;
   if ((state == 0 || state == 1) && !Text4->text().isEmpty()) {
     const QString posters = PostersFolder(Text4->text());
     if (!lock.Take({posters}, ImportLock::Mode::RefuseIfBusyAnywhere, {}, posters) && lock.busy()) {
-      SetCheck1Quietly(state == 0 ? Qt::Checked : Qt::Unchecked);
+      SetSwitchQuietly(state == 0 ? Qt::Checked : Qt::Unchecked);
       context_.prompter->Inform(lock.error(), Prompter::Icon::Stop);
       return;
     }
@@ -620,17 +621,17 @@ void MainWindow::Check1_Click() {
   if (result.ran && !result.stored) {
     // The switch did not do what it says, so it goes back to the state that is stored and
     // that the next start applies; the player is told which posters kept their names.
-    SetCheck1Quietly(CheckStateFromValue(state == 0 ? 1 : 0));
+    SetSwitchQuietly(CheckStateFromValue(state == 0 ? 1 : 0));
   }
   ShowSwitchFailures(result.failures);
 }
 
-void MainWindow::SetCheck1Quietly(Qt::CheckState state) {
+void MainWindow::SetSwitchQuietly(Qt::CheckState state) {
   {
-    const QSignalBlocker blocker(Check1);
-    Check1->setCheckState(state);
+    const QSignalBlocker blocker(switchBox_);
+    switchBox_->setCheckState(state);
   }
-  // The face paints Check1's state, but a blocked box tells nobody it changed.
+  // The face paints the box's state, but a blocked box tells nobody it changed.
   if (auto* face = findChild<QWidget*>(QStringLiteral("Image7"))) face->update();
 }
 
@@ -646,7 +647,7 @@ void MainWindow::RememberSourceBitmap(const QString& path) {
 void MainWindow::ShowPicture(const QByteArray& bitmap) {
   picture_ = bitmap;
   // Read as the converter reads it, so the preview shows the pixels that go into the poster.
-  Image1->SetPicture(picture::ReadPicture(bitmap).image);
+  preview_->SetPicture(picture::ReadPicture(bitmap).image);
 }
 
 void MainWindow::ShowSwitchFailures(const QStringList& failures) {

@@ -59,12 +59,12 @@ struct MainWindowContext {
 
 // The main window: a frameless 426 x 562 surface with the poster fields, the preview, the
 // buttons to the other actions and its own window controls. Its widgets carry the control
-// names (Command2, Text1, Combo3, ...) as object names.
+// names (Command2, Text1, Combo3, ...) as object names: the tests find them by those, and the
+// check of the captions' room in every language names them so.
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  // Builds the window and runs its load handler (the core's start-up); the caller then
-  // shows it.
+  // Builds the window and applies the core's start-up to it; the caller then shows it.
   explicit MainWindow(const MainWindowContext& context, QWidget* parent = nullptr);
   ~MainWindow() override;
 
@@ -95,27 +95,36 @@ class MainWindow : public QWidget {
 
  private:
   void BuildLayout();
-  void Form_Load();
-  void Form_MouseMove(Qt::MouseButtons buttons, const QPoint& globalPosition);
-  void Image4_Click();
-  void Image5_Click();
-  void Image6_Click();
-  void Command1_Click();
-  void Command2_Click();
-  void Command3_Click();
-  void Command4_Click();
+  // Offers the choice of game, runs the core's start-up and shows what it found.
+  void ApplyStartUp();
+  // Follows a drag of the window's bare surface.
+  void MoveWindow(Qt::MouseButtons buttons, const QPoint& globalPosition);
+  void Minimise();
+  // Ends the program at once: every setting was saved when it changed.
+  void Quit();
+  // Opens the tool's web site, or the help page when there is none.
+  void OpenWebSite();
+  // Opens the poster manager in place of this window.
+  void OpenManager();
+  // Imports the poster from the picture on the wall and the fields' values.
+  void ImportPoster();
+  // Opens the help page in the player's language.
+  void OpenHelp();
+  // Asks for a picture with the open dialog and takes it.
+  void Browse();
   // Asks again which copy of the game the posters are for (shown when there are several).
-  void Command5_Click();
+  void ChooseGame();
   // Opens the language menu; a language picked there is spoken from the next start.
-  void Command6_Click();
+  void OpenLanguageMenu();
   void ChooseLanguage(const QString& language);
   // Takes the chosen or dropped picture: size check, fit question, working bitmap.
   void TakePicture(const QString& chosen);
   // Takes a picture opened from outside once nothing else is being asked.
   void TakePictureWhenFree(const QString& path);
-  void Check1_Click();
-  // Sets Check1 without running the switch, and shows the new state on its header face.
-  void SetCheck1Quietly(Qt::CheckState state);
+  // Switches the posters on or off as the switch now stands.
+  void ApplySwitch();
+  // Sets the switch without running it, and shows the new state on its header face.
+  void SetSwitchQuietly(Qt::CheckState state);
   void AskForDownloadFolder();
   // Takes start-up's Downloads folder and the switch's state for it, and says what start-up
   // has to say about them once the window is up.
@@ -140,25 +149,27 @@ class MainWindow : public QWidget {
   QByteArray picture_;
   QString expectedDownloadFolder_;
 
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
-  QPushButton* Command3 = nullptr;
-  QPushButton* Command4 = nullptr;
-  QPushButton* Command5 = nullptr;
-  QPushButton* Command6 = nullptr;
-  QMenu* languageMenu_ = nullptr;
-  ImageBox* Image1 = nullptr;
-  ImageBox* Image4 = nullptr;
-  ImageBox* Image5 = nullptr;
-  ImageBox* Image6 = nullptr;
-  QLineEdit* Text1 = nullptr;
-  QLineEdit* Text2 = nullptr;
-  QLineEdit* Text3 = nullptr;
+  // The controls, with the object name each carries.
+  QPushButton* managerButton_ = nullptr;   // Command1: opens the poster manager
+  QPushButton* importButton_ = nullptr;    // Command2
+  QPushButton* helpButton_ = nullptr;      // Command3
+  QPushButton* browseButton_ = nullptr;    // Command4
+  QPushButton* gameButton_ = nullptr;      // Command5: which copy of the game
+  QPushButton* languageButton_ = nullptr;  // Command6
+  QMenu* languageMenu_ = nullptr;          // LanguageMenu
+  ImageBox* preview_ = nullptr;            // Image1: the poster on the wall
+  ImageBox* minimiseImage_ = nullptr;      // Image4
+  ImageBox* closeImage_ = nullptr;         // Image5
+  ImageBox* banner_ = nullptr;             // Image6: leads to the web site
+  QLineEdit* nameBox_ = nullptr;           // Text1
+  QLineEdit* authorBox_ = nullptr;         // Text2
+  QLineEdit* priceBox_ = nullptr;          // Text3
   QLineEdit* Text4 = nullptr;
-  QComboBox* Combo1 = nullptr;
-  QComboBox* Combo2 = nullptr;
-  QComboBox* Combo3 = nullptr;
-  QCheckBox* Check1 = nullptr;
+  QComboBox* funBox_ = nullptr;   // Combo1: the fun rating
+  QComboBox* roomBox_ = nullptr;  // Combo2: the room rating
+  QComboBox* slotBox_ = nullptr;  // Combo3
+  // Check1, beyond the right edge for the keyboard; players click its face, Image7.
+  QCheckBox* switchBox_ = nullptr;
 };
 
 }  // namespace velvane

@@ -62,11 +62,11 @@ PosterManagerWindow::PosterManagerWindow(Prompter& prompter,
   setWindowIcon(QIcon(artwork::kIcon));
   setFixedSize(335, 209);
 
-  List1 = new QListWidget(this);
-  List1->setObjectName(QStringLiteral("List1"));
-  List1->setGeometry(168, 32, 153, 158);
-  List1->setFont(LayoutFont(QStringLiteral("Arial"), 8.25, false));
-  List1->setSelectionMode(QAbstractItemView::SingleSelection);
+  posterList_ = new QListWidget(this);
+  posterList_->setObjectName(QStringLiteral("List1"));
+  posterList_->setGeometry(168, 32, 153, 158);
+  posterList_->setFont(LayoutFont(QStringLiteral("Arial"), 8.25, false));
+  posterList_->setSelectionMode(QAbstractItemView::SingleSelection);
   MakeLabel(QStringLiteral("Label1"),
             QCoreApplication::translate("Form2", "Left Click to delete a poster"),
             {168, 16, 137, 17}, LayoutFont(QStringLiteral("Tahoma"), 8.25, false), Qt::white, this);
@@ -76,35 +76,35 @@ PosterManagerWindow::PosterManagerWindow(Prompter& prompter,
   line1->setFrameShape(QFrame::HLine);
   line1->setFrameShadow(QFrame::Plain);
   line1->setLineWidth(1);
-  Image5 = new ImageBox(QStringLiteral("Image5"), {320, 8, 11, 11}, false, this);
-  Image5->SetPicture(QImage(artwork::kCloseGlyph));
+  closeImage_ = new ImageBox(QStringLiteral("Image5"), {320, 8, 11, 11}, false, this);
+  closeImage_->SetPicture(QImage(artwork::kCloseGlyph));
   // In the free part of the window left of the list, over the artwork's emblem.
   card_ = new PosterCard(this);
   card_->setGeometry(6, 52, 152, 142);
   // On the card, whose poster it shares, below its title and figures.
-  CommandShare = MakeGraphicalButton(QStringLiteral("CommandShare"), {88, 170, 64, 19}, {}, this);
+  shareButton_ = MakeGraphicalButton(QStringLiteral("CommandShare"), {88, 170, 64, 19}, {}, this);
   //: The manager's button that writes a copy of the poster shown to give to other players.
-  CommandShare->setText(QCoreApplication::translate("Form2", "Share..."));
-  CommandShare->setFont(LayoutFont(QStringLiteral("Tahoma"), 8.25, false));
-  CommandShare->setToolTip(QCoreApplication::translate(
+  shareButton_->setText(QCoreApplication::translate("Form2", "Share..."));
+  shareButton_->setFont(LayoutFont(QStringLiteral("Tahoma"), 8.25, false));
+  shareButton_->setToolTip(QCoreApplication::translate(
       "Form2",
       "Saves a copy of the poster shown, with an identity of its own, to give to other "
       "players: it goes beside their own posters without replacing one."));
-  connect(CommandShare, &QPushButton::clicked, this, &PosterManagerWindow::Share_Click);
+  connect(shareButton_, &QPushButton::clicked, this, &PosterManagerWindow::Share);
   desktopSaveDialog_ = std::make_unique<DesktopSaveDialog>();
   saveDialog_ = desktopSaveDialog_.get();
 
-  connect(Image5, &ImageBox::clicked, this, &PosterManagerWindow::Image5_Click);
+  connect(closeImage_, &ImageBox::clicked, this, &QWidget::close);
   // A click on an entry, or Delete or Enter on the current one, asks; moving through the list
   // (arrow keys, Home, End, Page Up and Down) does not.
-  connect(List1, &QListWidget::itemClicked, this, &PosterManagerWindow::RequestDelete);
-  List1->installEventFilter(this);
+  connect(posterList_, &QListWidget::itemClicked, this, &PosterManagerWindow::RequestDelete);
+  posterList_->installEventFilter(this);
   // "Left Click to delete a poster": the other buttons must not select an entry.
-  List1->viewport()->installEventFilter(this);
-  List1->setMouseTracking(true);
-  connect(List1, &QListWidget::itemEntered, this, &PosterManagerWindow::ShowPosterOf);
-  connect(List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
-    if (!List1->viewport()->underMouse()) ShowPosterOf(current);
+  posterList_->viewport()->installEventFilter(this);
+  posterList_->setMouseTracking(true);
+  connect(posterList_, &QListWidget::itemEntered, this, &PosterManagerWindow::ShowPosterOf);
+  connect(posterList_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
+    if (!posterList_->viewport()->underMouse()) ShowPosterOf(current);
   });
 
   watcher_ = new QFileSystemWatcher(this);
@@ -114,7 +114,7 @@ PosterManagerWindow::PosterManagerWindow(Prompter& prompter,
   connect(watcher_, &QFileSystemWatcher::directoryChanged, relist_, qOverload<>(&QTimer::start));
   connect(relist_, &QTimer::timeout, this, [this] { Listing(Place::Keep); });
 
-  List1->setFocus(Qt::OtherFocusReason);
+  posterList_->setFocus(Qt::OtherFocusReason);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
@@ -136,14 +136,14 @@ void PosterManagerWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool PosterManagerWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == List1 && event->type() == QEvent::KeyPress) {
+  if (watched == posterList_ && event->type() == QEvent::KeyPress) {
     switch (static_cast<QKeyEvent*>(event)->key()) {
       case Qt::Key_Delete:
       case Qt::Key_Return:
       case Qt::Key_Enter:
-        if (QListWidgetItem* current = List1->currentItem()) {
+        if (QListWidgetItem* current = posterList_->currentItem()) {
           // Selected as a click would, so the entry asked about stands out in the list.
-          List1->setCurrentItem(current, QItemSelectionModel::ClearAndSelect);
+          posterList_->setCurrentItem(current, QItemSelectionModel::ClearAndSelect);
           RequestDelete(current);
         }
         return true;
@@ -151,10 +151,10 @@ bool PosterManagerWindow::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   }
-  if (watched == List1->viewport()) {
+  if (watched == posterList_->viewport()) {
     switch (event->type()) {
       case QEvent::Leave:
-        ShowPosterOf(List1->currentItem());
+        ShowPosterOf(posterList_->currentItem());
         break;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
@@ -169,18 +169,18 @@ bool PosterManagerWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PosterManagerWindow::Listing(Place place) {
-  const QListWidgetItem* before = List1->currentItem();
+  const QListWidgetItem* before = posterList_->currentItem();
   const QString keptFile = before ? before->data(kFileNameRole).toString() : QString();
   const QString keptSlot = before ? before->data(kSlotRole).toString() : QString();
   const bool keptSelected = before && before->isSelected();
   {
     // Quiet while rebuilt: clearing the list would hide the card for a moment and have its
     // poster read anew.
-    const QSignalBlocker quiet(List1);
-    List1->clear();
+    const QSignalBlocker quiet(posterList_);
+    posterList_->clear();
     QListWidgetItem* kept = nullptr;
     for (const PosterEntry& entry : ManagerEntries(downloadFolder_())) {
-      auto* item = new QListWidgetItem(entry.text, List1);
+      auto* item = new QListWidgetItem(entry.text, posterList_);
       item->setData(kFileNameRole, entry.fileName);
       item->setData(kSlotRole, entry.slot);
       item->setData(kNameRole, entry.name);
@@ -194,13 +194,13 @@ void PosterManagerWindow::Listing(Place place) {
       }
     }
     if (kept) {
-      List1->setCurrentItem(
+      posterList_->setCurrentItem(
           kept, keptSelected ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
     }
-    List1->viewport()->update();
+    posterList_->viewport()->update();
   }
   const QListWidgetItem* shown = ItemUnderMouse();
-  ShowPosterOf(shown ? shown : List1->currentItem());
+  ShowPosterOf(shown ? shown : posterList_->currentItem());
   // The file may have been written anew under the same name.
   card_->ReadAgain();
   FollowFolder();
@@ -261,10 +261,8 @@ void PosterManagerWindow::AskToDelete(const PosterEntry& entry) {
   Listing(Place::None);
 }
 
-void PosterManagerWindow::Image5_Click() { close(); }
-
-void PosterManagerWindow::Share_Click() {
-  const QListWidgetItem* item = List1->currentItem();
+void PosterManagerWindow::Share() {
+  const QListWidgetItem* item = posterList_->currentItem();
   if (item == nullptr) {
     prompter_.Inform(QCoreApplication::translate(
                          "Form2",
@@ -298,8 +296,8 @@ void PosterManagerWindow::ShowPosterOf(const QListWidgetItem* item) {
 }
 
 QListWidgetItem* PosterManagerWindow::ItemUnderMouse() const {
-  if (!List1->viewport()->underMouse()) return nullptr;
-  return List1->itemAt(List1->viewport()->mapFromGlobal(QCursor::pos()));
+  if (!posterList_->viewport()->underMouse()) return nullptr;
+  return posterList_->itemAt(posterList_->viewport()->mapFromGlobal(QCursor::pos()));
 }
 
 }  // namespace velvane

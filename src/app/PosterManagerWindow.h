@@ -61,10 +61,9 @@ class PosterManagerWindow : public QWidget {
   // Asks about the entry once the list's own handling of the click or key has ended.
   void RequestDelete(const QListWidgetItem* item);
   void AskToDelete(const PosterEntry& entry);
-  void Image5_Click();
   // Writes a shared copy of the poster the card shows (the current entry), where the player
   // chooses.
-  void Share_Click();
+  void Share();
   // The card shows the entry under the mouse, else the current entry.
   void ShowPosterOf(const QListWidgetItem* item);
   QListWidgetItem* ItemUnderMouse() const;
@@ -72,10 +71,10 @@ class PosterManagerWindow : public QWidget {
   Prompter& prompter_;
   std::function<QString()> downloadFolder_;
   QPixmap background_;
-  QListWidget* List1 = nullptr;
-  ImageBox* Image5 = nullptr;
+  QListWidget* posterList_ = nullptr;  // object name List1
+  ImageBox* closeImage_ = nullptr;     // Image5
   PosterCard* card_ = nullptr;
-  QPushButton* CommandShare = nullptr;
+  QPushButton* shareButton_ = nullptr;  // CommandShare
   std::unique_ptr<SaveFileDialog> desktopSaveDialog_;
   SaveFileDialog* saveDialog_ = nullptr;
   QFileSystemWatcher* watcher_ = nullptr;
