@@ -227,7 +227,7 @@ void MainWindow::BuildLayout() {
   MakeLabel(QStringLiteral("Label2"), QCoreApplication::translate("Form1", "Select Slot"),
             {32, 379, 65, 17}, LayoutFont(kTahoma, kLayoutPoints, true), Qt::white, this);
   slotBox_ = MakeComboBox(QStringLiteral("Combo3"), {96, 376, 41, 21}, true, this);
-  ShowSlotContentsInList(slotBox_, [this] { return Text4->text(); });
+  ShowSlotContentsInList(slotBox_, [this] { return downloadFolder_; });
   importButton_ = MakeGraphicalButton(QStringLiteral("Command2"), {24, 400, 121, 41},
                                       artwork::kImportFace, this);
   managerButton_ = MakeGraphicalButton(QStringLiteral("Command1"), {16, 450, 137, 25},
@@ -257,10 +257,6 @@ void MainWindow::BuildLayout() {
                        artwork::kSwitchOn, artwork::kSwitchGrayed, this);
   switchFace->setToolTip(SwitchTip());
   switchFace->setAccessibleName(QCoreApplication::translate("Form1", "Posters Enabled"));
-  Text4 =
-      MakeTextBox(QStringLiteral("Text4"), {432, 32, 97, 25}, QStringLiteral("Text4"), 32767, this);
-  Text4->setVisible(false);
-  Text4->setFocusPolicy(Qt::NoFocus);
 
   // The picture buttons have no caption of their own to read out.
   browseButton_->setAccessibleName(
@@ -318,7 +314,7 @@ void MainWindow::ApplyStartUp() {
 }
 
 void MainWindow::ApplyFolderState(const StartUpResult& state) {
-  Text4->setText(state.downloadFolder);
+  downloadFolder_ = state.downloadFolder;
   // Start-up has run the switch pass for this state already.
   SetSwitchQuietly(CheckStateFromValue(state.checkState));
   if (state.switchResult) ShowSwitchFailures(state.switchResult->failures);
@@ -355,7 +351,7 @@ QString MainWindow::WorkFolder() const {
 void MainWindow::AskForDownloadFolder() {
   const DownloadFolderOffer offer = OfferDownloadFolderChoice(
       expectedDownloadFolder_, *context_.downloadQuestion, *context_.settings, *context_.prompter);
-  if (!offer.folder.isEmpty()) Text4->setText(offer.folder);
+  if (!offer.folder.isEmpty()) downloadFolder_ = offer.folder;
   if (!offer.error.isEmpty()) context_.prompter->Inform(offer.error, Prompter::Icon::Stop);
 }
 
@@ -548,7 +544,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 void MainWindow::ImportPoster() {
   if (import_.isBusy()) return;
-  if (context_.downloadQuestion && !QFileInfo(Text4->text()).isDir()) AskForDownloadFolder();
+  if (context_.downloadQuestion && !QFileInfo(downloadFolder_).isDir()) AskForDownloadFolder();
   // The converter runs while the window keeps answering; one import at a time.
   const bool hadFocus = focusWidget() == importButton_;
   importButton_->setEnabled(false);
@@ -565,9 +561,9 @@ void MainWindow::ImportPoster() {
   values.roomRating = roomBox_->currentText();
   values.slot = slotBox_->currentText();
   // Paths are measured as the game names them: under Wine, by the prefix's drive.
-  const QString gameFolder = context_.game ? context_.game->GamePath(Text4->text()) : QString();
+  const QString gameFolder = context_.game ? context_.game->GamePath(downloadFolder_) : QString();
   const ImportResult result =
-      import_.Import({context_.appFolder, Text4->text(), WorkFolder(), gameFolder}, values,
+      import_.Import({context_.appFolder, downloadFolder_, WorkFolder(), gameFolder}, values,
                      {SourceBitmapPath, picture_});
   if (!result.fittedSourcePath.isEmpty()) RememberSourceBitmap(result.fittedSourcePath);
   // The manager may have been opened while the converter ran.
@@ -589,7 +585,7 @@ void MainWindow::ImportPoster() {
 
 void MainWindow::OpenManager() {
   if (!manager_) {
-    manager_ = new PosterManagerWindow(*context_.prompter, [this] { return Text4->text(); });
+    manager_ = new PosterManagerWindow(*context_.prompter, [this] { return downloadFolder_; });
     connect(manager_, &PosterManagerWindow::unloaded, this, [this] {
       show();
       activateWindow();
@@ -598,8 +594,8 @@ void MainWindow::OpenManager() {
   manager_->show();
   manager_->activateWindow();
   hide();
-  if (!QFileInfo(Text4->text()).isDir()) {
-    context_.prompter->Inform(managertext::NoDownloadFolder(Text4->text()), Prompter::Icon::None);
+  if (!QFileInfo(downloadFolder_).isDir()) {
+    context_.prompter->Inform(managertext::NoDownloadFolder(downloadFolder_), Prompter::Icon::None);
   }
 }
 
@@ -608,15 +604,15 @@ void MainWindow::ApplySwitch() {
   // new poster would keep its name while the others change theirs.
   const int state = ValueFromCheckState(switchBox_->checkState());
   ImportLock lock;
-  if ((state == 0 || state == 1) && !Text4->text().isEmpty()) {
-    const QString posters = PostersFolder(Text4->text());
+  if ((state == 0 || state == 1) && !downloadFolder_.isEmpty()) {
+    const QString posters = PostersFolder(downloadFolder_);
     if (!lock.Take({posters}, ImportLock::Mode::RefuseIfBusyAnywhere, {}, posters) && lock.busy()) {
       SetSwitchQuietly(state == 0 ? Qt::Checked : Qt::Unchecked);
       context_.prompter->Inform(lock.error(), Prompter::Icon::Stop);
       return;
     }
   }
-  const SwitchResult result = SwitchPosters(state, Text4->text(), *context_.settings);
+  const SwitchResult result = SwitchPosters(state, downloadFolder_, *context_.settings);
   if (!result.mended.isEmpty()) context_.prompter->Inform(result.mended, Prompter::Icon::None);
   if (result.ran && !result.stored) {
     // The switch did not do what it says, so it goes back to the state that is stored and

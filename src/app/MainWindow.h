@@ -77,6 +77,9 @@ class MainWindow : public QWidget {
 
   const ImportCommand& importCommand() const { return import_; }
 
+  // The game's Downloads folder the posters go to; empty when there is none.
+  const QString& downloadFolder() const { return downloadFolder_; }
+
   // Takes a picture opened from outside (the command line, the file manager, a later start):
   // brings the window forward and takes it as Browse takes a chosen one. While another
   // picture is being asked about, it is taken after that one.
@@ -147,6 +150,9 @@ class MainWindow : public QWidget {
   // The picture shown on the wall, as the bytes of its bitmap: the window's own until the
   // player chooses another, whatever another program writes as the working bitmap.
   QByteArray picture_;
+  // The game's Downloads folder on this machine, where the posters go: start-up's, or the one
+  // the player chose when there was none; empty when there is none.
+  QString downloadFolder_;
   QString expectedDownloadFolder_;
 
   // The controls, with the object name each carries.
@@ -164,10 +170,9 @@ class MainWindow : public QWidget {
   QLineEdit* nameBox_ = nullptr;           // Text1
   QLineEdit* authorBox_ = nullptr;         // Text2
   QLineEdit* priceBox_ = nullptr;          // Text3
-  QLineEdit* Text4 = nullptr;
-  QComboBox* funBox_ = nullptr;   // Combo1: the fun rating
-  QComboBox* roomBox_ = nullptr;  // Combo2: the room rating
-  QComboBox* slotBox_ = nullptr;  // Combo3
+  QComboBox* funBox_ = nullptr;            // Combo1: the fun rating
+  QComboBox* roomBox_ = nullptr;           // Combo2: the room rating
+  QComboBox* slotBox_ = nullptr;           // Combo3
   // Check1, beyond the right edge for the keyboard; players click its face, Image7.
   QCheckBox* switchBox_ = nullptr;
 };

@@ -172,7 +172,6 @@ void MainWindowTest::layout_data() {
   row("Image6", {0, 503, 428, 59}, {}, false, none, {}, 0, {426, 57});
   row("Check1", {432, 8, 12, 13}, {}, false, none, "Check1", 0, {});
   row("Label1", {448, 8, 121, 17}, arial, true, white, "Posters Enabled", 0, {});
-  row("Text4", {432, 32, 97, 25}, {}, false, none, {}, 0, {});
 }
 
 void MainWindowTest::layout() {
@@ -234,7 +233,6 @@ void MainWindowTest::windowChrome() {
 
   Show(form);
   QCOMPARE(QApplication::focusWidget(), Control(form, "Command2"));
-  QVERIFY(!Control(form, "Text4")->isVisible());
 
   QTest::mouseClick(Control(form, "Image4"), Qt::LeftButton);
   QTRY_VERIFY(form.isMinimized());
@@ -500,7 +498,7 @@ void MainWindowTest::startUpStateIsApplied() {
   MainWindow form(bench.Context());
 
   QCOMPARE(form.SourceBitmapPath, QStringLiteral("/pictures/sunset.bmp"));
-  const QString shown = QFileInfo(Control<QLineEdit>(form, "Text4")->text()).canonicalFilePath();
+  const QString shown = QFileInfo(form.downloadFolder()).canonicalFilePath();
   const QString expected = QFileInfo(bench.downloadFolder()).canonicalFilePath();
 #ifdef _WIN32
   // Windows gives a path back as it was spelled ("EA GAMES"); its names ignore letter case.
@@ -1023,7 +1021,7 @@ void MainWindowTest::missingDownloadFolderIsAskedFor() {
   QTRY_COMPARE(question.asked.size(), 1);
   // No copy of the game: no folder of the game's is named.
   QCOMPARE(question.asked[0], QString());
-  QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), chosen);
+  QCOMPARE(form.downloadFolder(), chosen);
   QCOMPARE(ChosenDownloadFolder(bench.settings), chosen);
   QCOMPARE(bench.prompter.Texts().size(), 1);
   QVERIFY(bench.prompter.Texts()[0].contains(QDir::toNativeSeparators(chosen)));
@@ -1135,7 +1133,7 @@ void MainWindowTest::severalGamesAreAskedAboutOnce() {
     QCOMPARE(second.asked.size(), size_t(1));
     // Made because the player picked it: the list said so.
     QVERIFY(QFileInfo(games[1].folder.downloadFolder).isDir());
-    QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), games[1].folder.downloadFolder);
+    QCOMPARE(form.downloadFolder(), games[1].folder.downloadFolder);
     QVERIFY(QFileInfo(games[1].folder.downloadFolder + "/Velvane Posters").isDir());
     // The Legacy Collection's custom content switch is told once, when it is first in use.
     QTRY_COMPARE(bench.prompter.Texts(), QStringList{CustomContentNote()});
@@ -1143,7 +1141,7 @@ void MainWindowTest::severalGamesAreAskedAboutOnce() {
   // Remembered: not asked again, nor told again.
   MainWindow form(context);
   QCOMPARE(second.asked.size(), size_t(1));
-  QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), games[1].folder.downloadFolder);
+  QCOMPARE(form.downloadFolder(), games[1].folder.downloadFolder);
   QTest::qWait(50);
   QCOMPARE(bench.prompter.Texts(), QStringList{CustomContentNote()});
 }
@@ -1169,7 +1167,7 @@ void MainWindowTest::gameCanBeChosenAgainInTheWindow() {
   MainWindow form(context);
   Show(form);
   QCOMPARE(first.asked.size(), size_t(1));
-  const QString firstFolder = Control<QLineEdit>(form, "Text4")->text();
+  const QString firstFolder = form.downloadFolder();
   QVERIFY(Control(form, "Command5")->isVisible());
 
   ScriptedGameQuestion putOff(-1);
@@ -1178,14 +1176,14 @@ void MainWindowTest::gameCanBeChosenAgainInTheWindow() {
   QCOMPARE(putOff.asked.size(), size_t(0));
   QTest::mouseClick(Control(again, "Command5"), Qt::LeftButton);
   QCOMPARE(putOff.asked.size(), size_t(1));
-  QCOMPARE(Control<QLineEdit>(again, "Text4")->text(), firstFolder);
+  QCOMPARE(again.downloadFolder(), firstFolder);
   QCOMPARE(ChosenDownloadFolder(bench.settings), firstFolder);
 
   ScriptedGameQuestion legacy(1);
   context.gameQuestion = &legacy;
   MainWindow third(context);
   QTest::mouseClick(Control(third, "Command5"), Qt::LeftButton);
-  QCOMPARE(Control<QLineEdit>(third, "Text4")->text(), games[1].folder.downloadFolder);
+  QCOMPARE(third.downloadFolder(), games[1].folder.downloadFolder);
   QCOMPARE(ChosenDownloadFolder(bench.settings), games[1].folder.downloadFolder);
   // Its Downloads folder made when picked, as the list says, and its posters folder in it.
   QVERIFY(QFileInfo(games[1].folder.downloadFolder + "/Velvane Posters").isDir());
