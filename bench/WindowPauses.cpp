@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
     std::printf("%lld %lld %lld %lld\n", static_cast<long long>(total),
                 static_cast<long long>(longest), static_cast<long long>(longestCpu),
                 static_cast<long long>(longestWork));
-    QApplication::exit(form.SourceBitmapPath.isEmpty() ? 1 : 0);
+    QApplication::exit(form.chosenPicture().isEmpty() ? 1 : 0);
   });
   return app.exec();
 }

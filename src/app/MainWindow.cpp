@@ -299,7 +299,7 @@ void MainWindow::ApplyStartUp() {
                     *context_.prompter);
   }
   const StartUpResult state = velvane::StartUp({WorkFolder(), *context_.settings, *context_.game});
-  SourceBitmapPath = state.sourceBitmapPath;
+  chosenPicture_ = state.sourceBitmapPath;
   if (!state.previewPath.isEmpty()) {
     QByteArray shown;
     if (platform::ReadWholeFile(state.previewPath, &shown).ok) ShowPicture(shown);
@@ -519,7 +519,7 @@ void MainWindow::TakePicture(const QString& chosen) {
   QByteArray taken;
   const BitmapOutcome outcome = AcceptBitmap(
       chosen, WorkFolder(), [&measured](const QString&) { return measured; }, fit,
-      *context_.settings, *context_.prompter, SourceBitmapPath, &taken);
+      *context_.settings, *context_.prompter, chosenPicture_, &taken);
   // The preview shows exactly the pixels that are imported.
   if (outcome == BitmapOutcome::Accepted || outcome == BitmapOutcome::Fitted) ShowPicture(taken);
   browseButton_->setEnabled(true);
@@ -564,8 +564,8 @@ void MainWindow::ImportPoster() {
   const QString gameFolder = context_.game ? context_.game->GamePath(downloadFolder_) : QString();
   const ImportResult result =
       import_.Import({context_.appFolder, downloadFolder_, WorkFolder(), gameFolder}, values,
-                     {SourceBitmapPath, picture_});
-  if (!result.fittedSourcePath.isEmpty()) RememberSourceBitmap(result.fittedSourcePath);
+                     {chosenPicture_, picture_});
+  if (!result.fittedSourcePath.isEmpty()) RememberChosenPicture(result.fittedSourcePath);
   // The manager may have been opened while the converter ran.
   if (manager_) manager_->Refresh();
 
@@ -631,8 +631,8 @@ void MainWindow::SetSwitchQuietly(Qt::CheckState state) {
   if (auto* face = findChild<QWidget*>(QStringLiteral("Image7"))) face->update();
 }
 
-void MainWindow::RememberSourceBitmap(const QString& path) {
-  SourceBitmapPath = path;
+void MainWindow::RememberChosenPicture(const QString& path) {
+  chosenPicture_ = path;
   QString error;
   if (!context_.settings->SaveSetting(setting::kApplication, setting::kSection,
                                       setting::kSourceBitmapPath, path, &error)) {

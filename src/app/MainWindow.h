@@ -70,7 +70,7 @@ class MainWindow : public QWidget {
 
   // The picture the player last chose (or start-up restored): a 256 x 512 file taken as it
   // is is read again by the import, so edits made to it since are imported.
-  QString SourceBitmapPath;
+  const QString& chosenPicture() const { return chosenPicture_; }
 
   // The poster manager while it is open.
   PosterManagerWindow* manager() const;
@@ -135,7 +135,8 @@ class MainWindow : public QWidget {
   QString WorkFolder() const;
   // Keeps the picture as the one the window shows and imports.
   void ShowPicture(const QByteArray& bitmap);
-  void RememberSourceBitmap(const QString& path);
+  // Keeps `path` as the chosen picture, for this window and the next start.
+  void RememberChosenPicture(const QString& path);
   void ShowSwitchFailures(const QStringList& failures);
 
   MainWindowContext context_;
@@ -150,6 +151,7 @@ class MainWindow : public QWidget {
   // The picture shown on the wall, as the bytes of its bitmap: the window's own until the
   // player chooses another, whatever another program writes as the working bitmap.
   QByteArray picture_;
+  QString chosenPicture_;  // the file the picture on the wall was taken from (chosenPicture())
   // The game's Downloads folder on this machine, where the posters go: start-up's, or the one
   // the player chose when there was none; empty when there is none.
   QString downloadFolder_;

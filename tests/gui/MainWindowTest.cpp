@@ -497,7 +497,7 @@ void MainWindowTest::startUpStateIsApplied() {
   }
   MainWindow form(bench.Context());
 
-  QCOMPARE(form.SourceBitmapPath, QStringLiteral("/pictures/sunset.bmp"));
+  QCOMPARE(form.chosenPicture(), QStringLiteral("/pictures/sunset.bmp"));
   const QString shown = QFileInfo(form.downloadFolder()).canonicalFilePath();
   const QString expected = QFileInfo(bench.downloadFolder()).canonicalFilePath();
 #ifdef _WIN32
@@ -675,7 +675,7 @@ void MainWindowTest::bitmapChoice() {
            QStringList{"Pictures (BMP, PNG, JPEG, GIF)|*.bmp;*.png;*.jpg;*.jpeg;*.gif|"
                        "bmp files (.bmp)|*.bmp"});
   // Remembered in the system's own form, as the open dialog of Windows reports it.
-  QCOMPARE(form.SourceBitmapPath, QDir::toNativeSeparators(earlier));
+  QCOMPARE(form.chosenPicture(), QDir::toNativeSeparators(earlier));
   QVERIFY(bench.prompter.asked.isEmpty());
 
   QString chosen = size.isValid()
@@ -704,7 +704,7 @@ void MainWindowTest::bitmapChoice() {
   QCOMPARE(bench.prompter.fitQuestions.size(), otherSize ? 1 : 0);
   const bool accepted = !cancelled && message.isNull();
   const QString expected = QDir::toNativeSeparators(accepted ? chosen : earlier);
-  QCOMPARE(form.SourceBitmapPath, expected);
+  QCOMPARE(form.chosenPicture(), expected);
   QCOMPARE(storedPath(), expected);
   if (!copyFails) QCOMPARE(ReadAll(working), ReadAll(expected));
   QCOMPARE(preview->pixmap().toImage().pixelColor(10, 10), QColor(accepted ? Qt::green : Qt::blue));
@@ -755,9 +755,9 @@ void MainWindowTest::fitToPoster() {
   const QImage shown = Control<QLabel>(form, "Image1")->pixmap().toImage();
   QCOMPARE(shown.convertToFormat(QImage::Format_RGBA8888), written);
   // The working bitmap stands as the source: the import must not put the photo back.
-  QCOMPARE(QFileInfo(form.SourceBitmapPath), QFileInfo(working));
+  QCOMPARE(QFileInfo(form.chosenPicture()), QFileInfo(working));
   QCOMPARE(bench.settings.GetSetting("KELDORWICK", "OPTION", "WFXMP1PATH", ""),
-           form.SourceBitmapPath);
+           form.chosenPicture());
   Control<QLineEdit>(form, "Text1")->setText("Sunset");
   QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
   QCOMPARE(bench.prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
@@ -916,7 +916,7 @@ void MainWindowTest::droppedPictureIsTaken() {
   QTRY_COMPARE(bench.prompter.fitQuestions.size(), 1);
   QCOMPARE(bench.prompter.fitQuestions[0].pictureSize, QSize(1024, 768));
   const QString working = bench.AppFile("wfx1.bmp");
-  QTRY_COMPARE(QFileInfo(form.SourceBitmapPath), QFileInfo(working));
+  QTRY_COMPARE(QFileInfo(form.chosenPicture()), QFileInfo(working));
   QCOMPARE(picture::LoadPicture(working).image.pixelColor(128, 256), QColor(Qt::green));
 }
 
@@ -1246,7 +1246,7 @@ void MainWindowTest::openedPictureIsTakenAsBrowseTakesIt() {
   QCOMPARE(bench.prompter.asked.size(), 1);
   QVERIFY2(bench.prompter.asked[0].text.contains("does not exist"),
            qPrintable(bench.prompter.asked[0].text));
-  QCOMPARE(form.SourceBitmapPath, QString());
+  QCOMPARE(form.chosenPicture(), QString());
 
   const QString photo = bench.WritePicture("photo.bmp", 1024, 768, Qt::green);
   const QString poster = bench.WritePicture("poster.bmp", 256, 512, Qt::blue);
@@ -1254,8 +1254,8 @@ void MainWindowTest::openedPictureIsTakenAsBrowseTakesIt() {
   // The second picture arrives while the player is asked how to fit the first.
   bench.prompter.whileAsking = [&] { form.OpenPicture(poster); };
   form.OpenPicture(photo);
-  QCOMPARE(form.SourceBitmapPath, QString());
-  QTRY_COMPARE(QFileInfo(form.SourceBitmapPath), QFileInfo(poster));
+  QCOMPARE(form.chosenPicture(), QString());
+  QTRY_COMPARE(QFileInfo(form.chosenPicture()), QFileInfo(poster));
   QCOMPARE(bench.prompter.fitQuestions.size(), 1);
   QCOMPARE(bench.prompter.fitQuestions[0].pictureSize, QSize(1024, 768));
   QCOMPARE(QFileInfo(bench.settings.GetSetting("KELDORWICK", "OPTION", "WFXMP1PATH", "")),
