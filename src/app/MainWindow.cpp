@@ -48,6 +48,9 @@ const QString kArial = QStringLiteral("Arial");
 const QString kTahoma = QStringLiteral("Tahoma");
 constexpr qreal kLayoutPoints = 8.25;  // the designer's 8.25 pt, as in the layout
 
+// The captions' font: the field names, the switch's label and the small buttons' captions.
+QFont LabelFont() { return LayoutFont(kArial, kLayoutPoints, true); }
+
 // The preview frames the whole poster (256 x 512 inside a 1-pixel border, from 48 down), so
 // the window reaches down to its frame's bottom line; the banner lies along the bottom edge.
 const QRect kPreview(168, 48, 258, 514);
@@ -145,38 +148,72 @@ MainWindow::~MainWindow() { delete manager_; }
 PosterManagerWindow* MainWindow::manager() const { return manager_; }
 
 void MainWindow::BuildLayout() {
-  const QFont labelFont = LayoutFont(kArial, kLayoutPoints, true);
+  // Made in this order, which is also their stacking order: the preview lies over the banner.
+  BuildTitleBand();
+  BuildPosterFields();
+  BuildActionButtons();
+  BuildPreview();
+  BuildSwitch();
 
+  const QList<QWidget*> tabOrder = {importButton_,  browseButton_,  nameBox_,    authorBox_,
+                                    priceBox_,      funBox_,        roomBox_,    switchBox_,
+                                    slotBox_,       managerButton_, helpButton_, gameButton_,
+                                    languageButton_};
+  for (int i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+  // The window's own mouse events come only from its bare surface: a press on a control
+  // stays with that control, so it never starts a drag.
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    child->setAttribute(Qt::WA_NoMousePropagation);
+  }
+}
+
+void MainWindow::BuildTitleBand() {
   helpButton_ = MakeGraphicalButton(QStringLiteral("Command3"), {352, 3, 33, 17}, {}, this);
   //: The caption of the small help button in the window's title band.
   helpButton_->setText(QCoreApplication::translate("Form1", "help"));
-  helpButton_->setFont(labelFont);
+  helpButton_->setFont(LabelFont());
+  connect(helpButton_, &QPushButton::clicked, this, &MainWindow::OpenHelp);
   minimiseImage_ = new ImageBox(QStringLiteral("Image4"), {392, 4, 11, 11}, false, this);
   minimiseImage_->SetPicture(QImage(artwork::kMinimizeGlyph));
+  minimiseImage_->setAccessibleName(QCoreApplication::translate("Form1", "Minimize"));
+  connect(minimiseImage_, &ImageBox::clicked, this, &MainWindow::Minimise);
   closeImage_ = new ImageBox(QStringLiteral("Image5"), {408, 4, 11, 11}, false, this);
   closeImage_->SetPicture(QImage(artwork::kCloseGlyph));
+  closeImage_->setAccessibleName(QCoreApplication::translate("Form1", "Close"));
+  connect(closeImage_, &ImageBox::clicked, this, &MainWindow::Quit);
   browseButton_ = MakeGraphicalButton(QStringLiteral("Command4"), {363, 27, 57, 17},
                                       artwork::kBrowseFace, this);
+  // The picture buttons have no caption of their own to read out.
+  browseButton_->setAccessibleName(
+      QCoreApplication::translate("Form1", "Choose the poster's bitmap"));
+  connect(browseButton_, &QPushButton::clicked, this, &MainWindow::Browse);
   // Beside Browse, as small as help: which copy of the game, and the language.
   gameButton_ = MakeGraphicalButton(QStringLiteral("Command5"), {268, 27, 51, 17}, {}, this);
   //: The caption of the small button under the title band's switch that asks which copy of
   //: the game the posters are for (room for about 8 narrow letters).
   gameButton_->setText(QCoreApplication::translate("Form1", "game"));
-  gameButton_->setFont(labelFont);
+  gameButton_->setFont(LabelFont());
   gameButton_->setToolTip(
       QCoreApplication::translate("Form1", "Which copy of the game the posters are for"));
   // Only where there is a choice to make.
   gameButton_->setVisible(context_.games && context_.games->size() > 1 && context_.gameQuestion);
+  connect(gameButton_, &QPushButton::clicked, this, &MainWindow::ChooseGame);
   languageButton_ = MakeGraphicalButton(QStringLiteral("Command6"), {325, 27, 33, 17}, {}, this);
   // The spoken language's code, which reads the same in every language ("DE", "PT").
   languageButton_->setText((context_.language.isEmpty() ? language::kEnglish : context_.language)
                                .section('_', 0, 0)
                                .toUpper());
-  languageButton_->setFont(labelFont);
+  languageButton_->setFont(LabelFont());
   //: The tooltip of the title band's language button, and the name a screen reader says.
   const QString languageTip = QCoreApplication::translate("Form1", "Language");
   languageButton_->setToolTip(languageTip);
   languageButton_->setAccessibleName(languageTip);
+  connect(languageButton_, &QPushButton::clicked, this, &MainWindow::OpenLanguageMenu);
+  BuildLanguageMenu();
+}
+
+void MainWindow::BuildLanguageMenu() {
   languageMenu_ = new QMenu(this);
   languageMenu_->setObjectName(QStringLiteral("LanguageMenu"));
   auto* languages = new QActionGroup(languageMenu_);
@@ -200,7 +237,10 @@ void MainWindow::BuildLayout() {
       if (action->isCheckable()) action->setChecked(action->data().toString() == stored);
     }
   });
+}
 
+void MainWindow::BuildPosterFields() {
+  const QFont labelFont = LabelFont();
   MakeLabel(QStringLiteral("Label3"), QCoreApplication::translate("Form1", "Poster Name"),
             {16, 208, 129, 17}, labelFont, Qt::black, this);
   // The boxes start empty: a hint in the player's language is no name to write into the game.
@@ -228,17 +268,32 @@ void MainWindow::BuildLayout() {
             {32, 379, 65, 17}, LayoutFont(kTahoma, kLayoutPoints, true), Qt::white, this);
   slotBox_ = MakeComboBox(QStringLiteral("Combo3"), {96, 376, 41, 21}, true, this);
   ShowSlotContentsInList(slotBox_, [this] { return downloadFolder_; });
+}
+
+void MainWindow::BuildActionButtons() {
   importButton_ = MakeGraphicalButton(QStringLiteral("Command2"), {24, 400, 121, 41},
                                       artwork::kImportFace, this);
+  importButton_->setAccessibleName(QCoreApplication::translate("Form1", "Import the poster"));
+  connect(importButton_, &QPushButton::clicked, this, &MainWindow::ImportPoster);
   managerButton_ = MakeGraphicalButton(QStringLiteral("Command1"), {16, 450, 137, 25},
                                        artwork::kManagerFace, this);
+  managerButton_->setAccessibleName(QCoreApplication::translate("Form1", "Poster manager"));
+  connect(managerButton_, &QPushButton::clicked, this, &MainWindow::OpenManager);
+}
+
+void MainWindow::BuildPreview() {
   banner_ = new ImageBox(QStringLiteral("Image6"), {0, kWindowHeight - kBannerHeight, 428, 59},
                          true, this);
   banner_->SetPicture(QImage(artwork::kBanner));
   banner_->setCursor(Qt::PointingHandCursor);
+  banner_->setAccessibleName(QCoreApplication::translate("Form1", "Web site"));
+  connect(banner_, &ImageBox::clicked, this, &MainWindow::OpenWebSite);
   // The preview hangs over the banner's right-hand part: the poster matters more there.
   preview_ = new ImageBox(QStringLiteral("Image1"), kPreview, true, this);
+  preview_->setAccessibleName(QCoreApplication::translate("Form1", "Poster preview"));
+}
 
+void MainWindow::BuildSwitch() {
   // Beyond the right edge: unseen, but the switch keeps its place in the tab order.
   switchBox_ = new SwitchBox(QStringLiteral("Check1"), this);
   switchBox_->setObjectName(QStringLiteral("Check1"));
@@ -248,7 +303,7 @@ void MainWindow::BuildLayout() {
   //: The switch that makes the game load the posters or not.
   QLabel* switchLabel =
       MakeLabel(QStringLiteral("Label1"), QCoreApplication::translate("Form1", "Posters Enabled"),
-                {448, 8, 121, 17}, labelFont, Qt::white, this);
+                {448, 8, 121, 17}, LabelFont(), Qt::white, this);
   switchLabel->setToolTip(SwitchTip());
   // The same switch where players see it, in the header band: a click on it is a click on
   // the box, which stays beyond the edge for the keyboard.
@@ -257,38 +312,9 @@ void MainWindow::BuildLayout() {
                        artwork::kSwitchOn, artwork::kSwitchGrayed, this);
   switchFace->setToolTip(SwitchTip());
   switchFace->setAccessibleName(QCoreApplication::translate("Form1", "Posters Enabled"));
-
-  // The picture buttons have no caption of their own to read out.
-  browseButton_->setAccessibleName(
-      QCoreApplication::translate("Form1", "Choose the poster's bitmap"));
-  importButton_->setAccessibleName(QCoreApplication::translate("Form1", "Import the poster"));
-  managerButton_->setAccessibleName(QCoreApplication::translate("Form1", "Poster manager"));
-  minimiseImage_->setAccessibleName(QCoreApplication::translate("Form1", "Minimize"));
-  closeImage_->setAccessibleName(QCoreApplication::translate("Form1", "Close"));
-  banner_->setAccessibleName(QCoreApplication::translate("Form1", "Web site"));
-  preview_->setAccessibleName(QCoreApplication::translate("Form1", "Poster preview"));
-
-  const QList<QWidget*> tabOrder = {importButton_,  browseButton_,  nameBox_,    authorBox_,
-                                    priceBox_,      funBox_,        roomBox_,    switchBox_,
-                                    slotBox_,       managerButton_, helpButton_, gameButton_,
-                                    languageButton_};
-  for (int i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-  // The window's own mouse events come only from its bare surface: a press on a control
-  // stays with that control, so it never starts a drag.
-  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    child->setAttribute(Qt::WA_NoMousePropagation);
-  }
-
-  connect(minimiseImage_, &ImageBox::clicked, this, &MainWindow::Minimise);
-  connect(closeImage_, &ImageBox::clicked, this, &MainWindow::Quit);
-  connect(banner_, &ImageBox::clicked, this, &MainWindow::OpenWebSite);
-  connect(managerButton_, &QPushButton::clicked, this, &MainWindow::OpenManager);
-  connect(importButton_, &QPushButton::clicked, this, &MainWindow::ImportPoster);
-  connect(helpButton_, &QPushButton::clicked, this, &MainWindow::OpenHelp);
-  connect(browseButton_, &QPushButton::clicked, this, &MainWindow::Browse);
-  connect(gameButton_, &QPushButton::clicked, this, &MainWindow::ChooseGame);
-  connect(languageButton_, &QPushButton::clicked, this, &MainWindow::OpenLanguageMenu);
+  // After the face's own connection, so the face is repainted with the new state before the
+  // switch asks or tells anything; after the layout's checked state, so building switches
+  // nothing.
   connect(switchBox_, &QCheckBox::stateChanged, this, &MainWindow::ApplySwitch);
 }
 

@@ -97,7 +97,19 @@ class MainWindow : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // Makes the controls, step by step, and sets the keyboard's order through them.
   void BuildLayout();
+  // Help, minimise and close; Browse, the game and the language buttons below them.
+  void BuildTitleBand();
+  void BuildLanguageMenu();
+  // The name, author and price boxes, the ratings and the slot, each with its label.
+  void BuildPosterFields();
+  // Import and the poster manager.
+  void BuildActionButtons();
+  // The banner along the bottom edge and the poster's preview over it.
+  void BuildPreview();
+  // The posters switch: the box for the keyboard, its label and the face players click.
+  void BuildSwitch();
   // Offers the choice of game, runs the core's start-up and shows what it found.
   void ApplyStartUp();
   // Follows a drag of the window's bare surface.
