@@ -61,7 +61,8 @@ constexpr int kBannerHeight = 59;
 QString SwitchTip() {
   //: The tooltip of the "Posters Enabled" switch.
   return QCoreApplication::translate(
-      "Form1", "If you have conflict with other object uncheck this option to disable posters");
+      "MainWindow",
+      "If you have conflict with other object uncheck this option to disable posters");
 }
 
 QLineEdit* MakeTextBox(const QString& name, const QRect& geometry, const QString& text,
@@ -93,10 +94,10 @@ QComboBox* MakeComboBox(const QString& name, const QRect& geometry, bool typing,
 // Photos first: most pictures players choose are a phone's or a camera's JPEGs.
 QString PictureFilter() {
   //: A file type in the open dialog's list of file types (without the character "|").
-  return QCoreApplication::translate("Form1", "Pictures (BMP, PNG, JPEG, GIF)") +
+  return QCoreApplication::translate("MainWindow", "Pictures (BMP, PNG, JPEG, GIF)") +
          QStringLiteral("|*.bmp;*.png;*.jpg;*.jpeg;*.gif|") +
          //: A file type in the open dialog's list of file types (without the character "|").
-         QCoreApplication::translate("Form1", "bmp files (.bmp)") + QStringLiteral("|*.bmp");
+         QCoreApplication::translate("MainWindow", "bmp files (.bmp)") + QStringLiteral("|*.bmp");
 }
 
 // The one local file of a drop, as a picture to take; empty for anything else (several
@@ -171,31 +172,31 @@ void MainWindow::BuildLayout() {
 void MainWindow::BuildTitleBand() {
   helpButton_ = MakeGraphicalButton(QStringLiteral("Command3"), {352, 3, 33, 17}, {}, this);
   //: The caption of the small help button in the window's title band.
-  helpButton_->setText(QCoreApplication::translate("Form1", "help"));
+  helpButton_->setText(QCoreApplication::translate("MainWindow", "help"));
   helpButton_->setFont(LabelFont());
   connect(helpButton_, &QPushButton::clicked, this, &MainWindow::OpenHelp);
   minimiseImage_ = new ImageBox(QStringLiteral("Image4"), {392, 4, 11, 11}, false, this);
   minimiseImage_->SetPicture(QImage(artwork::kMinimizeGlyph));
-  minimiseImage_->setAccessibleName(QCoreApplication::translate("Form1", "Minimize"));
+  minimiseImage_->setAccessibleName(QCoreApplication::translate("MainWindow", "Minimize"));
   connect(minimiseImage_, &ImageBox::clicked, this, &MainWindow::Minimise);
   closeImage_ = new ImageBox(QStringLiteral("Image5"), {408, 4, 11, 11}, false, this);
   closeImage_->SetPicture(QImage(artwork::kCloseGlyph));
-  closeImage_->setAccessibleName(QCoreApplication::translate("Form1", "Close"));
+  closeImage_->setAccessibleName(QCoreApplication::translate("MainWindow", "Close"));
   connect(closeImage_, &ImageBox::clicked, this, &MainWindow::Quit);
   browseButton_ = MakeGraphicalButton(QStringLiteral("Command4"), {363, 27, 57, 17},
                                       artwork::kBrowseFace, this);
   // The picture buttons have no caption of their own to read out.
   browseButton_->setAccessibleName(
-      QCoreApplication::translate("Form1", "Choose the poster's bitmap"));
+      QCoreApplication::translate("MainWindow", "Choose the poster's bitmap"));
   connect(browseButton_, &QPushButton::clicked, this, &MainWindow::Browse);
   // Beside Browse, as small as help: which copy of the game, and the language.
   gameButton_ = MakeGraphicalButton(QStringLiteral("Command5"), {268, 27, 51, 17}, {}, this);
   //: The caption of the small button under the title band's switch that asks which copy of
   //: the game the posters are for (room for about 8 narrow letters).
-  gameButton_->setText(QCoreApplication::translate("Form1", "game"));
+  gameButton_->setText(QCoreApplication::translate("MainWindow", "game"));
   gameButton_->setFont(LabelFont());
   gameButton_->setToolTip(
-      QCoreApplication::translate("Form1", "Which copy of the game the posters are for"));
+      QCoreApplication::translate("MainWindow", "Which copy of the game the posters are for"));
   // Only where there is a choice to make.
   gameButton_->setVisible(context_.games && context_.games->size() > 1 && context_.gameQuestion);
   connect(gameButton_, &QPushButton::clicked, this, &MainWindow::ChooseGame);
@@ -206,7 +207,7 @@ void MainWindow::BuildTitleBand() {
                                .toUpper());
   languageButton_->setFont(LabelFont());
   //: The tooltip of the title band's language button, and the name a screen reader says.
-  const QString languageTip = QCoreApplication::translate("Form1", "Language");
+  const QString languageTip = QCoreApplication::translate("MainWindow", "Language");
   languageButton_->setToolTip(languageTip);
   languageButton_->setAccessibleName(languageTip);
   connect(languageButton_, &QPushButton::clicked, this, &MainWindow::OpenLanguageMenu);
@@ -227,7 +228,7 @@ void MainWindow::BuildLanguageMenu() {
     connect(action, &QAction::triggered, this, [this, code] { ChooseLanguage(code); });
   };
   //: The first item of the window's language menu: no language of its own, the system's.
-  addLanguage(QCoreApplication::translate("Form1", "System language"), {});
+  addLanguage(QCoreApplication::translate("MainWindow", "System language"), {});
   languageMenu_->addSeparator();
   for (const QString& code : context_.languages) addLanguage(NativeLanguageName(code), code);
   // Ticks the language the next start speaks.
@@ -241,30 +242,30 @@ void MainWindow::BuildLanguageMenu() {
 
 void MainWindow::BuildPosterFields() {
   const QFont labelFont = LabelFont();
-  MakeLabel(QStringLiteral("Label3"), QCoreApplication::translate("Form1", "Poster Name"),
+  MakeLabel(QStringLiteral("Label3"), QCoreApplication::translate("MainWindow", "Poster Name"),
             {16, 208, 129, 17}, labelFont, Qt::black, this);
   // The boxes start empty: a hint in the player's language is no name to write into the game.
   nameBox_ = MakeTextBox(QStringLiteral("Text1"), {16, 224, 137, 19}, {}, 50, this);
-  nameBox_->setPlaceholderText(QCoreApplication::translate("Form1", "Poster Name"));
-  MakeLabel(QStringLiteral("Label4"), QCoreApplication::translate("Form1", "Author Name"),
+  nameBox_->setPlaceholderText(QCoreApplication::translate("MainWindow", "Poster Name"));
+  MakeLabel(QStringLiteral("Label4"), QCoreApplication::translate("MainWindow", "Author Name"),
             {16, 248, 129, 17}, labelFont, Qt::black, this);
   authorBox_ = MakeTextBox(QStringLiteral("Text2"), {16, 264, 137, 19}, {}, 16, this);
-  authorBox_->setPlaceholderText(QCoreApplication::translate("Form1", "Author Name"));
-  MakeLabel(QStringLiteral("Label7"), QCoreApplication::translate("Form1", "Price"),
+  authorBox_->setPlaceholderText(QCoreApplication::translate("MainWindow", "Author Name"));
+  MakeLabel(QStringLiteral("Label7"), QCoreApplication::translate("MainWindow", "Price"),
             {16, 288, 73, 17}, labelFont, QColor(), this);
   priceBox_ =
       MakeTextBox(QStringLiteral("Text3"), {56, 288, 73, 19}, QStringLiteral("1000"), 5, this);
   //: The poster's fun rating in the game, 1 to 10.
-  MakeLabel(QStringLiteral("Label8"), QCoreApplication::translate("Form1", "Rating Fun"),
+  MakeLabel(QStringLiteral("Label8"), QCoreApplication::translate("MainWindow", "Rating Fun"),
             {16, 312, 129, 17}, labelFont, Qt::black, this);
   //: The poster's room (decoration) rating in the game, 1 to 10.
-  MakeLabel(QStringLiteral("Label9"), QCoreApplication::translate("Form1", "Rating Room"),
+  MakeLabel(QStringLiteral("Label9"), QCoreApplication::translate("MainWindow", "Rating Room"),
             {88, 312, 73, 17}, labelFont, Qt::black, this);
   funBox_ = MakeComboBox(QStringLiteral("Combo1"), {16, 328, 57, 21}, true, this);
   roomBox_ = MakeComboBox(QStringLiteral("Combo2"), {88, 328, 57, 21}, false, this);
   //: "Slot": one of the ten poster slots (01 to 10); a poster imported into a slot replaces the
   //: one there.
-  MakeLabel(QStringLiteral("Label2"), QCoreApplication::translate("Form1", "Select Slot"),
+  MakeLabel(QStringLiteral("Label2"), QCoreApplication::translate("MainWindow", "Select Slot"),
             {32, 379, 65, 17}, LayoutFont(kTahoma, kLayoutPoints, true), Qt::white, this);
   slotBox_ = MakeComboBox(QStringLiteral("Combo3"), {96, 376, 41, 21}, true, this);
   ShowSlotContentsInList(slotBox_, [this] { return downloadFolder_; });
@@ -273,11 +274,11 @@ void MainWindow::BuildPosterFields() {
 void MainWindow::BuildActionButtons() {
   importButton_ = MakeGraphicalButton(QStringLiteral("Command2"), {24, 400, 121, 41},
                                       artwork::kImportFace, this);
-  importButton_->setAccessibleName(QCoreApplication::translate("Form1", "Import the poster"));
+  importButton_->setAccessibleName(QCoreApplication::translate("MainWindow", "Import the poster"));
   connect(importButton_, &QPushButton::clicked, this, &MainWindow::ImportPoster);
   managerButton_ = MakeGraphicalButton(QStringLiteral("Command1"), {16, 450, 137, 25},
                                        artwork::kManagerFace, this);
-  managerButton_->setAccessibleName(QCoreApplication::translate("Form1", "Poster manager"));
+  managerButton_->setAccessibleName(QCoreApplication::translate("MainWindow", "Poster manager"));
   connect(managerButton_, &QPushButton::clicked, this, &MainWindow::OpenManager);
 }
 
@@ -286,11 +287,11 @@ void MainWindow::BuildPreview() {
                          true, this);
   banner_->SetPicture(QImage(artwork::kBanner));
   banner_->setCursor(Qt::PointingHandCursor);
-  banner_->setAccessibleName(QCoreApplication::translate("Form1", "Web site"));
+  banner_->setAccessibleName(QCoreApplication::translate("MainWindow", "Web site"));
   connect(banner_, &ImageBox::clicked, this, &MainWindow::OpenWebSite);
   // The preview hangs over the banner's right-hand part: the poster matters more there.
   preview_ = new ImageBox(QStringLiteral("Image1"), kPreview, true, this);
-  preview_->setAccessibleName(QCoreApplication::translate("Form1", "Poster preview"));
+  preview_->setAccessibleName(QCoreApplication::translate("MainWindow", "Poster preview"));
 }
 
 void MainWindow::BuildSwitch() {
@@ -301,9 +302,9 @@ void MainWindow::BuildSwitch() {
   switchBox_->setCheckState(Qt::Checked);
   switchBox_->setToolTip(SwitchTip());
   //: The switch that makes the game load the posters or not.
-  QLabel* switchLabel =
-      MakeLabel(QStringLiteral("Label1"), QCoreApplication::translate("Form1", "Posters Enabled"),
-                {448, 8, 121, 17}, LabelFont(), Qt::white, this);
+  QLabel* switchLabel = MakeLabel(QStringLiteral("Label1"),
+                                  QCoreApplication::translate("MainWindow", "Posters Enabled"),
+                                  {448, 8, 121, 17}, LabelFont(), Qt::white, this);
   switchLabel->setToolTip(SwitchTip());
   // The same switch where players see it, in the header band: a click on it is a click on
   // the box, which stays beyond the edge for the keyboard.
@@ -311,7 +312,7 @@ void MainWindow::BuildSwitch() {
       new CheckBoxFace(QStringLiteral("Image7"), {232, 6, 112, 18}, switchBox_, artwork::kSwitchOff,
                        artwork::kSwitchOn, artwork::kSwitchGrayed, this);
   switchFace->setToolTip(SwitchTip());
-  switchFace->setAccessibleName(QCoreApplication::translate("Form1", "Posters Enabled"));
+  switchFace->setAccessibleName(QCoreApplication::translate("MainWindow", "Posters Enabled"));
   // After the face's own connection, so the face is repainted with the new state before the
   // switch asks or tells anything; after the layout's checked state, so building switches
   // nothing.
@@ -455,7 +456,7 @@ void MainWindow::ChooseGame() {
   if (import_.isBusy()) {
     // The import writes into the folder of the game it started with.
     context_.prompter->Inform(
-        QCoreApplication::translate("Form1",
+        QCoreApplication::translate("MainWindow",
                                     "An import is under way. Choose the game when it has "
                                     "finished."),
         Prompter::Icon::None);
@@ -516,7 +517,7 @@ void MainWindow::TakePicture(const QString& chosen) {
   if (import_.isBusy()) {
     // The import converts the picture it started with; a new one would not be the poster.
     context_.prompter->Inform(
-        QCoreApplication::translate("Form1",
+        QCoreApplication::translate("MainWindow",
                                     "An import is under way. Choose the next picture when it "
                                     "has finished."),
         Prompter::Icon::None);

@@ -57,7 +57,7 @@ PosterManagerWindow::PosterManagerWindow(Prompter& prompter,
   setObjectName(QStringLiteral("PosterManagerWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   //: The poster manager's caption, followed by the tool's name.
-  setWindowTitle(QCoreApplication::translate("Form2", "Poster Manager") +
+  setWindowTitle(QCoreApplication::translate("PosterManagerWindow", "Poster Manager") +
                  QStringLiteral(" \u2013 Velvane Posters"));
   setWindowIcon(QIcon(artwork::kIcon));
   setFixedSize(335, 209);
@@ -68,7 +68,7 @@ PosterManagerWindow::PosterManagerWindow(Prompter& prompter,
   posterList_->setFont(LayoutFont(QStringLiteral("Arial"), 8.25, false));
   posterList_->setSelectionMode(QAbstractItemView::SingleSelection);
   MakeLabel(QStringLiteral("Label1"),
-            QCoreApplication::translate("Form2", "Left Click to delete a poster"),
+            QCoreApplication::translate("PosterManagerWindow", "Left Click to delete a poster"),
             {168, 16, 137, 17}, LayoutFont(QStringLiteral("Tahoma"), 8.25, false), Qt::white, this);
   auto* line1 = new QFrame(this);
   line1->setObjectName(QStringLiteral("Line1"));
@@ -84,10 +84,10 @@ PosterManagerWindow::PosterManagerWindow(Prompter& prompter,
   // On the card, whose poster it shares, below its title and figures.
   shareButton_ = MakeGraphicalButton(QStringLiteral("CommandShare"), {88, 170, 64, 19}, {}, this);
   //: The manager's button that writes a copy of the poster shown to give to other players.
-  shareButton_->setText(QCoreApplication::translate("Form2", "Share..."));
+  shareButton_->setText(QCoreApplication::translate("PosterManagerWindow", "Share..."));
   shareButton_->setFont(LayoutFont(QStringLiteral("Tahoma"), 8.25, false));
   shareButton_->setToolTip(QCoreApplication::translate(
-      "Form2",
+      "PosterManagerWindow",
       "Saves a copy of the poster shown, with an identity of its own, to give to other "
       "players: it goes beside their own posters without replacing one."));
   connect(shareButton_, &QPushButton::clicked, this, &PosterManagerWindow::Share);
@@ -265,7 +265,7 @@ void PosterManagerWindow::Share() {
   const QListWidgetItem* item = posterList_->currentItem();
   if (item == nullptr) {
     prompter_.Inform(QCoreApplication::translate(
-                         "Form2",
+                         "PosterManagerWindow",
                          "Choose the poster to share first: move to it in the list with the "
                          "arrow keys, so the card shows it."),
                      Prompter::Icon::None);
@@ -276,7 +276,7 @@ void PosterManagerWindow::Share() {
   //: The file name offered for a shared copy; %1 is the poster's name.
   const QString suggested =
       QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-          .filePath(QCoreApplication::translate("Form2", "%1 (shared).package")
+          .filePath(QCoreApplication::translate("PosterManagerWindow", "%1 (shared).package")
                         .arg(item->data(kNameRole).toString()));
   const QString target =
       saveDialog_->ShowSave(this, sharetext::SaveTitle(), sharetext::SaveFilter(), suggested);

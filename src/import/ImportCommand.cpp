@@ -59,17 +59,17 @@ QString ImportCommand::RefusedValuesReason(const PosterValues& values) {
   if (values.name.trimmed().isEmpty()) return importtext::NoName();
   if (!SlotFromTypedText(values.slot)) return importtext::WrongSlot(values.slot);
   // Read as the package holds them, never cut or wrapped into other bytes. The boxes are named
-  // as the main window's labels name them.
+  // as the main window's labels name them (the same texts in the window's context).
   if (!PriceFromText(values.price)) {
-    return WrongNumberReason(QCoreApplication::translate("Form1", "Price"), 0, kMaxPrice,
+    return WrongNumberReason(QCoreApplication::translate("MainWindow", "Price"), 0, kMaxPrice,
                              values.price);
   }
   if (!RatingFromText(values.funRating)) {
-    return WrongNumberReason(QCoreApplication::translate("Form1", "Rating Fun"), kMinRating,
+    return WrongNumberReason(QCoreApplication::translate("MainWindow", "Rating Fun"), kMinRating,
                              kMaxRating, values.funRating);
   }
   if (!RatingFromText(values.roomRating)) {
-    return WrongNumberReason(QCoreApplication::translate("Form1", "Rating Room"), kMinRating,
+    return WrongNumberReason(QCoreApplication::translate("MainWindow", "Rating Room"), kMinRating,
                              kMaxRating, values.roomRating);
   }
   // The name on its own (a trailing dot, a device name) and inside the whole file name (a
