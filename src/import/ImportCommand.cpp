@@ -125,6 +125,21 @@ QString UnshownCharacters(const QString& text, int width) {
   return characters.join(QLatin1Char(' '));
 }
 
+// The values as the patch takes them, read from the typed texts once, after
+// RefusedValuesReason passed them: the slot in its two-digit form and the numbers as the
+// player writes them ("1,500" is 1500 in English).
+PatchValues CheckedValues(const PosterValues& typed) {
+  static_assert(kMaxPrice <= 0xFFFF && kMaxRating <= 0xFF, "the fields' widths");
+  PatchValues values;
+  values.name = typed.name;
+  values.author = typed.author;
+  values.slot = *SlotFromTypedText(typed.slot);
+  values.price = static_cast<quint16>(*PriceFromText(typed.price));
+  values.funRating = static_cast<quint8>(*RatingFromText(typed.funRating));
+  values.roomRating = static_cast<quint8>(*RatingFromText(typed.roomRating));
+  return values;
+}
+
 QString WithoutTrailingBlanks(QString text) {
   while (text.endsWith(QLatin1Char(' '))) text.chop(1);
   return text;
@@ -273,13 +288,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
       return {ImportOutcome::CatalogueDeclined, {}, {}, {}};
     }
   }
-  // From here on the slot is in its two-digit form and the numbers in plain digits,
-  // whatever was typed ("1,500" is 1500 to the player, nothing to the patch).
-  PosterValues values = typedValues;
-  values.slot = *SlotFromTypedText(typedValues.slot);
-  values.price = QString::number(*PriceFromText(typedValues.price));
-  values.funRating = QString::number(*RatingFromText(typedValues.funRating));
-  values.roomRating = QString::number(*RatingFromText(typedValues.roomRating));
+  const PatchValues values = CheckedValues(typedValues);
 
   // A picture taken as it is from its file is looked at again before anything is asked, so a
   // picture that has gone or changed size is not found out by the converter after the player
