@@ -64,11 +64,11 @@ QByteArray FlatPoster(const Workbench& bench, quint16 rgb565, const QString& nam
   QByteArray texture = StandInTexture().left(128);
   for (int i = 0; i < 8192; ++i) texture += block;
   QByteArray bytes = ReadAll(bench.AppFile("templateposter.package"));
-  PosterValues values;
+  PatchValues values;
   values.name = name;
-  values.price = QStringLiteral("777");
-  values.funRating = QStringLiteral("6");
-  values.roomRating = QStringLiteral("2");
+  values.price = 777;
+  values.funRating = 6;
+  values.roomRating = 2;
   values.slot = QStringLiteral("03");
   PatchTemplate(bytes, texture, values);
   return bytes;
