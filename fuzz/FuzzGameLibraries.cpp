@@ -8,10 +8,9 @@ using namespace velvane;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray bytes = fuzz::Bytes(data, size);
   const QString home = QStringLiteral("/home/player");
-  QString error;
   SteamLibraryPaths(bytes);
-  LutrisGamePrefix(bytes, home, &error);
-  BottlesCustomPath(bytes, home, &error);
-  HeroicGamePrefixes(bytes, home, &error);
+  static_cast<void>(LutrisGamePrefix(bytes, home));
+  static_cast<void>(BottlesCustomPath(bytes, home));
+  static_cast<void>(HeroicGamePrefixes(bytes, home));
   return 0;
 }

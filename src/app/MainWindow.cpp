@@ -131,7 +131,7 @@ MainWindow::MainWindow(const MainWindowContext& context, QWidget* parent)
   import_.onPictureRefreshed = [this](const QByteArray& bitmap) {
     ShowPicture(bitmap);
     // Remembered for the next start; the import goes on with its own copy either way.
-    WriteWorkingFile(WorkFolder(), appfile::kWorkingBitmap, bitmap);
+    static_cast<void>(WriteWorkingFile(WorkFolder(), appfile::kWorkingBitmap, bitmap));
   };
   import_.settings = context_.settings;
   import_.measure = context_.measure;
@@ -328,8 +328,9 @@ void MainWindow::ApplyStartUp() {
   const StartUpResult state = velvane::StartUp({WorkFolder(), *context_.settings, *context_.game});
   chosenPicture_ = state.sourceBitmapPath;
   if (!state.previewPath.isEmpty()) {
-    QByteArray shown;
-    if (platform::ReadWholeFile(state.previewPath, &shown).ok) ShowPicture(shown);
+    if (const Result<QByteArray> shown = platform::ReadWholeFile(state.previewPath)) {
+      ShowPicture(*shown);
+    }
   }
   funBox_->addItems(state.funItems);
   roomBox_->addItems(state.roomItems);
@@ -376,10 +377,13 @@ QString MainWindow::WorkFolder() const {
 }
 
 void MainWindow::AskForDownloadFolder() {
-  const DownloadFolderOffer offer = OfferDownloadFolderChoice(
+  const Result<QString> offer = OfferDownloadFolderChoice(
       expectedDownloadFolder_, *context_.downloadQuestion, *context_.settings, *context_.prompter);
-  if (!offer.folder.isEmpty()) downloadFolder_ = offer.folder;
-  if (!offer.error.isEmpty()) context_.prompter->Inform(offer.error, Prompter::Icon::Stop);
+  if (!offer) {
+    context_.prompter->Inform(offer.error(), Prompter::Icon::Stop);
+  } else if (!offer->isEmpty()) {
+    downloadFolder_ = *offer;
+  }
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
@@ -462,9 +466,9 @@ void MainWindow::ChooseGame() {
         Prompter::Icon::None);
     return;
   }
-  const GameChoice choice = AskGameChoice(*context_.games, *context_.gameQuestion,
-                                          *context_.settings, *context_.prompter);
-  if (choice.folder.isEmpty()) return;
+  const QString picked = AskGameChoice(*context_.games, *context_.gameQuestion, *context_.settings,
+                                       *context_.prompter);
+  if (picked.isEmpty()) return;
   // The game's folder made ready as the next start would: its posters folder, and the
   // posters switched as the switch stands.
   ApplyFolderState(velvane::StartUp({WorkFolder(), *context_.settings, *context_.game}));
@@ -475,9 +479,8 @@ void MainWindow::OpenLanguageMenu() {
 }
 
 void MainWindow::ChooseLanguage(const QString& language) {
-  QString error;
-  if (!SaveLanguageSetting(*context_.settings, language, &error)) {
-    context_.prompter->Inform(error, Prompter::Icon::Stop);
+  if (const Result<void> saved = SaveLanguageSetting(*context_.settings, language); !saved) {
+    context_.prompter->Inform(saved.error(), Prompter::Icon::Stop);
     return;
   }
   // Every text of the window is made once, in the language of the start.
@@ -660,10 +663,10 @@ void MainWindow::SetSwitchQuietly(Qt::CheckState state) {
 
 void MainWindow::RememberChosenPicture(const QString& path) {
   chosenPicture_ = path;
-  QString error;
-  if (!context_.settings->SaveSetting(setting::kApplication, setting::kSection,
-                                      setting::kSourceBitmapPath, path, &error)) {
-    context_.prompter->Inform(error, Prompter::Icon::Stop);
+  if (const Result<void> saved = context_.settings->SaveSetting(
+          setting::kApplication, setting::kSection, setting::kSourceBitmapPath, path);
+      !saved) {
+    context_.prompter->Inform(saved.error(), Prompter::Icon::Stop);
   }
 }
 

@@ -252,11 +252,11 @@ void PosterManagerWindow::AskToDelete(const PosterEntry& entry) {
 
   // Only the file the entry was made from, and only while the folder still lists it so.
   card_->LetGo();
-  const platform::FileResult deleted = DeleteManagerEntry(downloadFolder_(), entry);
-  if (deleted.ok) {
+  const Result<void> deleted = DeleteManagerEntry(downloadFolder_(), entry);
+  if (deleted) {
     prompter_.Inform(managertext::Deleted(), Prompter::Icon::None);
   } else {
-    prompter_.Inform(deleted.error, Prompter::Icon::Stop);
+    prompter_.Inform(deleted.error(), Prompter::Icon::Stop);
   }
   Listing(Place::None);
 }

@@ -86,12 +86,12 @@ int main(int argc, char* argv[]) {
   velvane::DesktopShell shell;
   velvane::DownloadFolderDialog downloadQuestion;
   velvane::GameChoiceDialog gameQuestion;
-  const velvane::WorkingFolder work = velvane::FindWorkingFolder(appFolder);
-  if (!work.error.isEmpty()) prompter.Inform(work.error, velvane::Prompter::Icon::Stop);
+  const velvane::Result<velvane::WorkingFolder> work = velvane::FindWorkingFolder(appFolder);
+  if (!work) prompter.Inform(work.error(), velvane::Prompter::Icon::Stop);
 
   velvane::MainWindowContext context;
   context.appFolder = appFolder;
-  context.workFolder = work.path;
+  context.workFolder = work ? work->path : QString();
   context.settings = &settings;
   context.game = games.first.get();
   context.prompter = &prompter;

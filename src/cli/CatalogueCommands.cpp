@@ -66,13 +66,14 @@ int RefreshCatalogue(const Context& context, const QCommandLineParser& parser) {
     }
     QVector<PosterForCatalogue> posters;
     for (const PosterFile& file : files) {
-      PosterForCatalogue poster;
-      const auto read =
-          platform::ReadWholeFile(PostersFolder(downloadFolder) + file.fileName, &poster.bytes);
-      if (!read.ok) {
-        context.err << "posterctl refresh-catalogue: " << read.error << '\n';
+      const Result<QByteArray> read =
+          platform::ReadWholeFile(PostersFolder(downloadFolder) + file.fileName);
+      if (!read) {
+        context.err << "posterctl refresh-catalogue: " << read.error() << '\n';
         return kFailed;
       }
+      PosterForCatalogue poster;
+      poster.bytes = *read;
       poster.fileNames << file.fileName;
       posters << poster;
     }

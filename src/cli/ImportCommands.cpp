@@ -27,6 +27,7 @@
 #include "picture/PictureFitting.h"
 #include "picture/PictureInput.h"
 #include "picture/PictureReader.h"
+#include "platform/FileOps.h"
 #include "settings/SettingsStore.h"
 
 namespace velvane::cli {
@@ -602,8 +603,8 @@ int Delete(const Context& context, const QCommandLineParser& parser) {
   context.MendCutShortWork(downloadFolder);
   const auto deleted = switchedOff ? DeleteManagerEntry(downloadFolder, *switchedOff)
                                    : DeletePosterOfEntry(downloadFolder, entry, fileName);
-  if (!deleted.ok) {
-    prompter.Inform(deleted.error, Prompter::Icon::Stop);
+  if (!deleted) {
+    prompter.Inform(deleted.error(), Prompter::Icon::Stop);
     return kFailed;
   }
   prompter.Inform(managertext::Deleted(), Prompter::Icon::None);

@@ -224,12 +224,13 @@ void Context::MendCutShortWork(const QString& downloadFolder) const {
 }
 
 QString Context::WorkFolder() const {
-  const WorkingFolder work = FindWorkingFolder(appFolder);
-  if (!work.error.isEmpty()) {
-    err << "posterctl: " << work.error << '\n';
+  const Result<WorkingFolder> work = FindWorkingFolder(appFolder);
+  if (!work) {
+    err << "posterctl: " << work.error() << '\n';
     err.flush();
+    return {};
   }
-  return work.path;
+  return work->path;
 }
 
 int Run(const QStringList& arguments) {

@@ -172,12 +172,13 @@ int Where(const Context& context, const QCommandLineParser&) {
                        nullptr, int(listed.games.size()))
                 << '\n';
   }
-  const WorkingFolder work = FindWorkingFolder(context.appFolder);
+  const Result<WorkingFolder> work = FindWorkingFolder(context.appFolder);
   //: %1 is the folder that holds the working files, or why there is none.
   context.out << QCoreApplication::translate("posterctl", "Working folder: %1")
-                     .arg(work.path.isEmpty() ? work.error : QDir::toNativeSeparators(work.path))
+                     .arg(work ? QDir::toNativeSeparators(work->path) : work.error())
               << '\n'
-              << work.reason << '\n';
+              << (work ? work->reason : workingtext::AppFolderNotWritable(context.appFolder))
+              << '\n';
   // Without a game the reason above has said so.
   if (!listed.games.empty()) {
     //: The heading of the numbered list of games 'posterctl where' shows.
@@ -261,9 +262,9 @@ int Use(const Context& context, const QCommandLineParser& parser) {
   }
   const FoundGame& game = listed.games[size_t(n - 1)];
   SettingsStore settings;
-  const GameChoice choice = ChooseGame(game, parser.isSet(Create()), settings);
-  if (!choice.error.isEmpty()) {
-    context.err << "posterctl use: " << choice.error << '\n';
+  const Result<QString> chosen = ChooseGame(game, parser.isSet(Create()), settings);
+  if (!chosen) {
+    context.err << "posterctl use: " << chosen.error() << '\n';
     if (!game.folder.exists && !parser.isSet(Create()) && HasRun(game)) {
       //: %1 is the game's number in the list of 'posterctl where'.
       context.err << QCoreApplication::translate("posterctl",
@@ -297,10 +298,9 @@ int SetDownloads(const Context& context, const QCommandLineParser& parser) {
     return kUsage;
   }
   SettingsStore settings;
-  QString error;
   if (clear) {
-    if (!ClearChosenDownloadFolder(settings, &error)) {
-      context.err << "posterctl set-downloads: " << error << '\n';
+    if (const Result<void> cleared = ClearChosenDownloadFolder(settings); !cleared) {
+      context.err << "posterctl set-downloads: " << cleared.error() << '\n';
       return kFailed;
     }
     context.out << QCoreApplication::translate("posterctl",
@@ -316,8 +316,8 @@ int SetDownloads(const Context& context, const QCommandLineParser& parser) {
     context.err << "posterctl set-downloads: "
                 << QCoreApplication::translate("posterctl", "warning: %1").arg(check.doubt) << '\n';
   }
-  if (!SetChosenDownloadFolder(settings, check.folder, &error)) {
-    context.err << "posterctl set-downloads: " << error << '\n';
+  if (const Result<void> chosen = SetChosenDownloadFolder(settings, check.folder); !chosen) {
+    context.err << "posterctl set-downloads: " << chosen.error() << '\n';
     return kFailed;
   }
   context.out << QCoreApplication::translate("posterctl", "The Downloads folder is now %1")

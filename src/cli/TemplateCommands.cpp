@@ -87,11 +87,12 @@ int CheckTemplateCommand(const Context& context, const QCommandLineParser& parse
   }
   const QString path = args.isEmpty() ? AppFilePath(context.appFolder, appfile::kTemplate)
                                       : QFileInfo(args.first()).absoluteFilePath();
-  QByteArray bytes;
-  if (const auto read = platform::ReadWholeFile(path, &bytes); !read.ok) {
-    context.err << "posterctl check-template: " << read.error << '\n';
+  const Result<QByteArray> read = platform::ReadWholeFile(path);
+  if (!read) {
+    context.err << "posterctl check-template: " << read.error() << '\n';
     return kFailed;
   }
+  const QByteArray& bytes = *read;
   const TemplateReport report = DescribeTemplate(bytes);
   PrintReport(context.out, path, bytes.size(), report);
   context.out.flush();

@@ -121,12 +121,12 @@ CatalogueRefresh RemoveCataloguePictures(const QString& downloadFolder,
     instances += keys.instances;
   }
 
-  QByteArray bytes;
-  if (const auto read = platform::ReadWholeFile(cache, &bytes); !read.ok) {
+  const Result<QByteArray> read = platform::ReadWholeFile(cache);
+  if (!read) {
     return Outcome(RefreshOutcome::Failed, cache,
-                   read.error + QLatin1Char(' ') + cataloguetext::RefreshInGame());
+                   read.error() + QLatin1Char(' ') + cataloguetext::RefreshInGame());
   }
-  const CacheEdit edit = RemoveCatalogueThumbnails(bytes, instances);
+  const CacheEdit edit = RemoveCatalogueThumbnails(*read, instances);
   if (!edit.error.isEmpty()) {
     //: %1 is the game's file of catalogue pictures, %2 what is wrong with it, %3 how to redraw
     //: the picture in the game.
@@ -145,13 +145,13 @@ CatalogueRefresh RemoveCataloguePictures(const QString& downloadFolder,
                        .arg(cataloguetext::RefreshInGame()));
   }
   const QString backup = CatalogueCacheBackupOf(cache);
-  if (const auto copied = platform::CopyFileReplacing(cache, backup); !copied.ok) {
+  if (const Result<void> copied = platform::CopyFileReplacing(cache, backup); !copied) {
     return Outcome(RefreshOutcome::Failed, cache,
-                   copied.error + QLatin1Char(' ') + cataloguetext::RefreshInGame());
+                   copied.error() + QLatin1Char(' ') + cataloguetext::RefreshInGame());
   }
-  if (const auto written = platform::WriteFileAtomically(cache, edit.bytes); !written.ok) {
+  if (const Result<void> written = platform::WriteFileAtomically(cache, edit.bytes); !written) {
     return Outcome(RefreshOutcome::Failed, cache,
-                   written.error + QLatin1Char(' ') + cataloguetext::RefreshInGame());
+                   written.error() + QLatin1Char(' ') + cataloguetext::RefreshInGame());
   }
   //: %n is how many pictures were taken out, %1 the game's file of catalogue pictures, %2 the
   //: copy kept of it.
@@ -173,9 +173,9 @@ CatalogueRefresh MoveCatalogueCacheAside(const QString& downloadFolder, const Ga
   if (cache.isEmpty()) return NoCache(downloadFolder);
   if (auto running = WhileGameRuns(cache, watch)) return *running;
   const QString backup = CatalogueCacheBackupOf(cache);
-  if (const auto moved = platform::MoveIntoPlace(cache, backup); !moved.ok) {
+  if (const Result<void> moved = platform::MoveIntoPlace(cache, backup); !moved) {
     return Outcome(RefreshOutcome::Failed, cache,
-                   moved.error + QLatin1Char(' ') + cataloguetext::RefreshInGame());
+                   moved.error() + QLatin1Char(' ') + cataloguetext::RefreshInGame());
   }
   //: %1 is the game's file of catalogue pictures, %2 the name it was moved to.
   CatalogueRefresh refresh =

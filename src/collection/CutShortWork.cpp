@@ -29,9 +29,9 @@ QString TemporaryName(const QString& fileName) {
 bool Exists(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
 
 bool HoldsDigest(const QString& path, const QString& digest) {
-  QByteArray bytes;
-  return QFileInfo(path).isFile() && platform::ReadWholeFile(path, &bytes).ok &&
-         PosterDigest(bytes) == digest;
+  if (!QFileInfo(path).isFile()) return false;
+  const Result<QByteArray> read = platform::ReadWholeFile(path);
+  return read && PosterDigest(*read) == digest;
 }
 
 // Deletes the old posters, never the one now at `placed`.
@@ -41,8 +41,8 @@ QStringList DeleteReplaced(const QString& folder, const QStringList& toReplace,
   for (const QString& old : toReplace) {
     if (!Exists(folder + old)) continue;
     if (platform::MightBeSameFile(folder + old, placed)) continue;
-    if (const auto removed = platform::RemoveFile(folder + old); !removed.ok) {
-      notDeleted << removed.error;
+    if (const Result<void> removed = platform::RemoveFile(folder + old); !removed) {
+      notDeleted << removed.error();
     } else if (onStep) {
       onStep("deleted");
     }
@@ -67,11 +67,11 @@ QString FinishImport(const QString& folder, const PostersJournal& j) {
   QString trouble;
   if (Exists(temporary)) {
     if (HoldsDigest(temporary, j.sha256)) {
-      const auto moved = platform::MoveIntoPlace(temporary, placed);
-      finished = moved.ok;
-      if (!moved.ok) trouble = moved.error;
+      const Result<void> moved = platform::MoveIntoPlace(temporary, placed);
+      finished = moved.ok();
+      trouble = moved.error();
     }
-    if (!finished) platform::RemoveFile(temporary);
+    if (!finished) static_cast<void>(platform::RemoveFile(temporary));
   } else {
     finished = HoldsDigest(placed, j.sha256);
   }
@@ -138,30 +138,30 @@ PlaceResult PlacePoster(const QString& postersFolder, const QString& slot, const
   journal.temporary = TemporaryName(fileName);
   journal.sha256 = PosterDigest(bytes);
   journal.replaces = toReplace;
-  if (const auto written = WriteJournal(postersFolder, journal); !written.ok) {
-    result.error = written.error;
+  if (const Result<void> written = WriteJournal(postersFolder, journal); !written) {
+    result.error = written.error();
     return result;
   }
   if (onStep) onStep("journal");
   const QString temporary = folder + journal.temporary;
   const QString placed = folder + fileName;
   auto fail = [&](const QString& error) {
-    platform::RemoveFile(temporary);
-    RemoveJournal(postersFolder);
+    static_cast<void>(platform::RemoveFile(temporary));
+    static_cast<void>(RemoveJournal(postersFolder));
     result.error = error;
     return result;
   };
-  if (const auto written = platform::WriteNewFile(temporary, bytes); !written.ok) {
-    return fail(written.error);
+  if (const Result<void> written = platform::WriteNewFile(temporary, bytes); !written) {
+    return fail(written.error());
   }
   if (onStep) onStep("written");
-  if (const auto moved = platform::MoveIntoPlace(temporary, placed); !moved.ok) {
-    return fail(moved.error);
+  if (const Result<void> moved = platform::MoveIntoPlace(temporary, placed); !moved) {
+    return fail(moved.error());
   }
   result.placed = true;
   if (onStep) onStep("placed");
   result.notDeleted = DeleteReplaced(folder, toReplace, placed, onStep);
-  RemoveJournal(postersFolder);
+  static_cast<void>(RemoveJournal(postersFolder));
   return result;
 }
 
@@ -182,7 +182,7 @@ QString FinishCutShortWork(const QString& downloadFolder, SettingsStore& setting
   } else {
     line = FinishSwitch(downloadFolder, *found.journal, settings);
   }
-  RemoveJournal(postersFolder);
+  static_cast<void>(RemoveJournal(postersFolder));
   return line;
 }
 

@@ -66,8 +66,8 @@ SwitchResult SwitchPosters(int checkState, const QString& downloadFolder, Settin
     journal.switchingOff = switchingOff;
     journal.downloadFolder = QDir::cleanPath(downloadFolder);
     journal.files = names;
-    if (const auto written = WriteJournal(folder, journal); !written.ok) {
-      result.failures << written.error
+    if (const Result<void> written = WriteJournal(folder, journal); !written) {
+      result.failures << written.error()
                       << QCoreApplication::translate("EnableSwitch",
                                                      "The posters switch was left as it was.");
       return result;
@@ -75,7 +75,7 @@ SwitchResult SwitchPosters(int checkState, const QString& downloadFolder, Settin
     if (onStep) onStep("journal");
   }
   result = CompleteSwitch(names, switchingOff, downloadFolder, settings, onStep);
-  if (!names.isEmpty()) RemoveJournal(folder);
+  if (!names.isEmpty()) static_cast<void>(RemoveJournal(folder));
   result.mended = mended;
   return result;
 }
@@ -105,14 +105,13 @@ SwitchResult CompleteSwitch(const QStringList& names, bool switchingOff,
 
   if (result.failures.isEmpty()) {
     // One write: a flag must never be left paired with the folder of another state.
-    QString error;
-    result.stored = settings.SaveSettings(
+    const Result<void> saved = settings.SaveSettings(
         setting::kApplication,
         {{setting::kSection, setting::kPostersEnabled,
           switchingOff ? QStringLiteral("0") : QStringLiteral("1")},
-         {setting::kOwnSection, setting::kSwitchFolder, QDir::cleanPath(downloadFolder)}},
-        &error);
-    if (!result.stored) result.failures << error;
+         {setting::kOwnSection, setting::kSwitchFolder, QDir::cleanPath(downloadFolder)}});
+    result.stored = saved.ok();
+    if (!saved) result.failures << saved.error();
   }
   if (result.stored) {
     result.renamed = renamedTo.size();

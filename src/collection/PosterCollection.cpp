@@ -6,6 +6,7 @@
 #include "collection/ManagerEntryText.h"
 #include "collection/PosterFileNames.h"
 #include "collection/PostersFolderScan.h"
+#include "platform/FileOps.h"
 
 namespace velvane {
 
@@ -77,14 +78,14 @@ QList<PosterEntry> ManagerEntries(const QString& downloadFolder) {
   return entries;
 }
 
-platform::FileResult DeleteManagerEntry(const QString& downloadFolder, const PosterEntry& entry) {
+Result<void> DeleteManagerEntry(const QString& downloadFolder, const PosterEntry& entry) {
   const QString folder = PostersFolder(downloadFolder);
   for (const PosterEntry& listed : ManagerEntries(downloadFolder)) {
     if (listed.fileName == entry.fileName && listed.text == entry.text) {
       return platform::RemoveFile(folder + listed.fileName);
     }
   }
-  return platform::FileResult::Fail(NoPosterAnyMore(entry.text, folder));
+  return Failure{NoPosterAnyMore(entry.text, folder)};
 }
 
 QStringList PosterListEntries(const QString& downloadFolder) {
@@ -123,8 +124,8 @@ QString SlotContentsText(const QString& slot, const QList<PosterFile>& files) {
   return slot + QStringLiteral("  ") + names.join(QStringLiteral(", "));
 }
 
-platform::FileResult DeletePosterOfEntry(const QString& downloadFolder, const QString& entry,
-                                         const QString& fileName) {
+Result<void> DeletePosterOfEntry(const QString& downloadFolder, const QString& entry,
+                                 const QString& fileName) {
   // Only a file listed right now whose entry is exactly this one: an entry typed by hand or
   // a file renamed meanwhile must not lead to some other file being deleted.
   QStringList matches;
@@ -135,7 +136,7 @@ platform::FileResult DeletePosterOfEntry(const QString& downloadFolder, const QS
   }
   const QString folder = PostersFolder(downloadFolder);
   if (matches.isEmpty()) {
-    return platform::FileResult::Fail(NoPosterAnyMore(entry, folder));
+    return Failure{NoPosterAnyMore(entry, folder)};
   }
   QString chosen = matches.first();
   if (matches.size() > 1) {
@@ -143,11 +144,11 @@ platform::FileResult DeletePosterOfEntry(const QString& downloadFolder, const QS
     // "A.slot01.PACKAGE". The scheme's own name is the poster the tool wrote.
     const QString own = PosterFileName(NameFromListItem(entry), SlotFromListItem(entry));
     if (!matches.contains(own)) {
-      return platform::FileResult::Fail(
+      return Failure{
           QCoreApplication::translate("PosterCollection",
                                       "Several files in %1 are listed as \"%2\" (%3); nothing "
                                       "was deleted. Delete the one you mean from the folder.")
-              .arg(platform::NativePath(folder), entry, matches.join(QStringLiteral(", "))));
+              .arg(platform::NativePath(folder), entry, matches.join(QStringLiteral(", ")))};
     }
     chosen = own;
   }

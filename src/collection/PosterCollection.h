@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/FileOps.h"
+#include "base/Result.h"
 
 namespace velvane {
 
@@ -41,7 +41,7 @@ QList<PosterEntry> ManagerEntries(const QString& downloadFolder);
 // Deletes the file of a manager entry, of either kind, but only while ManagerEntries lists
 // that file under that same text: a file renamed or replaced since the list was shown is not
 // deleted. An entry no longer listed fails with a message and deletes nothing.
-platform::FileResult DeleteManagerEntry(const QString& downloadFolder, const PosterEntry& entry);
+Result<void> DeleteManagerEntry(const QString& downloadFolder, const PosterEntry& entry);
 
 // One poster file of either kind, its name taken apart.
 struct PosterFile {
@@ -69,7 +69,7 @@ QString SlotContentsText(const QString& slot, const QList<PosterFile>& files);
 // with the same entry; without it an entry that several files give is refused unless one of
 // them bears the scheme's own name. An entry that names no such file fails with a message and
 // deletes nothing.
-platform::FileResult DeletePosterOfEntry(const QString& downloadFolder, const QString& entry,
-                                         const QString& fileName = QString());
+Result<void> DeletePosterOfEntry(const QString& downloadFolder, const QString& entry,
+                                 const QString& fileName = QString());
 
 }  // namespace velvane

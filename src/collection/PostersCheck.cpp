@@ -70,12 +70,13 @@ void CheckOtherPackages(const QString& downloadFolder, const QVector<Poster>& po
   files.sort(Qt::CaseInsensitive);
   for (const QString& path : files) {
     const QString name = QDir::toNativeSeparators(downloads.relativeFilePath(path));
-    QByteArray bytes;
-    if (const auto read = platform::ReadWholeFile(path, &bytes); !read.ok) {
+    const Result<QByteArray> read = platform::ReadWholeFile(path);
+    if (!read) {
       lines << QCoreApplication::translate("PostersCheck", "%1 cannot be read: %2")
-                   .arg(name, read.error);
+                   .arg(name, read.error());
       continue;
     }
+    const QByteArray& bytes = *read;
     const PackageIndex index = ReadPackageIndex(bytes);
     if (!index.readable) continue;  // not a package the game reads either
     QVector<quint32> guids;
@@ -175,12 +176,13 @@ std::optional<Poster> ReadPoster(const QFileInfo& info, int slot, QStringList& l
   Poster poster;
   poster.file = name;
   poster.slot = slot;
-  QByteArray bytes;
-  if (const auto read = platform::ReadWholeFile(info.absoluteFilePath(), &bytes); !read.ok) {
+  const Result<QByteArray> read = platform::ReadWholeFile(info.absoluteFilePath());
+  if (!read) {
     lines << QCoreApplication::translate("PostersCheck", "%1 cannot be read: %2")
-                 .arg(name, read.error);
+                 .arg(name, read.error());
     return std::nullopt;
   }
+  const QByteArray& bytes = *read;
   const TemplateReport report = DescribeTemplate(bytes);
   for (const QString& problem : report.problems) {
     lines

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "collection/PosterFileNames.h"
+#include "platform/FileOps.h"
 
 namespace velvane {
 namespace {
@@ -82,15 +83,15 @@ QByteArray JournalText(const PostersJournal& journal) {
   return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
-platform::FileResult WriteJournal(const QString& postersFolder, const PostersJournal& journal) {
+Result<void> WriteJournal(const QString& postersFolder, const PostersJournal& journal) {
   const QString path = PathIn(postersFolder);
   // A journal left by a run whose start could not mend it is replaced: the lock is held, and
   // the change it describes was finished or undone before this one began.
-  platform::RemoveFile(path);
+  static_cast<void>(platform::RemoveFile(path));
   return platform::WriteNewFile(path, JournalText(journal));
 }
 
-platform::FileResult RemoveJournal(const QString& postersFolder) {
+Result<void> RemoveJournal(const QString& postersFolder) {
   return platform::RemoveFile(PathIn(postersFolder));
 }
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/FileOps.h"
+#include "base/Result.h"
 
 namespace velvane {
 
@@ -37,10 +37,10 @@ struct PostersJournal {
 };
 
 // Writes the journal into the posters folder and flushes it to the disk before it returns.
-platform::FileResult WriteJournal(const QString& postersFolder, const PostersJournal& journal);
+Result<void> WriteJournal(const QString& postersFolder, const PostersJournal& journal);
 
 // Removes it: the change it describes is complete, or was undone.
-platform::FileResult RemoveJournal(const QString& postersFolder);
+Result<void> RemoveJournal(const QString& postersFolder);
 
 // The journal a killed program left: nothing when there is none. A journal that cannot be
 // read was cut short while it was written, before anything it describes had begun, and

@@ -51,17 +51,15 @@ ShareResult WriteSharedPoster(const QString& downloadFolder, const QString& post
                        "puts it in their Downloads folder.")
                        .arg(platform::NativePath(posters))};
   }
-  QByteArray bytes;
-  if (const auto read = platform::ReadWholeFile(posterPath, &bytes); !read.ok) {
-    return {false, read.error};
-  }
-  const SharedCopy copy = MakeSharedCopy(bytes, random);
+  const Result<QByteArray> read = platform::ReadWholeFile(posterPath);
+  if (!read) return {false, read.error()};
+  const SharedCopy copy = MakeSharedCopy(*read, random);
   if (!copy.error.isEmpty()) {
     return {false, QCoreApplication::translate("SharePoster", "%1 cannot be shared: %2")
                        .arg(QFileInfo(posterPath).fileName(), copy.error)};
   }
-  if (const auto written = platform::WriteFileAtomically(target, copy.bytes); !written.ok) {
-    return {false, written.error};
+  if (const Result<void> written = platform::WriteFileAtomically(target, copy.bytes); !written) {
+    return {false, written.error()};
   }
   //: %1 is the file written, %2 its GUID (0x...). The other player puts the file in the game's
   //: Downloads folder.

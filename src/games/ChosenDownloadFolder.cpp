@@ -46,21 +46,19 @@ QString ChosenDownloadFolder(const SettingsStore& settings) {
                              setting::kChosenDownloadFolder, QString());
 }
 
-bool SetChosenDownloadFolder(SettingsStore& settings, const QString& folder, QString* error) {
+Result<void> SetChosenDownloadFolder(SettingsStore& settings, const QString& folder) {
   const QString absolute = QDir::cleanPath(QDir(folder).absolutePath());
   if (folder.isEmpty() || !QFileInfo(absolute).isDir()) {
-    if (error)
-      *error = QCoreApplication::translate("ChosenDownloadFolder", "There is no folder %1.")
-                   .arg(Native(absolute));
-    return false;
+    return Failure{QCoreApplication::translate("ChosenDownloadFolder", "There is no folder %1.")
+                       .arg(Native(absolute))};
   }
   return settings.SaveSetting(setting::kApplication, setting::kOwnSection,
-                              setting::kChosenDownloadFolder, absolute, error);
+                              setting::kChosenDownloadFolder, absolute);
 }
 
-bool ClearChosenDownloadFolder(SettingsStore& settings, QString* error) {
+Result<void> ClearChosenDownloadFolder(SettingsStore& settings) {
   return settings.SaveSetting(setting::kApplication, setting::kOwnSection,
-                              setting::kChosenDownloadFolder, QString(), error);
+                              setting::kChosenDownloadFolder, QString());
 }
 
 ChosenFolderCheck CheckChosenDownloadFolder(const QString& chosen) {
@@ -180,13 +178,12 @@ QString downloadtext::UseDoubtfulFolder(const QString& doubt) {
          QCoreApplication::translate("ChosenDownloadFolder", "Use this folder all the same?");
 }
 
-DownloadFolderOffer OfferDownloadFolderChoice(const QString& expected,
-                                              DownloadFolderQuestion& question,
-                                              SettingsStore& settings, Prompter& prompter) {
+Result<QString> OfferDownloadFolderChoice(const QString& expected, DownloadFolderQuestion& question,
+                                          SettingsStore& settings, Prompter& prompter) {
   ChosenFolderCheck check;
   for (;;) {
     const QString answer = question.AskForDownloadFolder(expected);
-    if (answer.isEmpty()) return {};
+    if (answer.isEmpty()) return QString();
     check = CheckChosenDownloadFolder(answer);
     if (check.doubt.isEmpty() || prompter.Confirm(downloadtext::UseDoubtfulFolder(check.doubt),
                                                   Prompter::DefaultAnswer::No)) {
@@ -194,16 +191,18 @@ DownloadFolderOffer OfferDownloadFolderChoice(const QString& expected,
     }
   }
   if (!check.note.isEmpty()) prompter.Inform(check.note, Prompter::Icon::None);
-  QString error;
-  if (!SetChosenDownloadFolder(settings, check.folder, &error)) return {{}, error};
+  if (const Result<void> chosen = SetChosenDownloadFolder(settings, check.folder); !chosen) {
+    return Failure{chosen.error()};
+  }
   const QString folder = ChosenDownloadFolder(settings);
   const QString posters = QDir::cleanPath(PostersFolder(folder));
   if (!platform::CreateFolderLevel(posters)) {
-    return {folder, QCoreApplication::translate("ChosenDownloadFolder",
-                                                "Cannot create the posters folder %1.")
-                        .arg(Native(posters))};
+    prompter.Inform(
+        QCoreApplication::translate("ChosenDownloadFolder", "Cannot create the posters folder %1.")
+            .arg(Native(posters)),
+        Prompter::Icon::Stop);
   }
-  return {folder, {}};
+  return folder;
 }
 
 }  // namespace velvane

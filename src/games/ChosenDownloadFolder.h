@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "base/Result.h"
+
 namespace velvane {
 
 class Prompter;
@@ -12,8 +14,8 @@ struct DownloadFolderFound;
 // setting::kChosenDownloadFolder); empty when nothing is chosen.
 QString ChosenDownloadFolder(const SettingsStore& settings);
 // Remembers `folder` (made absolute) in place of the folder found; it must exist.
-bool SetChosenDownloadFolder(SettingsStore& settings, const QString& folder, QString* error);
-bool ClearChosenDownloadFolder(SettingsStore& settings, QString* error);
+Result<void> SetChosenDownloadFolder(SettingsStore& settings, const QString& folder);
+Result<void> ClearChosenDownloadFolder(SettingsStore& settings);
 
 // What a folder the player gives as the Downloads folder turns out to be. The game looks for
 // packages only in its own "Downloads" folder (and the folders inside it), so a folder that
@@ -60,17 +62,14 @@ QString ChosenFolderGone(const QString& chosen, const QString& inUse);
 QString UseDoubtfulFolder(const QString& doubt);
 }  // namespace downloadtext
 
-struct DownloadFolderOffer {
-  QString folder;  // the chosen folder, now remembered; empty when the player went on without
-  QString error;   // set when the choice could not be remembered or its posters folder made
-};
-
 // Asks until the player chooses a folder or goes on without one. A chosen folder is checked
 // (CheckChosenDownloadFolder): the player is told when another folder is used in its place,
 // and asked before a doubtful one is used (No asks for the folder again). The folder used is
-// remembered and its posters folder made.
-DownloadFolderOffer OfferDownloadFolderChoice(const QString& expected,
-                                              DownloadFolderQuestion& question,
-                                              SettingsStore& settings, Prompter& prompter);
+// remembered and its posters folder made. Gives the chosen folder, now remembered, or an
+// empty text when the player went on without one; fails when the choice could not be
+// remembered. A posters folder that cannot be made is told through `prompter`: the choice
+// stands all the same.
+Result<QString> OfferDownloadFolderChoice(const QString& expected, DownloadFolderQuestion& question,
+                                          SettingsStore& settings, Prompter& prompter);
 
 }  // namespace velvane

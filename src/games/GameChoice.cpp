@@ -29,61 +29,60 @@ QString gametext::WillBeMade() {
   return QCoreApplication::translate("GameChoice", "its Downloads folder is made when you pick it");
 }
 
-GameChoice ChooseGame(const FoundGame& game, bool create, SettingsStore& settings) {
+Result<QString> ChooseGame(const FoundGame& game, bool create, SettingsStore& settings) {
   const QString folder = game.folder.downloadFolder;
   if (folder.isEmpty()) {
-    return {{},
-            QCoreApplication::translate(
-                "GameChoice", "The Downloads folder of \"%1\" has no place on this computer (%2).")
-                .arg(game.edition, ShownGamePath(game.folder.composedPath))};
+    return Failure{
+        QCoreApplication::translate(
+            "GameChoice", "The Downloads folder of \"%1\" has no place on this computer (%2).")
+            .arg(game.edition, ShownGamePath(game.folder.composedPath))};
   }
   // The game's own folder is the game's to make: a folder made for it in its place would
   // hold posters of a game that may never read them (another name, another prefix).
   if (!HasRun(game)) {
-    return {{},
-            QCoreApplication::translate(
-                "GameChoice",
-                "\"%1\" (%2) has never been started, so its folder under \"EA Games\" is not "
-                "there and nothing can be put where it will look: start the game once, and "
-                "then pick it.")
-                .arg(game.edition, game.runsIn)};
+    return Failure{
+        QCoreApplication::translate(
+            "GameChoice",
+            "\"%1\" (%2) has never been started, so its folder under \"EA Games\" is not "
+            "there and nothing can be put where it will look: start the game once, and "
+            "then pick it.")
+            .arg(game.edition, game.runsIn)};
   }
   if (!QFileInfo(folder).isDir()) {
     if (!create) {
-      return {{},
-              QCoreApplication::translate("GameChoice",
-                                          "The Downloads folder of \"%1\" is not there yet: %2.")
-                  .arg(game.edition, QDir::toNativeSeparators(folder))};
+      return Failure{QCoreApplication::translate(
+                         "GameChoice", "The Downloads folder of \"%1\" is not there yet: %2.")
+                         .arg(game.edition, QDir::toNativeSeparators(folder))};
     }
     if (!platform::CreateFolderLevel(folder)) {
-      return {{},
-              QCoreApplication::translate(
-                  "GameChoice",
-                  "Cannot create %1: the game's own folder must be there (start the game "
-                  "once).")
-                  .arg(QDir::toNativeSeparators(folder))};
+      return Failure{QCoreApplication::translate(
+                         "GameChoice",
+                         "Cannot create %1: the game's own folder must be there (start the game "
+                         "once).")
+                         .arg(QDir::toNativeSeparators(folder))};
     }
   }
-  QString error;
-  if (!SetChosenDownloadFolder(settings, folder, &error)) return {{}, error};
-  return {ChosenDownloadFolder(settings), {}};
+  if (const Result<void> chosen = SetChosenDownloadFolder(settings, folder); !chosen) {
+    return Failure{chosen.error()};
+  }
+  return ChosenDownloadFolder(settings);
 }
 
-GameChoice OfferGameChoice(const std::vector<FoundGame>& games, GameQuestion& question,
-                           SettingsStore& settings, Prompter& prompter) {
+QString OfferGameChoice(const std::vector<FoundGame>& games, GameQuestion& question,
+                        SettingsStore& settings, Prompter& prompter) {
   if (games.size() < 2 || !ChosenDownloadFolder(settings).isEmpty()) return {};
   if (std::none_of(games.begin(), games.end(), HasRun)) return {};
   return AskGameChoice(games, question, settings, prompter);
 }
 
-GameChoice AskGameChoice(const std::vector<FoundGame>& games, GameQuestion& question,
-                         SettingsStore& settings, Prompter& prompter) {
+QString AskGameChoice(const std::vector<FoundGame>& games, GameQuestion& question,
+                      SettingsStore& settings, Prompter& prompter) {
   for (;;) {
     const int picked = question.AskWhichGame(games);
     if (picked < 0 || picked >= int(games.size())) return {};
-    const GameChoice choice = ChooseGame(games[size_t(picked)], true, settings);
-    if (choice.error.isEmpty()) return choice;
-    prompter.Inform(choice.error, Prompter::Icon::Stop);
+    const Result<QString> chosen = ChooseGame(games[size_t(picked)], true, settings);
+    if (chosen) return *chosen;
+    prompter.Inform(chosen.error(), Prompter::Icon::Stop);
   }
 }
 
@@ -105,8 +104,9 @@ QString StartUpNote(const std::vector<FoundGame>& games, const QString& folderIn
           .GetSetting(setting::kApplication, setting::kOwnSection, kCustomContentTold, QString())
           .isEmpty()) {
     lines << CustomContentNote();
-    settings.SaveSetting(setting::kApplication, setting::kOwnSection, kCustomContentTold,
-                         QStringLiteral("1"));
+    // Told again at the next start when this cannot be remembered.
+    static_cast<void>(settings.SaveSetting(setting::kApplication, setting::kOwnSection,
+                                           kCustomContentTold, QStringLiteral("1")));
   }
   return lines.join(QStringLiteral("\n\n"));
 }

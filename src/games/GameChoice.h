@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "base/Result.h"
 #include "games/FoundGames.h"
 
 namespace velvane {
@@ -26,28 +27,26 @@ QString WhichGame();
 QString WillBeMade();
 }  // namespace gametext
 
-struct GameChoice {
-  QString folder;  // the Downloads folder of the game picked, now remembered; empty otherwise
-  QString error;   // set when it could not be made or remembered
-};
-
-// Makes `game` the one the posters are for: its Downloads folder becomes the chosen folder.
-// A game that has never been started (HasRun) is refused, saying what to do. A Downloads
-// folder that is not there yet is made only when `create` is set; otherwise the error says so.
-GameChoice ChooseGame(const FoundGame& game, bool create, SettingsStore& settings);
+// Makes `game` the one the posters are for: its Downloads folder becomes the chosen folder,
+// which it gives, now remembered. A game that has never been started (HasRun) is refused,
+// saying what to do. A Downloads folder that is not there yet is made only when `create` is
+// set; otherwise the failure says so.
+Result<QString> ChooseGame(const FoundGame& game, bool create, SettingsStore& settings);
 
 // Asks when more than one game is found, at least one of them has run, and the player has
 // chosen no folder yet; a game picked is remembered (ChooseGame, its Downloads folder made:
 // the list says so). A pick that fails is told through `prompter` and the choice is offered
-// again. Nothing is remembered when the player puts the choice off.
-GameChoice OfferGameChoice(const std::vector<FoundGame>& games, GameQuestion& question,
-                           SettingsStore& settings, Prompter& prompter);
+// again. Gives the Downloads folder of the game picked, or an empty text when nothing was
+// asked or the player put the choice off (nothing is remembered then).
+QString OfferGameChoice(const std::vector<FoundGame>& games, GameQuestion& question,
+                        SettingsStore& settings, Prompter& prompter);
 
 // Asks which game, whatever was chosen before, as the player asks to change it: a game
 // picked is remembered as OfferGameChoice remembers it, and a pick that fails is told and
-// the choice offered again. Nothing changes when the player puts the choice off.
-GameChoice AskGameChoice(const std::vector<FoundGame>& games, GameQuestion& question,
-                         SettingsStore& settings, Prompter& prompter);
+// the choice offered again. Gives what OfferGameChoice gives; nothing changes when the player
+// puts the choice off.
+QString AskGameChoice(const std::vector<FoundGame>& games, GameQuestion& question,
+                      SettingsStore& settings, Prompter& prompter);
 
 // What the window tells the player once start-up has run, or empty text: that start-up made
 // the game's Downloads folder, and, the first time the Legacy Collection is in use, that its

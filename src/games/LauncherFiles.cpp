@@ -61,21 +61,24 @@ QString ExpandHome(const QString& path, const QString& home) {
 }
 
 // The text at `keys` in a YAML file whose top level is a mapping; empty when it is not there
-// or is no text. A file that is no YAML, or not of that shape, gives nothing.
-QString YamlText(const QByteArray& ymlText, std::initializer_list<const char*> keys,
-                 QString* error) {
+// or is no text, or the file is not of that shape. A file that is no YAML fails.
+Result<QString> YamlText(const QByteArray& ymlText, std::initializer_list<const char*> keys) {
   try {
     YAML::Node node = YAML::Load(std::string(ymlText.constData(), size_t(ymlText.size())));
     for (const char* key : keys) {
-      if (!node.IsMap()) return {};
+      if (!node.IsMap()) return QString();
       node = node[key];
     }
-    if (!node.IsScalar()) return {};
+    if (!node.IsScalar()) return QString();
     return QString::fromStdString(node.Scalar());
   } catch (const YAML::Exception& e) {
-    if (error) *error = QString::fromStdString(e.what());
-    return {};
+    return Failure{QString::fromStdString(e.what())};
   }
+}
+
+Result<QString> ExpandHome(const Result<QString>& path, const QString& home) {
+  if (!path) return path;
+  return ExpandHome(*path, home);
 }
 
 }  // namespace
@@ -103,21 +106,18 @@ QStringList SteamLibraryPaths(const QByteArray& vdfText) {
   return paths;
 }
 
-QString LutrisGamePrefix(const QByteArray& ymlText, const QString& home, QString* error) {
-  return ExpandHome(YamlText(ymlText, {"game", "prefix"}, error), home);
+Result<QString> LutrisGamePrefix(const QByteArray& ymlText, const QString& home) {
+  return ExpandHome(YamlText(ymlText, {"game", "prefix"}), home);
 }
 
-QString BottlesCustomPath(const QByteArray& ymlText, const QString& home, QString* error) {
-  return ExpandHome(YamlText(ymlText, {"custom_bottles_path"}, error), home);
+Result<QString> BottlesCustomPath(const QByteArray& ymlText, const QString& home) {
+  return ExpandHome(YamlText(ymlText, {"custom_bottles_path"}), home);
 }
 
-QStringList HeroicGamePrefixes(const QByteArray& jsonText, const QString& home, QString* error) {
+Result<QStringList> HeroicGamePrefixes(const QByteArray& jsonText, const QString& home) {
   QJsonParseError parse;
   const QJsonDocument document = QJsonDocument::fromJson(jsonText, &parse);
-  if (parse.error != QJsonParseError::NoError) {
-    if (error) *error = parse.errorString();
-    return {};
-  }
+  if (parse.error != QJsonParseError::NoError) return Failure{parse.errorString()};
   QStringList prefixes;
   const QJsonObject games = document.object();
   for (auto it = games.begin(); it != games.end(); ++it) {

@@ -83,9 +83,13 @@ struct Search {
                      .arg(Shown(path));
       return false;
     }
-    const platform::FileResult read = platform::ReadWholeFile(path, bytes);
-    if (!read.ok) account << QStringLiteral("  ") + read.error;
-    return read.ok;
+    Result<QByteArray> read = platform::ReadWholeFile(path);
+    if (!read) {
+      account << QStringLiteral("  ") + read.error();
+      return false;
+    }
+    *bytes = std::move(read).value();
+    return true;
   }
 
   void Damaged(const QString& path, const QString& why) {
@@ -165,10 +169,12 @@ void AddLutris(Search& search) {
          games.entryList({QStringLiteral("*.yml")}, QDir::Files, QDir::Name)) {
       QByteArray text;
       if (!search.ReadFile(games.filePath(file), &text)) continue;
-      QString error;
-      const QString prefix = LutrisGamePrefix(text, search.inputs.home, &error);
-      if (!error.isEmpty()) search.Damaged(games.filePath(file), error);
-      search.prefixes.Add(prefix, QStringLiteral("%1, %2").arg(config.origin, file));
+      const Result<QString> prefix = LutrisGamePrefix(text, search.inputs.home);
+      if (!prefix) {
+        search.Damaged(games.filePath(file), prefix.error());
+        continue;
+      }
+      search.prefixes.Add(*prefix, QStringLiteral("%1, %2").arg(config.origin, file));
     }
   }
   // Lutris makes a game's prefix in ~/Games/<game> unless told otherwise.
@@ -196,10 +202,12 @@ void AddBottles(Search& search) {
   for (const auto& file : settings.Entries()) {
     QByteArray text;
     if (!search.ReadFile(file.folder, &text)) continue;
-    QString error;
-    const QString custom = BottlesCustomPath(text, search.inputs.home, &error);
-    if (!error.isEmpty()) search.Damaged(file.folder, error);
-    roots.Add(custom, file.origin);
+    const Result<QString> custom = BottlesCustomPath(text, search.inputs.home);
+    if (!custom) {
+      search.Damaged(file.folder, custom.error());
+      continue;
+    }
+    roots.Add(*custom, file.origin);
   }
   for (const auto& root : roots.Entries()) {
     for (const QString& bottle : search.SubFolders(root.folder)) {
@@ -221,11 +229,14 @@ void AddHeroic(Search& search) {
          games.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
       QByteArray text;
       if (!search.ReadFile(games.filePath(file), &text)) continue;
-      QString error;
-      for (const QString& prefix : HeroicGamePrefixes(text, search.inputs.home, &error)) {
+      const Result<QStringList> prefixes = HeroicGamePrefixes(text, search.inputs.home);
+      if (!prefixes) {
+        search.Damaged(games.filePath(file), prefixes.error());
+        continue;
+      }
+      for (const QString& prefix : *prefixes) {
         search.AddPrefixOrProton(prefix, QStringLiteral("%1, %2").arg(config.origin, file));
       }
-      if (!error.isEmpty()) search.Damaged(games.filePath(file), error);
     }
   }
   const QString root = search.Home("Games/Heroic/Prefixes");

@@ -128,9 +128,9 @@ QString LanguageSetting(const SettingsStore& settings, const QStringList& availa
       available);
 }
 
-bool SaveLanguageSetting(SettingsStore& settings, const QString& language, QString* error) {
+Result<void> SaveLanguageSetting(SettingsStore& settings, const QString& language) {
   return settings.SaveSetting(setting::kApplication, setting::kSection, setting::kLanguage,
-                              language, error);
+                              language);
 }
 
 QString NativeLanguageName(const QString& language) {

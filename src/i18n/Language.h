@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/Result.h"
+
 namespace velvane {
 
 class SettingsStore;
@@ -54,8 +56,8 @@ void InstallTranslators(const QString& language, const QString& appFolder);
 // system's language is spoken).
 QString LanguageSetting(const SettingsStore& settings, const QStringList& available);
 // Stores `language` (an available code, or empty for the system's language) as the setting the
-// next start speaks. False, with `error` set, when it could not be stored.
-bool SaveLanguageSetting(SettingsStore& settings, const QString& language, QString* error);
+// next start speaks. Fails when it could not be stored.
+Result<void> SaveLanguageSetting(SettingsStore& settings, const QString& language);
 
 // A language's name in that language ("Deutsch", "Português (Brasil)"), as a player looks for
 // it in a list of languages whatever language the list is in.

@@ -51,10 +51,12 @@ BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& workFolder,
   }
   const bool posterSized = size->height() == kPosterHeight && size->width() == kPosterWidth;
   if (posterSized && !(measured.transparent && fit)) {
-    if (const auto read = platform::ReadWholeFile(chosenPath, &choice.workingBitmap); !read.ok) {
-      prompter.Inform(read.error, Prompter::Icon::Stop);
+    Result<QByteArray> read = platform::ReadWholeFile(chosenPath);
+    if (!read) {
+      prompter.Inform(read.error(), Prompter::Icon::Stop);
       return choice;
     }
+    choice.workingBitmap = std::move(read).value();
     choice.outcome = BitmapOutcome::Accepted;
     // Remembered as the system writes paths (C:\Pictures\a.bmp on Windows), as the open
     // dialog there reports it.
@@ -98,18 +100,19 @@ BitmapOutcome AcceptBitmap(const QString& chosenPath, const QString& workFolder,
   }
   // An import converts the picture it was given in a room of its own, so the working
   // bitmap may change under it.
-  const auto written = WriteWorkingFile(workFolder, appfile::kWorkingBitmap, choice.workingBitmap);
-  if (!written.ok) {
-    prompter.Inform(written.error, Prompter::Icon::Stop);
+  const Result<void> written =
+      WriteWorkingFile(workFolder, appfile::kWorkingBitmap, choice.workingBitmap);
+  if (!written) {
+    prompter.Inform(written.error(), Prompter::Icon::Stop);
     return BitmapOutcome::Failed;
   }
   sourceBitmapPath = choice.sourcePath;
   if (picture) *picture = choice.workingBitmap;
-  QString error;
-  if (!settings.SaveSetting(setting::kApplication, setting::kSection, setting::kSourceBitmapPath,
-                            choice.sourcePath, &error)) {
+  if (const Result<void> saved = settings.SaveSetting(
+          setting::kApplication, setting::kSection, setting::kSourceBitmapPath, choice.sourcePath);
+      !saved) {
     // The picture is in use for this run; only remembering it for the next run failed.
-    prompter.Inform(error, Prompter::Icon::Stop);
+    prompter.Inform(saved.error(), Prompter::Icon::Stop);
   }
   return choice.outcome;
 }

@@ -348,38 +348,43 @@ QString ConverterProblem(const ConverterRun& run, const QString& converter) {
   return {};
 }
 
-// Runs the converter on the working bitmap in `room` and reads its texture into `texture`.
-// Why there is no texture fit for the poster, or an empty text.
-QString Convert(const WorkingRoom& room, const QString& converter, QByteArray& texture) {
+// Runs the converter on the working bitmap in `room`: its texture, or why there is none fit
+// for the poster.
+Result<QByteArray> Convert(const WorkingRoom& room, const QString& converter) {
   const ConverterRun run = RunConverter(
       converter, {appfile::kWorkingBitmap, QStringLiteral("dxt5"), appfile::kTexture}, room.path());
-  if (const QString problem = ConverterProblem(run, converter); !problem.isEmpty()) return problem;
+  if (const QString problem = ConverterProblem(run, converter); !problem.isEmpty()) {
+    return Failure{problem};
+  }
   const QString textureFile = room.filePath(appfile::kTexture);
-  if (const auto read = platform::ReadWholeFile(textureFile, &texture); !read.ok) {
-    return QCoreApplication::translate("ImportCommand", "The converter wrote no texture.") +
-           QLatin1Char('\n') + read.error;
+  Result<QByteArray> texture = platform::ReadWholeFile(textureFile);
+  if (!texture) {
+    return Failure{QCoreApplication::translate("ImportCommand", "The converter wrote no texture.") +
+                   QLatin1Char('\n') + texture.error()};
   }
-  if (const QStringList problems = CheckTexture(texture); !problems.isEmpty()) {
-    return QCoreApplication::translate("ImportCommand",
-                                       "The converter's texture %1 cannot be used: %2")
-        .arg(textureFile, problems.join(QLatin1Char(' ')));
+  if (const QStringList problems = CheckTexture(*texture); !problems.isEmpty()) {
+    return Failure{QCoreApplication::translate("ImportCommand",
+                                               "The converter's texture %1 cannot be used: %2")
+                       .arg(textureFile, problems.join(QLatin1Char(' ')))};
   }
-  return {};
+  return texture;
 }
 
-// Reads the template beside the programs into `package` and checks it. Why it cannot be
-// patched, or an empty text.
-QString ReadTemplate(const QString& appFolder, QByteArray& package) {
+// The template beside the programs, checked, or why it cannot be patched.
+Result<QByteArray> ReadTemplate(const QString& appFolder) {
   const QString templateFile = AppFilePath(appFolder, appfile::kTemplate);
-  if (const auto read = platform::ReadWholeFile(templateFile, &package); !read.ok) {
-    return QCoreApplication::translate("ImportCommand", "The template package cannot be read.") +
-           QLatin1Char('\n') + read.error;
+  Result<QByteArray> package = platform::ReadWholeFile(templateFile);
+  if (!package) {
+    return Failure{
+        QCoreApplication::translate("ImportCommand", "The template package cannot be read.") +
+        QLatin1Char('\n') + package.error()};
   }
-  if (const QStringList problems = CheckTemplate(package); !problems.isEmpty()) {
-    return QCoreApplication::translate("ImportCommand", "The template package %1 is damaged: %2")
-        .arg(templateFile, problems.join(QLatin1Char(' ')));
+  if (const QStringList problems = CheckTemplate(*package); !problems.isEmpty()) {
+    return Failure{
+        QCoreApplication::translate("ImportCommand", "The template package %1 is damaged: %2")
+            .arg(templateFile, problems.join(QLatin1Char(' ')))};
   }
-  return {};
+  return package;
 }
 
 // What the player is told when the poster is in place.
@@ -438,8 +443,10 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
       }
       bitmap = choice.workingBitmap;
       if (choice.outcome == BitmapOutcome::Fitted) fittedSource = choice.sourcePath;
-    } else if (const auto read = platform::ReadWholeFile(picture.sourcePath, &bitmap); !read.ok) {
-      return Fail(read.error);
+    } else if (Result<QByteArray> read = platform::ReadWholeFile(picture.sourcePath); !read) {
+      return Fail(read.error());
+    } else {
+      bitmap = std::move(read).value();
     }
   }
   if (bitmap.isEmpty()) {
@@ -480,30 +487,28 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
       PostersToReplace(downloadFolder, values.slot, prompter_);
   if (!toReplace) return {ImportOutcome::Declined, {}, {}, {}};
 
-  QString roomError;
-  std::unique_ptr<WorkingRoom> room = WorkingRoom::Make(workFolder, &roomError);
-  if (!room) return Fail(roomError);
-  if (const auto written = platform::WriteNewFile(room->filePath(appfile::kWorkingBitmap), bitmap);
-      !written.ok) {
-    return Fail(written.error);
+  Result<std::unique_ptr<WorkingRoom>> madeRoom = WorkingRoom::Make(workFolder);
+  if (!madeRoom) return Fail(madeRoom.error());
+  std::unique_ptr<WorkingRoom> room = std::move(madeRoom).value();
+  if (const Result<void> written =
+          platform::WriteNewFile(room->filePath(appfile::kWorkingBitmap), bitmap);
+      !written) {
+    return Fail(written.error());
   }
   if (refreshed && onPictureRefreshed) onPictureRefreshed(bitmap);
-  QByteArray texture;
-  if (const QString problem =
-          Convert(*room, AppFilePath(places.appFolder, appfile::kConverter), texture);
-      !problem.isEmpty()) {
-    return Fail(problem);
+  const Result<QByteArray> texture =
+      Convert(*room, AppFilePath(places.appFolder, appfile::kConverter));
+  if (!texture) {
+    return Fail(texture.error());
   }
   // The texture is read: the working files go before the poster is written, so that on a
   // disk they share with the posters folder their room is the poster's, and a disk that is
   // still too full is said with the space really free.
   room.reset();
 
-  QByteArray package;
-  if (const QString problem = ReadTemplate(places.appFolder, package); !problem.isEmpty()) {
-    return Fail(problem);
-  }
-  PatchTemplate(package, texture, values);
+  Result<QByteArray> package = ReadTemplate(places.appFolder);
+  if (!package) return Fail(package.error());
+  PatchTemplate(*package, *texture, values);
 
   // Imported as the switch stands: among posters switched off, the new one is off too.
   const bool switchedOff =
@@ -511,7 +516,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   QString posterFileName = PosterFileName(values.name, values.slot);
   if (switchedOff) posterFileName = DisabledFileName(posterFileName);
   const PlaceResult placed =
-      PlacePoster(postersFolder, values.slot, posterFileName, package, *toReplace, onStep);
+      PlacePoster(postersFolder, values.slot, posterFileName, *package, *toReplace, onStep);
   if (!placed.placed) {
     return Fail(QCoreApplication::translate("ImportCommand", "The poster was not imported.") +
                 QLatin1Char('\n') + placed.error);
@@ -531,7 +536,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
     QStringList loadedAs = *toReplace;
     loadedAs << posterFileName;
     catalogueNote = cataloguetext::AfterReplace(
-        RemoveCataloguePictures(downloadFolder, {{package, loadedAs}}, gameWatch));
+        RemoveCataloguePictures(downloadFolder, {{*package, loadedAs}}, gameWatch));
   }
   TellAtTheEnd(ImportedMessage(switchedOff, catalogueNote), Prompter::Icon::None);
   return {ImportOutcome::Imported, {}, postersFolder + posterFileName, fittedSource};

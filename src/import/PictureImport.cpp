@@ -17,16 +17,16 @@ ImportResult ImportPicture(ImportCommand& command, const ImportCommand::Places& 
   if (result.outcome != ImportOutcome::Imported) return result;
   // The picture imported is the window's picture at its next start.
   const QString workFolder = places.workFolder.isEmpty() ? places.appFolder : places.workFolder;
-  if (const auto written =
+  if (const Result<void> written =
           WriteWorkingFile(workFolder, appfile::kWorkingBitmap, choice.workingBitmap);
-      !written.ok) {
-    prompter.Inform(written.error, Prompter::Icon::Stop);
+      !written) {
+    prompter.Inform(written.error(), Prompter::Icon::Stop);
     return result;
   }
-  QString error;
-  if (!settings.SaveSetting(setting::kApplication, setting::kSection, setting::kSourceBitmapPath,
-                            choice.sourcePath, &error)) {
-    prompter.Inform(error, Prompter::Icon::Stop);
+  if (const Result<void> saved = settings.SaveSetting(
+          setting::kApplication, setting::kSection, setting::kSourceBitmapPath, choice.sourcePath);
+      !saved) {
+    prompter.Inform(saved.error(), Prompter::Icon::Stop);
   }
   return result;
 }

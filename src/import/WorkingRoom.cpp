@@ -20,25 +20,20 @@ constexpr unsigned long kRemovePause = 100;  // milliseconds
 
 }  // namespace
 
-std::unique_ptr<WorkingRoom> WorkingRoom::Make(const QString& workFolder, QString* error) {
+Result<std::unique_ptr<WorkingRoom>> WorkingRoom::Make(const QString& workFolder) {
   std::unique_ptr<WorkingRoom> room(new WorkingRoom);
   room->dir_ = std::make_unique<QTemporaryDir>(QDir(workFolder).filePath(kPrefix + "XXXXXX"));
   room->dir_->setAutoRemove(false);  // removed by the room itself, the lock last
   if (!room->dir_->isValid()) {
-    if (error) {
-      *error = QCoreApplication::translate("WorkingRoom", "Cannot make a working folder in %1: %2")
-                   .arg(platform::NativePath(workFolder), room->dir_->errorString());
-    }
-    return nullptr;
+    return Failure{
+        QCoreApplication::translate("WorkingRoom", "Cannot make a working folder in %1: %2")
+            .arg(platform::NativePath(workFolder), room->dir_->errorString())};
   }
   room->lock_ = std::make_unique<QLockFile>(room->dir_->filePath(kLockName));
   room->lock_->setStaleLockTime(0);
   if (!room->lock_->tryLock(0)) {
-    if (error) {
-      *error = QCoreApplication::translate("WorkingRoom", "Cannot lock the working folder %1.")
-                   .arg(platform::NativePath(room->dir_->path()));
-    }
-    return nullptr;
+    return Failure{QCoreApplication::translate("WorkingRoom", "Cannot lock the working folder %1.")
+                       .arg(platform::NativePath(room->dir_->path()))};
   }
   return room;
 }
@@ -80,13 +75,12 @@ QString WorkingRoom::filePath(const QString& name) const {
   return platform::NativePath(dir_->filePath(name));
 }
 
-platform::FileResult WriteWorkingFile(const QString& workFolder, const QString& name,
-                                      const QByteArray& bytes) {
-  QString error;
-  const std::unique_ptr<WorkingRoom> room = WorkingRoom::Make(workFolder, &error);
-  if (!room) return platform::FileResult::Fail(error);
-  const QString staged = room->filePath(name);
-  if (const auto written = platform::WriteNewFile(staged, bytes); !written.ok) return written;
+Result<void> WriteWorkingFile(const QString& workFolder, const QString& name,
+                              const QByteArray& bytes) {
+  const Result<std::unique_ptr<WorkingRoom>> room = WorkingRoom::Make(workFolder);
+  if (!room) return Failure{room.error()};
+  const QString staged = (*room)->filePath(name);
+  if (Result<void> written = platform::WriteNewFile(staged, bytes); !written) return written;
   return platform::MoveIntoPlace(staged, QDir(workFolder).filePath(name));
 }
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "platform/FileOps.h"
+#include "base/Result.h"
 
 class QLockFile;
 class QTemporaryDir;
@@ -18,8 +18,8 @@ namespace velvane {
 // left (SweepWorkingRooms).
 class WorkingRoom {
  public:
-  // Makes the folder; nothing, with `error` set, when the working folder cannot hold it.
-  static std::unique_ptr<WorkingRoom> Make(const QString& workFolder, QString* error);
+  // Makes the folder; fails when the working folder cannot hold it.
+  static Result<std::unique_ptr<WorkingRoom>> Make(const QString& workFolder);
   ~WorkingRoom();  // removes the folder and everything in it
   WorkingRoom(const WorkingRoom&) = delete;
   WorkingRoom& operator=(const WorkingRoom&) = delete;
@@ -39,8 +39,8 @@ class WorkingRoom {
 // and remembered): written whole in a room first and renamed into place, so a kill leaves
 // either the old file or the new one, and any leftover inside a room that the next sweep
 // removes.
-platform::FileResult WriteWorkingFile(const QString& workFolder, const QString& name,
-                                      const QByteArray& bytes);
+Result<void> WriteWorkingFile(const QString& workFolder, const QString& name,
+                              const QByteArray& bytes);
 
 // Removes the rooms that killed programs left in `workFolder`, and nothing else: folders
 // named as ours that hold our lock file, whose owner no longer runs. Gives the ones that

@@ -154,13 +154,13 @@ PosterFacts ReadPosterFile(const QString& path) {
         QCoreApplication::translate("PosterPackage", "It is far too large to be a poster.");
     return facts;
   }
-  QByteArray bytes;
-  if (const platform::FileResult read = platform::ReadWholeFile(path, &bytes); !read.ok) {
+  const Result<QByteArray> read = platform::ReadWholeFile(path);
+  if (!read) {
     PosterFacts facts;
-    facts.problem = read.error;
+    facts.problem = read.error();
     return facts;
   }
-  return ReadPosterPackage(bytes);
+  return ReadPosterPackage(*read);
 }
 
 }  // namespace velvane

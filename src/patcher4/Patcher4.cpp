@@ -88,8 +88,8 @@ int RunPatcher4(const QStringList& arguments, QTextStream& out, QTextStream& err
   const auto written = platform::WriteFileAtomically(
       output, QByteArray::fromRawData(reinterpret_cast<const char*>(texture.data()),
                                       static_cast<qsizetype>(texture.size())));
-  if (!written.ok) {
-    err << "patcher4: " << written.error << '\n';
+  if (!written) {
+    err << "patcher4: " << written.error() << '\n';
     return kCannotWrite;
   }
   return kConverted;

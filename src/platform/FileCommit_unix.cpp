@@ -13,11 +13,11 @@ bool SyncToDisk(QFile& file) {
   return ::fsync(file.handle()) == 0;
 }
 
-QString RenameReplacing(const QString& from, const QString& to) {
+Result<void> RenameReplacing(const QString& from, const QString& to) {
   if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) {
     return {};
   }
-  return QString::fromLocal8Bit(std::strerror(errno));
+  return Failure{QString::fromLocal8Bit(std::strerror(errno))};
 }
 
 }  // namespace velvane::platform

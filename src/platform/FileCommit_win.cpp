@@ -12,7 +12,7 @@ bool SyncToDisk(QFile& file) {
   return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
 }
 
-QString RenameReplacing(const QString& from, const QString& to) {
+Result<void> RenameReplacing(const QString& from, const QString& to) {
   if (MoveFileExW(WinLongPath(from).c_str(), WinLongPath(to).c_str(),
                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return {};
@@ -24,7 +24,7 @@ QString RenameReplacing(const QString& from, const QString& to) {
       nullptr, code, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
   QString reason = text ? QString::fromWCharArray(text).trimmed() : QString::number(code);
   LocalFree(text);
-  return reason;
+  return Failure{reason};
 }
 
 }  // namespace velvane::platform

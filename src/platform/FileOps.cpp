@@ -14,22 +14,22 @@ namespace velvane::platform {
 
 QString NativePath(const QString& path) { return QDir::toNativeSeparators(path); }
 
-FileResult ReadWholeFile(const QString& path, QByteArray* bytes) {
+Result<QByteArray> ReadWholeFile(const QString& path) {
   QFile file(path);
   if (!QFileInfo(path).isFile()) {
-    return FileResult::Fail(QCoreApplication::translate("FileOps", "The file %1 does not exist.")
-                                .arg(NativePath(path)));
+    return Failure{QCoreApplication::translate("FileOps", "The file %1 does not exist.")
+                       .arg(NativePath(path))};
   }
   if (!file.open(QIODevice::ReadOnly)) {
-    return FileResult::Fail(QCoreApplication::translate("FileOps", "Cannot read %1: %2")
-                                .arg(NativePath(path), file.errorString()));
+    return Failure{QCoreApplication::translate("FileOps", "Cannot read %1: %2")
+                       .arg(NativePath(path), file.errorString())};
   }
-  *bytes = file.readAll();
+  QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) {
-    return FileResult::Fail(QCoreApplication::translate("FileOps", "Cannot read %1: %2")
-                                .arg(NativePath(path), file.errorString()));
+    return Failure{QCoreApplication::translate("FileOps", "Cannot read %1: %2")
+                       .arg(NativePath(path), file.errorString())};
   }
-  return FileResult::Ok();
+  return bytes;
 }
 
 namespace {
@@ -62,7 +62,7 @@ QString WriteFailure(const QString& path, qint64 bytes, const QString& reason) {
 
 }  // namespace
 
-FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+Result<void> WriteFileAtomically(const QString& path, const QByteArray& bytes) {
   QString reason;
   {
     // QSaveFile writes under a temporary name, flushes the data to the disk (fdatasync, or
@@ -75,50 +75,49 @@ FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
       reason = file.errorString();
       file.cancelWriting();
     } else {
-      return FileResult::Ok();
+      return {};
     }
   }
-  return FileResult::Fail(WriteFailure(path, bytes.size(), reason));
+  return Failure{WriteFailure(path, bytes.size(), reason)};
 }
 
-FileResult WriteNewFile(const QString& path, const QByteArray& bytes) {
+Result<void> WriteNewFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-    return FileResult::Fail(WriteFailure(path, bytes.size(), file.errorString()));
+    return Failure{WriteFailure(path, bytes.size(), file.errorString())};
   }
   if (file.write(bytes) != bytes.size() || !SyncToDisk(file)) {
     const QString reason = file.errorString();
     file.close();
     QFile::remove(path);
-    return FileResult::Fail(WriteFailure(path, bytes.size(), reason));
+    return Failure{WriteFailure(path, bytes.size(), reason)};
   }
   file.close();
-  return FileResult::Ok();
+  return {};
 }
 
-FileResult MoveIntoPlace(const QString& from, const QString& to) {
-  if (const QString reason = RenameReplacing(from, to); !reason.isEmpty()) {
-    return FileResult::Fail(QCoreApplication::translate("FileOps", "Cannot rename %1 to %2: %3")
-                                .arg(NativePath(from), NativePath(to), reason));
+Result<void> MoveIntoPlace(const QString& from, const QString& to) {
+  if (const Result<void> renamed = RenameReplacing(from, to); !renamed) {
+    return Failure{QCoreApplication::translate("FileOps", "Cannot rename %1 to %2: %3")
+                       .arg(NativePath(from), NativePath(to), renamed.error())};
   }
-  return FileResult::Ok();
+  return {};
 }
 
-FileResult CopyFileReplacing(const QString& source, const QString& target) {
-  QByteArray bytes;
-  const FileResult read = ReadWholeFile(source, &bytes);
-  if (!read.ok) return read;
-  return WriteFileAtomically(target, bytes);
+Result<void> CopyFileReplacing(const QString& source, const QString& target) {
+  const Result<QByteArray> read = ReadWholeFile(source);
+  if (!read) return Failure{read.error()};
+  return WriteFileAtomically(target, *read);
 }
 
-FileResult RemoveFile(const QString& path) {
+Result<void> RemoveFile(const QString& path) {
   QFile file(path);
-  if (!file.exists() && !QFileInfo(path).isSymLink()) return FileResult::Ok();
+  if (!file.exists() && !QFileInfo(path).isSymLink()) return {};
   if (!file.remove()) {
-    return FileResult::Fail(QCoreApplication::translate("FileOps", "Cannot delete %1: %2")
-                                .arg(NativePath(path), file.errorString()));
+    return Failure{QCoreApplication::translate("FileOps", "Cannot delete %1: %2")
+                       .arg(NativePath(path), file.errorString())};
   }
-  return FileResult::Ok();
+  return {};
 }
 
 }  // namespace velvane::platform

@@ -27,13 +27,12 @@ QString SettingsStore::GetSetting(const QString& application, const QString& sec
   return value.isValid() ? value.toString() : defaultValue;
 }
 
-bool SettingsStore::SaveSetting(const QString& application, const QString& section,
-                                const QString& key, const QString& value, QString* error) {
-  return SaveSettings(application, {{section, key, value}}, error);
+Result<void> SettingsStore::SaveSetting(const QString& application, const QString& section,
+                                        const QString& key, const QString& value) {
+  return SaveSettings(application, {{section, key, value}});
 }
 
-bool SettingsStore::SaveSettings(const QString& application, const QList<Value>& values,
-                                 QString* error) {
+Result<void> SettingsStore::SaveSettings(const QString& application, const QList<Value>& values) {
   auto settings = Open(application);
   QStringList keys;
   for (const Value& v : values) {
@@ -42,14 +41,11 @@ bool SettingsStore::SaveSettings(const QString& application, const QList<Value>&
   }
   settings->sync();
   if (settings->status() != QSettings::NoError) {
-    if (error) {
-      *error =
-          QCoreApplication::translate("SettingsStore", "Cannot store the setting %1 in %2.")
-              .arg(keys.join(QStringLiteral(", ")), QDir::toNativeSeparators(settings->fileName()));
-    }
-    return false;
+    return Failure{
+        QCoreApplication::translate("SettingsStore", "Cannot store the setting %1 in %2.")
+            .arg(keys.join(QStringLiteral(", ")), QDir::toNativeSeparators(settings->fileName()))};
   }
-  return true;
+  return {};
 }
 
 }  // namespace velvane

@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+#include "base/Result.h"
 #include "settings/SettingsKeys.h"
 
 class QSettings;
@@ -24,9 +25,9 @@ class SettingsStore {
 
   QString GetSetting(const QString& application, const QString& section, const QString& key,
                      const QString& defaultValue) const;
-  // False, with `error` set, when the value could not be stored.
-  bool SaveSetting(const QString& application, const QString& section, const QString& key,
-                   const QString& value, QString* error = nullptr);
+  // Fails, naming the setting and where it is kept, when the value could not be stored.
+  Result<void> SaveSetting(const QString& application, const QString& section, const QString& key,
+                           const QString& value);
 
   struct Value {
     QString section;
@@ -34,9 +35,8 @@ class SettingsStore {
     QString value;
   };
   // Stores values that belong together in one write, so that a failure leaves the earlier
-  // values together (the INI file is replaced whole). False, with `error` set, on a failure.
-  bool SaveSettings(const QString& application, const QList<Value>& values,
-                    QString* error = nullptr);
+  // values together (the INI file is replaced whole). Fails as SaveSetting does.
+  Result<void> SaveSettings(const QString& application, const QList<Value>& values);
 
  private:
   std::unique_ptr<QSettings> Open(const QString& application) const;

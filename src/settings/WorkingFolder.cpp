@@ -26,27 +26,26 @@ QString UserWorkingFolder() {
       .filePath(kUserFolderName);
 }
 
-WorkingFolder FindWorkingFolder(const QString& appFolder) {
+QString workingtext::AppFolderNotWritable(const QString& appFolder) {
+  return QCoreApplication::translate("WorkingFolder",
+                                     "The application folder %1 cannot be written, so the working "
+                                     "files are kept in your own data folder.")
+      .arg(QDir::toNativeSeparators(appFolder));
+}
+
+Result<WorkingFolder> FindWorkingFolder(const QString& appFolder) {
   if (FolderIsWritable(appFolder)) {
-    return {appFolder,
-            QCoreApplication::translate("WorkingFolder",
-                                        "The application folder, which can be written."),
-            {}};
+    return WorkingFolder{
+        appFolder, QCoreApplication::translate("WorkingFolder",
+                                               "The application folder, which can be written.")};
   }
   const QString user = UserWorkingFolder();
-  const QString reason = QCoreApplication::translate(
-                             "WorkingFolder",
-                             "The application folder %1 cannot be written, so the working files "
-                             "are kept in your own data folder.")
-                             .arg(QDir::toNativeSeparators(appFolder));
   if (!QDir().mkpath(user) || !FolderIsWritable(user)) {
-    return {{},
-            reason,
-            QCoreApplication::translate("WorkingFolder",
-                                        "Cannot write the working files in %1 or in %2.")
-                .arg(QDir::toNativeSeparators(appFolder), QDir::toNativeSeparators(user))};
+    return Failure{QCoreApplication::translate("WorkingFolder",
+                                               "Cannot write the working files in %1 or in %2.")
+                       .arg(QDir::toNativeSeparators(appFolder), QDir::toNativeSeparators(user))};
   }
-  return {user, reason, {}};
+  return WorkingFolder{user, workingtext::AppFolderNotWritable(appFolder)};
 }
 
 }  // namespace velvane

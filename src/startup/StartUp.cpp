@@ -68,7 +68,7 @@ StartUpResult StartUp(const StartUpEnvironment& env) {
   }
 
   const QString workingBitmap = AppFilePath(env.appFolder, appfile::kWorkingBitmap);
-  if (result.sourceBitmapPath.isEmpty()) platform::RemoveFile(workingBitmap);
+  if (result.sourceBitmapPath.isEmpty()) static_cast<void>(platform::RemoveFile(workingBitmap));
   if (QFileInfo(workingBitmap).isFile()) result.previewPath = workingBitmap;
 
   // The posters folder is changed only with its lock held, as every other change to it is.

@@ -19,10 +19,9 @@ bool StartsLikeCompressed(const QByteArray& bytes) {
 
 }  // namespace
 
-WrittenPackage WritePackage(const QVector<ResourceSpec>& resources, const PackageOptions& options) {
-  WrittenPackage out;
-  QByteArray& file = out.bytes;
-  file = QByteArray(dbpf::kHeaderSize, '\0');
+Result<QByteArray> WritePackage(const QVector<ResourceSpec>& resources,
+                                const PackageOptions& options) {
+  QByteArray file(dbpf::kHeaderSize, '\0');
 
   QVector<QPair<qint64, qint64>> holes;  // offset, size
   QVector<qint64> offsets;
@@ -30,20 +29,16 @@ WrittenPackage WritePackage(const QVector<ResourceSpec>& resources, const Packag
     const qint64 cursor = file.size();
     const qint64 at = r.offset >= 0 ? r.offset : cursor;
     if (at < cursor) {
-      out.error = QStringLiteral(
-                      "%1 would start at byte %2, inside what lies before it (up to "
-                      "byte %3).")
-                      .arg(r.label)
-                      .arg(at)
-                      .arg(cursor - 1);
-      return out;
+      return Failure{QStringLiteral("%1 would start at byte %2, inside what lies before it (up to "
+                                    "byte %3).")
+                         .arg(r.label)
+                         .arg(at)
+                         .arg(cursor - 1)};
     }
     if (StartsLikeCompressed(r.bytes)) {
-      out.error = QStringLiteral(
-                      "%1 has the bytes 10 FB at 4 and 5, which readers take for "
-                      "compressed data.")
-                      .arg(r.label);
-      return out;
+      return Failure{QStringLiteral("%1 has the bytes 10 FB at 4 and 5, which readers take for "
+                                    "compressed data.")
+                         .arg(r.label)};
     }
     if (at > cursor) {
       holes.append({cursor, at - cursor});
@@ -87,7 +82,7 @@ WrittenPackage WritePackage(const QVector<ResourceSpec>& resources, const Packag
   PutU32(file, dbpf::kHoleTableSizeAt, static_cast<quint32>(holeTable.size()));
   PutU32(file, dbpf::kIndexMinorVersionAt,
          options.longIndexEntries ? dbpf::kIndexMinorVersionLong : 1);
-  return out;
+  return file;
 }
 
 }  // namespace velvane::templategen

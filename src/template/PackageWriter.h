@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+#include "base/Result.h"
+
 namespace velvane::templategen {
 
 // One resource to store in a package, uncompressed.
@@ -23,17 +25,12 @@ struct PackageOptions {
   bool longIndexEntries = true;
 };
 
-struct WrittenPackage {
-  QByteArray bytes;
-  QString error;  // why the resources do not make a package; empty on success
-};
-
 // Lays out a DBPF 1.1 package: the header, the resources in the order given, the index, and
 // a hole table naming the unused bytes between resources (zeros), so every byte of the file
 // is accounted for. Nothing is compressed, so the package has no directory of compressed
 // files. Refuses resources that would overlap, and resources whose bytes 4 and 5 readers
-// would take for the signature of compressed data.
-WrittenPackage WritePackage(const QVector<ResourceSpec>& resources,
-                            const PackageOptions& options = {});
+// would take for the signature of compressed data, saying which and why.
+Result<QByteArray> WritePackage(const QVector<ResourceSpec>& resources,
+                                const PackageOptions& options = {});
 
 }  // namespace velvane::templategen

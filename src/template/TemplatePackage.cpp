@@ -247,17 +247,15 @@ QVector<ResourceSpec> TemplateResources(const TemplateDescription& d) {
   return resources;
 }
 
-WrittenPackage BuildTemplatePackage(const PackageOptions& options) {
+Result<QByteArray> BuildTemplatePackage(const PackageOptions& options) {
   return BuildTemplatePackage(TemplateDescription{}, options);
 }
 
-WrittenPackage BuildTemplatePackage(const TemplateDescription& description,
-                                    const PackageOptions& options) {
+Result<QByteArray> BuildTemplatePackage(const TemplateDescription& description,
+                                        const PackageOptions& options) {
   if (SlotNumber(description.slot) == 0) {
-    WrittenPackage refused;
-    refused.error = QStringLiteral("The slot \"%1\" is not two digits from 01 to 10.")
-                        .arg(QString::fromLatin1(description.slot));
-    return refused;
+    return Failure{QStringLiteral("The slot \"%1\" is not two digits from 01 to 10.")
+                       .arg(QString::fromLatin1(description.slot))};
   }
   return WritePackage(TemplateResources(description), options);
 }

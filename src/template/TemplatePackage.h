@@ -83,8 +83,8 @@ QVector<ResourceSpec> TemplateResources(const TemplateDescription& description =
 
 // A template package, byte for byte the same on every run and every machine; the default
 // description gives the shipped one.
-WrittenPackage BuildTemplatePackage(const PackageOptions& options = {});
-WrittenPackage BuildTemplatePackage(const TemplateDescription& description,
-                                    const PackageOptions& options = {});
+Result<QByteArray> BuildTemplatePackage(const PackageOptions& options = {});
+Result<QByteArray> BuildTemplatePackage(const TemplateDescription& description,
+                                        const PackageOptions& options = {});
 
 }  // namespace velvane::templategen

@@ -19,19 +19,19 @@ int main(int argc, char** argv) {
   }
   const QString output = QString::fromLocal8Bit(argv[1]);
   const auto built = velvane::templategen::BuildTemplatePackage();
-  if (!built.error.isEmpty()) {
-    std::fprintf(stderr, "maketemplate: %s\n", qPrintable(built.error));
+  if (!built) {
+    std::fprintf(stderr, "maketemplate: %s\n", qPrintable(built.error()));
     return 1;
   }
   // Never ship a template that the import would refuse.
-  if (const QStringList problems = velvane::CheckTemplate(built.bytes); !problems.isEmpty()) {
+  if (const QStringList problems = velvane::CheckTemplate(*built); !problems.isEmpty()) {
     for (const QString& problem : problems)
       std::fprintf(stderr, "maketemplate: %s\n", qPrintable(problem));
     return 1;
   }
-  const auto written = velvane::platform::WriteFileAtomically(output, built.bytes);
-  if (!written.ok) {
-    std::fprintf(stderr, "maketemplate: %s\n", qPrintable(written.error));
+  const auto written = velvane::platform::WriteFileAtomically(output, *built);
+  if (!written) {
+    std::fprintf(stderr, "maketemplate: %s\n", qPrintable(written.error()));
     return 1;
   }
   return 0;

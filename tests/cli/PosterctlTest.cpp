@@ -622,7 +622,7 @@ QByteArray CatalogueCache() {
   return velvane::templategen::WritePackage(
              {ResourceSpec{"game", type, 0xFFFFFFFF, 0xD126EF9C, 0x7F8905AA, -1, "game object"},
               ResourceSpec{"ours", type, 0xFFFFFFFF, 0x2124C85C, 0x7FAFA43F, -1, "old sunset"}})
-      .bytes;
+      .value();
 }
 
 TEST_F(PosterctlTest, AReplaceTakesTheOldPictureOutOfTheGamesCatalogue) {

@@ -32,7 +32,7 @@ using test::WriteFile;
 class ImportCommandTest : public ::testing::Test {
  public:
   void SetUp() override {
-    templ = templategen::BuildTemplatePackage().bytes;
+    templ = templategen::BuildTemplatePackage().value();
     WriteFile(box.appFile("templateposter.package"), templ);
     WriteFile(box.appFile("wfx1.bmp"), "working bitmap");
     box.SetConverterWriting(dds);
@@ -586,7 +586,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          [](const auto& r) { return r.type == dbpf::kTypeCres; }),
                           resources.end());
                       WriteFile(t.box.appFile("templateposter.package"),
-                                templategen::WritePackage(resources).bytes);
+                                templategen::WritePackage(resources).value());
                     },
                     "but the package holds no CRES velvaneposter01_cres"},
         FailureCase{"template short",

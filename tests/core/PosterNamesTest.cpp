@@ -123,13 +123,14 @@ TEST_F(ScanTest, DeleteTouchesOnlyTheListedFile) {
   Put("Sunset.slot03.package");
   Put("Sunset.slot03.disabled");
   Put("Moon.slot10.package");
-  EXPECT_TRUE(DeletePosterOfEntry(box.downloadFolder(), "Slot-10  Moon").ok);
+  EXPECT_TRUE(DeletePosterOfEntry(box.downloadFolder(), "Slot-10  Moon").ok());
   EXPECT_EQ(box.PosterFiles(), QStringList({"Sunset.slot03.disabled", "Sunset.slot03.package"}));
 
   // Entries that name no listed file, or try to leave the folder, delete nothing.
   test::WriteFile(box.downloadFolder() + "/x.slot01.package", "keep");
   for (const char* entry : {"Slot-10  Moon", "Slot-01  ../x", "Slot-0", "Slot-03  sunset"}) {
-    EXPECT_FALSE(DeletePosterOfEntry(box.downloadFolder(), QString::fromLatin1(entry)).ok) << entry;
+    EXPECT_FALSE(DeletePosterOfEntry(box.downloadFolder(), QString::fromLatin1(entry)).ok())
+        << entry;
   }
   EXPECT_EQ(box.PosterFiles(), QStringList({"Sunset.slot03.disabled", "Sunset.slot03.package"}));
   EXPECT_TRUE(QFile::exists(box.downloadFolder() + "/x.slot01.package"));
@@ -141,9 +142,10 @@ TEST_F(ScanTest, DeleteNeverTouchesFilesOutsideTheScheme) {
   Put("My.Poster03.package");
   Put("A.slot01.PACKAGE");  // the entry "Slot-01  A"
   for (const char* entry : {"Slot-er  wa", "Slot-03  My.P"}) {
-    EXPECT_FALSE(DeletePosterOfEntry(box.downloadFolder(), QString::fromLatin1(entry)).ok) << entry;
+    EXPECT_FALSE(DeletePosterOfEntry(box.downloadFolder(), QString::fromLatin1(entry)).ok())
+        << entry;
   }
-  EXPECT_TRUE(DeletePosterOfEntry(box.downloadFolder(), "Slot-01  A").ok);
+  EXPECT_TRUE(DeletePosterOfEntry(box.downloadFolder(), "Slot-01  A").ok());
   EXPECT_EQ(box.PosterFiles(), QStringList({"My.Poster03.package", "wallpaper.package"}));
 }
 
@@ -167,15 +169,16 @@ TEST_F(ScanTest, ManagerDeletesOnlyTheFileItListed) {
   outside.fileName = "../Moon.slot10.disabled";
   test::WriteFile(box.downloadFolder() + "/Moon.slot10.disabled", "keep");
   for (const PosterEntry& stale : {renamed, unlisted, outside}) {
-    EXPECT_FALSE(DeleteManagerEntry(box.downloadFolder(), stale).ok) << qPrintable(stale.fileName);
+    EXPECT_FALSE(DeleteManagerEntry(box.downloadFolder(), stale).ok())
+        << qPrintable(stale.fileName);
   }
   EXPECT_EQ(box.PosterFiles(),
             QStringList({"Moon.slot10.disabled", "Moon.slot10.package", "x.package"}));
   EXPECT_TRUE(QFile::exists(box.downloadFolder() + "/Moon.slot10.disabled"));
 
-  EXPECT_TRUE(DeleteManagerEntry(box.downloadFolder(), off).ok);
+  EXPECT_TRUE(DeleteManagerEntry(box.downloadFolder(), off).ok());
   EXPECT_EQ(box.PosterFiles(), QStringList({"Moon.slot10.package", "x.package"}));
-  EXPECT_FALSE(DeleteManagerEntry(box.downloadFolder(), off).ok);  // gone already
+  EXPECT_FALSE(DeleteManagerEntry(box.downloadFolder(), off).ok());  // gone already
 }
 
 // Two files that give the same entry: the window names the file of the row the player chose.
@@ -183,9 +186,9 @@ TEST_F(ScanTest, DeleteByFileNameTellsEqualEntriesApart) {
   Put("A.slot01.package");
   Put("A.slot01.PACKAGE");
   if (box.PosterFiles().size() != 2) GTEST_SKIP() << "file names ignore letter case here";
-  EXPECT_TRUE(DeletePosterOfEntry(box.downloadFolder(), "Slot-01  A", "A.slot01.PACKAGE").ok);
+  EXPECT_TRUE(DeletePosterOfEntry(box.downloadFolder(), "Slot-01  A", "A.slot01.PACKAGE").ok());
   EXPECT_EQ(box.PosterFiles(), QStringList{"A.slot01.package"});
-  EXPECT_FALSE(DeletePosterOfEntry(box.downloadFolder(), "Slot-02  A", "A.slot01.package").ok);
+  EXPECT_FALSE(DeletePosterOfEntry(box.downloadFolder(), "Slot-02  A", "A.slot01.package").ok());
   EXPECT_EQ(box.PosterFiles(), QStringList{"A.slot01.package"});
 }
 

@@ -138,7 +138,7 @@ QString Workbench::downloadFolder() const {
 }
 
 void Workbench::Store(const QString& key, const QString& value) {
-  settings.SaveSetting(setting::kApplication, setting::kSection, key, value);
+  static_cast<void>(settings.SaveSetting(setting::kApplication, setting::kSection, key, value));
 }
 
 QString Workbench::postersFolder() const { return PostersFolder(downloadFolder()); }

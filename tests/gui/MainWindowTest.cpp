@@ -1043,8 +1043,10 @@ void MainWindowTest::missingDownloadFolderIsAskedFor() {
 void MainWindowTest::chosenFolderThatIsGoneIsSaidOnce() {
   Workbench bench;
   const QString gone = QDir::cleanPath(bench.AppFile("../Gone/Downloads"));
-  bench.settings.SaveSetting(setting::kApplication, setting::kOwnSection,
-                             setting::kChosenDownloadFolder, gone);
+  QVERIFY(bench.settings
+              .SaveSetting(setting::kApplication, setting::kOwnSection,
+                           setting::kChosenDownloadFolder, gone)
+              .ok());
   MainWindow form(bench.Context());
   Show(form);
   QTRY_COMPARE(bench.prompter.Texts().size(), 1);

@@ -50,9 +50,7 @@ void FillPostersFolder(const Workbench& bench) {
 // A removal from outside the tool. The card may be reading that poster on its own thread just
 // now, and on Windows an open file cannot be removed: retried (QTRY_VERIFY) until the read ends.
 // True once the file is gone, so the macro's second evaluation holds too.
-bool RemovedOnceFree(const QString& path) {
-  return QFile::remove(path) || !QFile::exists(path);
-}
+bool RemovedOnceFree(const QString& path) { return QFile::remove(path) || !QFile::exists(path); }
 
 // A poster made of the built template whose texture is one flat colour: every DXT5 block
 // has opaque alpha and both colour end points `rgb565`.
@@ -522,7 +520,7 @@ void PosterManagerWindowTest::showsThePosterNowInTheSlot() {
   QTRY_VERIFY(RemovedOnceFree(bench.PosterFile("Dune.slot03.package")));
   QVERIFY(platform::WriteFileAtomically(bench.PosterFile("Sky.slot03.package"),
                                         FlatPoster(bench, 0x001F, "Sky"))
-              .ok);
+              .ok());
   QTRY_COMPARE(list->currentItem() ? list->currentItem()->text() : QString(),
                QStringLiteral("Slot-03  Sky"));
   QTRY_VERIFY(card->factsText().startsWith("Sky\n"));
@@ -530,7 +528,7 @@ void PosterManagerWindowTest::showsThePosterNowInTheSlot() {
 
   QVERIFY(platform::WriteFileAtomically(bench.PosterFile("Sky.slot03.package"),
                                         FlatPoster(bench, 0xF800, "Sky"))
-              .ok);
+              .ok());
   QTRY_COMPARE(card->picture().pixelColor(128, 256), QColor(255, 0, 0));
   QCOMPARE(Entries(list), (QStringList{"Slot-03  Sky", "Slot-10  Moon"}));
   QVERIFY(bench.prompter.asked.isEmpty());

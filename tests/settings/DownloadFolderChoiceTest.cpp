@@ -88,11 +88,11 @@ TEST_F(DownloadFolderChoiceTest, AChosenFolderIsRememberedUntilCleared) {
   EXPECT_FALSE(QFileInfo::exists(documents_ + "/EA GAMES")) << "start-up made the game's folder";
 
   ScriptedQuestion question(chosen_);
-  const DownloadFolderOffer offer =
+  const Result<QString> offer =
       OfferDownloadFolderChoice(first.expectedDownloadFolder, question, settings_, prompter_);
   EXPECT_EQ(question.asked, QStringList{first.expectedDownloadFolder});
-  EXPECT_EQ(offer.folder, chosen_);
-  EXPECT_TRUE(offer.error.isEmpty()) << offer.error.toStdString();
+  ASSERT_TRUE(offer) << offer.error().toStdString();
+  EXPECT_EQ(*offer, chosen_);
   EXPECT_TRUE(QFileInfo(chosen_ + "/Velvane Posters").isDir());
 
   // The next start uses it, and the two values of our own section are left alone.
@@ -102,8 +102,8 @@ TEST_F(DownloadFolderChoiceTest, AChosenFolderIsRememberedUntilCleared) {
   EXPECT_FALSE(StoredIni().contains("WFXMP1PATH"));
   EXPECT_FALSE(StoredIni().contains("CHECK"));
 
-  QString error;
-  ASSERT_TRUE(ClearChosenDownloadFolder(settings_, &error)) << error.toStdString();
+  const Result<void> cleared = ClearChosenDownloadFolder(settings_);
+  ASSERT_TRUE(cleared) << cleared.error().toStdString();
   const StartUpResult third = Start();
   EXPECT_TRUE(third.downloadFolderMissing);
   EXPECT_NE(third.downloadFolder, chosen_);
@@ -113,10 +113,10 @@ TEST_F(DownloadFolderChoiceTest, GoingOnWithoutStoresNothing) {
   test::MakeFolder(appFolder_);
   test::MakeFolder(documents_);
   ScriptedQuestion question{QString()};
-  const DownloadFolderOffer offer =
+  const Result<QString> offer =
       OfferDownloadFolderChoice(Start().expectedDownloadFolder, question, settings_, prompter_);
-  EXPECT_TRUE(offer.folder.isEmpty());
-  EXPECT_TRUE(offer.error.isEmpty());
+  ASSERT_TRUE(offer);
+  EXPECT_TRUE(offer->isEmpty());
   EXPECT_TRUE(ChosenDownloadFolder(settings_).isEmpty());
   EXPECT_TRUE(Start().downloadFolderMissing);
 }
@@ -166,9 +166,10 @@ TEST_F(DownloadFolderChoiceTest, TheGamesFolderIsTakenForItsDownloadsFolderAndSa
   const QString gameFolder = dir_.filePath("Other/The Sims 2");
   test::MakeFolder(gameFolder + "/Downloads");
   ScriptedQuestion question(gameFolder);
-  const DownloadFolderOffer offer =
+  const Result<QString> offer =
       OfferDownloadFolderChoice(Start().expectedDownloadFolder, question, settings_, prompter_);
-  EXPECT_EQ(offer.folder, gameFolder + "/Downloads");
+  ASSERT_TRUE(offer) << offer.error().toStdString();
+  EXPECT_EQ(*offer, gameFolder + "/Downloads");
   EXPECT_EQ(ChosenDownloadFolder(settings_), gameFolder + "/Downloads");
   EXPECT_TRUE(QFileInfo(gameFolder + "/Downloads/Velvane Posters").isDir());
   EXPECT_FALSE(QFileInfo::exists(gameFolder + "/Velvane Posters"));
@@ -185,10 +186,11 @@ TEST_F(DownloadFolderChoiceTest, ADoubtfulFolderIsUsedOnlyAfterYes) {
   test::MakeFolder(chosen_);
   ScriptedQuestion question(QStringList{chosen_, chosen_});
   prompter_.answers = {false, true};
-  const DownloadFolderOffer offer =
+  const Result<QString> offer =
       OfferDownloadFolderChoice(Start().expectedDownloadFolder, question, settings_, prompter_);
   EXPECT_EQ(question.asked.size(), 2);
-  EXPECT_EQ(offer.folder, chosen_);
+  ASSERT_TRUE(offer) << offer.error().toStdString();
+  EXPECT_EQ(*offer, chosen_);
   ASSERT_EQ(prompter_.shown.size(), 2u);
   EXPECT_TRUE(prompter_.shown[0].text.contains("not a Downloads folder"));
 
@@ -196,8 +198,8 @@ TEST_F(DownloadFolderChoiceTest, ADoubtfulFolderIsUsedOnlyAfterYes) {
   test::MakeFolder(other);
   ScriptedQuestion declined(other);  // No, then the player goes on without a folder
   prompter_.answers = {false};
-  ASSERT_TRUE(ClearChosenDownloadFolder(settings_, nullptr));
-  EXPECT_TRUE(OfferDownloadFolderChoice({}, declined, settings_, prompter_).folder.isEmpty());
+  ASSERT_TRUE(ClearChosenDownloadFolder(settings_));
+  EXPECT_TRUE(OfferDownloadFolderChoice({}, declined, settings_, prompter_).value().isEmpty());
   EXPECT_EQ(declined.asked.size(), 2);
   EXPECT_TRUE(ChosenDownloadFolder(settings_).isEmpty());
   EXPECT_FALSE(QFileInfo::exists(other + "/Velvane Posters"));
@@ -214,8 +216,7 @@ TEST_F(DownloadFolderChoiceTest, WithTheGameInstalledNothingIsMissing) {
 TEST_F(DownloadFolderChoiceTest, AChosenFolderThatIsGoneGivesWayToTheOneFound) {
   test::MakeFolder(documents_ + "/EA Games/The Sims 2/Downloads");
   test::MakeFolder(chosen_);
-  QString error;
-  ASSERT_TRUE(SetChosenDownloadFolder(settings_, chosen_, &error));
+  ASSERT_TRUE(SetChosenDownloadFolder(settings_, chosen_));
   ASSERT_TRUE(QDir(chosen_).removeRecursively());
 
   const auto game = DocumentsOnlyGameSystem(documents_, {});
@@ -282,38 +283,40 @@ TEST_F(DownloadFolderChoiceTest, ACopyNeverStartedCannotBePicked) {
   EXPECT_TRUE(HasRun(games[1]));
   EXPECT_TRUE(DescribeGame(games[0]).contains("never been started"))
       << DescribeGame(games[0]).toStdString();
-  const GameChoice refused = ChooseGame(games[0], true, settings_);
-  EXPECT_TRUE(refused.error.contains("start the game once")) << refused.error.toStdString();
+  const Result<QString> refused = ChooseGame(games[0], true, settings_);
+  EXPECT_FALSE(refused);
+  EXPECT_TRUE(refused.error().contains("start the game once")) << refused.error().toStdString();
   EXPECT_FALSE(QFileInfo::exists(dir_.filePath("lutris")));
 
   ScriptedGameQuestion question({0, 1});
-  const GameChoice choice = OfferGameChoice(games, question, settings_, prompter_);
+  const QString picked = OfferGameChoice(games, question, settings_, prompter_);
   EXPECT_EQ(question.asked, 2);
   ASSERT_EQ(prompter_.shown.size(), 1u);
   EXPECT_TRUE(prompter_.shown[0].text.contains("start the game once"));
-  EXPECT_EQ(choice.folder, games[1].folder.downloadFolder);
+  EXPECT_EQ(picked, games[1].folder.downloadFolder);
   EXPECT_EQ(ChosenDownloadFolder(settings_), games[1].folder.downloadFolder);
   EXPECT_FALSE(QFileInfo::exists(dir_.filePath("lutris")));
 
   // When no copy has run there is nothing to pick: nothing is asked.
-  ASSERT_TRUE(ClearChosenDownloadFolder(settings_, nullptr));
+  ASSERT_TRUE(ClearChosenDownloadFolder(settings_));
   games[1] = games[0];
   ScriptedGameQuestion unasked({0});
-  EXPECT_TRUE(OfferGameChoice(games, unasked, settings_, prompter_).folder.isEmpty());
+  EXPECT_TRUE(OfferGameChoice(games, unasked, settings_, prompter_).isEmpty());
   EXPECT_EQ(unasked.asked, 0);
 }
 
 TEST_F(DownloadFolderChoiceTest, AMissingFolderCannotBeChosen) {
-  QString error;
-  EXPECT_FALSE(SetChosenDownloadFolder(settings_, chosen_, &error));
-  EXPECT_TRUE(error.contains("My Downloads")) << error.toStdString();
+  const Result<void> chosen = SetChosenDownloadFolder(settings_, chosen_);
+  EXPECT_FALSE(chosen);
+  EXPECT_TRUE(chosen.error().contains("My Downloads")) << chosen.error().toStdString();
   EXPECT_TRUE(ChosenDownloadFolder(settings_).isEmpty());
 }
 
 TEST(WorkingFolderTest, AWritableApplicationFolderKeepsTheWorkingFiles) {
   QTemporaryDir app;
-  const WorkingFolder work = FindWorkingFolder(app.path());
-  EXPECT_EQ(work.path, app.path());
+  const Result<WorkingFolder> work = FindWorkingFolder(app.path());
+  ASSERT_TRUE(work) << work.error().toStdString();
+  EXPECT_EQ(work->path, app.path());
   EXPECT_TRUE(
       QDir(app.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
       << "the write test left a file behind";
@@ -329,12 +332,13 @@ TEST(WorkingFolderTest, AReadOnlyApplicationFolderSendsThemToTheUsersDataFolder)
   QTemporaryDir data;
   const QByteArray oldData = qgetenv("XDG_DATA_HOME");
   qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-  const WorkingFolder work = FindWorkingFolder(app.path());
+  const Result<WorkingFolder> work = FindWorkingFolder(app.path());
   qputenv("XDG_DATA_HOME", oldData);
   QFile::setPermissions(app.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  EXPECT_EQ(work.path, data.filePath("velvane-posters"));
-  EXPECT_TRUE(QFileInfo(work.path).isDir());
-  EXPECT_TRUE(work.reason.contains("cannot be written")) << work.reason.toStdString();
+  ASSERT_TRUE(work) << work.error().toStdString();
+  EXPECT_EQ(work->path, data.filePath("velvane-posters"));
+  EXPECT_TRUE(QFileInfo(work->path).isDir());
+  EXPECT_TRUE(work->reason.contains("cannot be written")) << work->reason.toStdString();
 }
 
 }  // namespace

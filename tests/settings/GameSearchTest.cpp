@@ -275,22 +275,24 @@ TEST(LegacyAccount, NamesTheKeyTheNameAndTheFolder) {
 }
 
 TEST(LauncherFiles, ReadThePrefixesTheyName) {
-  QString error;
-  EXPECT_EQ(BottlesCustomPath("custom_bottles_path: ~/Bottles\nlast_run: x\n", "/h", &error),
-            "/h/Bottles");
-  EXPECT_EQ(error, QString());
-  EXPECT_EQ(BottlesCustomPath("- a\n- b\n", "/h"), QString()) << "not a mapping";
+  const Result<QString> bottles =
+      BottlesCustomPath("custom_bottles_path: ~/Bottles\nlast_run: x\n", "/h");
+  ASSERT_TRUE(bottles) << bottles.error().toStdString();
+  EXPECT_EQ(*bottles, "/h/Bottles");
+  EXPECT_EQ(BottlesCustomPath("- a\n- b\n", "/h").value(), QString()) << "not a mapping";
   EXPECT_EQ(HeroicGamePrefixes("{\"a\": {\"winePrefix\": \"/p/a\"}, \"version\": \"v0\", "
                                "\"b\": {\"winePrefix\": \"~/p b\"}}",
-                               "/h"),
+                               "/h")
+                .value(),
             QStringList({"/p/a", "/h/p b"}));
-  EXPECT_EQ(HeroicGamePrefixes("[1]", "/h"), QStringList());
-  EXPECT_EQ(LutrisGamePrefix("game: [unclosed\n", "/h", &error), QString());
-  EXPECT_FALSE(error.isEmpty()) << "a damaged file says why";
+  EXPECT_EQ(HeroicGamePrefixes("[1]", "/h").value(), QStringList());
+  const Result<QString> damaged = LutrisGamePrefix("game: [unclosed\n", "/h");
+  EXPECT_FALSE(damaged);
+  EXPECT_FALSE(damaged.error().isEmpty()) << "a damaged file says why";
   // Nesting deep enough to exhaust the stack of a recursive reader.
-  error.clear();
-  EXPECT_EQ(LutrisGamePrefix("game: " + QByteArray(100000, '['), "/h", &error), QString());
-  EXPECT_FALSE(error.isEmpty());
+  const Result<QString> deep = LutrisGamePrefix("game: " + QByteArray(100000, '['), "/h");
+  EXPECT_FALSE(deep);
+  EXPECT_FALSE(deep.error().isEmpty());
 }
 
 }  // namespace

@@ -166,9 +166,11 @@ TEST(SteamLibraryPaths, ReadsBothForms) {
 }
 
 TEST(LutrisGamePrefix, TakesThePrefixOfTheGameSection) {
-  EXPECT_EQ(LutrisGamePrefix("game:\n  prefix: ~/Games/ts2\n", "/h"), "/h/Games/ts2");
-  EXPECT_EQ(LutrisGamePrefix("game:\r\n  exe: x.exe\r\n  prefix: \"/p q\"\r\n", "/h"), "/p q");
-  EXPECT_EQ(LutrisGamePrefix("wine:\n  prefix: /not-this\ngame:\n  exe: x\n", "/h"), QString());
+  EXPECT_EQ(LutrisGamePrefix("game:\n  prefix: ~/Games/ts2\n", "/h").value(), "/h/Games/ts2");
+  EXPECT_EQ(LutrisGamePrefix("game:\r\n  exe: x.exe\r\n  prefix: \"/p q\"\r\n", "/h").value(),
+            "/p q");
+  EXPECT_EQ(LutrisGamePrefix("wine:\n  prefix: /not-this\ngame:\n  exe: x\n", "/h").value(),
+            QString());
 }
 
 // A path of the game's Windows into a folder of this machine.

@@ -243,7 +243,8 @@ TEST_F(KilledSwitchTest, SwitchIsFinishedAtTheNextStart) {
   for (int renamed : {0, 4, 10}) {
     SCOPED_TRACE(renamed);
     QDir(posters_).removeRecursively();
-    settings_.SaveSetting(setting::kApplication, setting::kSection, setting::kPostersEnabled, "1");
+    static_cast<void>(settings_.SaveSetting(setting::kApplication, setting::kSection,
+                                            setting::kPostersEnabled, "1"));
     for (int slot = 1; slot <= 10; ++slot) {
       test::WriteFile(
           posters_ +

@@ -237,7 +237,7 @@ QVector<ResourceSpec> FiveResourceResources() {
 }
 
 QByteArray PackageOf(const QVector<templategen::ResourceSpec>& resources) {
-  return templategen::WritePackage(resources).bytes;
+  return templategen::WritePackage(resources).value();
 }
 
 }  // namespace velvane::notefixture

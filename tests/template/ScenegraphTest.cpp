@@ -261,7 +261,7 @@ TEST(TenSlots, TheImportsSlotNamesEqualTheGeneratorsTemplateForThatSlot) {
     QByteArray renamed = shipped;
     WriteSlotNames(renamed, QString::fromLatin1(description.slot));
     renamed[layout::kSlotIdentity.offset] = char(slot);
-    EXPECT_EQ(renamed, templategen::BuildTemplatePackage(description).bytes) << "slot " << slot;
+    EXPECT_EQ(renamed, templategen::BuildTemplatePackage(description).value()) << "slot " << slot;
   }
 }
 

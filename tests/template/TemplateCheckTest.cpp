@@ -36,7 +36,7 @@ using Make = std::function<QByteArray()>;
 
 Make Bytes(std::function<void(QByteArray&)> damage) {
   return [damage] {
-    QByteArray bytes = BuildTemplatePackage().bytes;
+    QByteArray bytes = BuildTemplatePackage().value();
     damage(bytes);
     return bytes;
   };
@@ -46,9 +46,9 @@ Make Resources(std::function<void(QVector<ResourceSpec>&)> damage) {
   return [damage] {
     QVector<ResourceSpec> resources = TemplateResources();
     damage(resources);
-    const WrittenPackage written = WritePackage(resources);
-    EXPECT_TRUE(written.error.isEmpty()) << written.error.toStdString();
-    return written.bytes;
+    const Result<QByteArray> written = WritePackage(resources);
+    EXPECT_TRUE(written.error().isEmpty()) << written.error().toStdString();
+    return written ? *written : QByteArray();
   };
 }
 

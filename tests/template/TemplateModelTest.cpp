@@ -27,9 +27,9 @@ quint32 U32(const QByteArray& bytes, qint64 at) {
 }
 
 QByteArray Build(const TemplateDescription& description) {
-  const WrittenPackage built = BuildTemplatePackage(description);
-  EXPECT_TRUE(built.error.isEmpty()) << built.error.toStdString();
-  return built.bytes;
+  const Result<QByteArray> built = BuildTemplatePackage(description);
+  EXPECT_TRUE(built.error().isEmpty()) << built.error().toStdString();
+  return built ? *built : QByteArray();
 }
 
 TemplateDescription ForSlot(const char* slot) {
@@ -95,7 +95,7 @@ TEST_P(SlotTemplate, CarriesItsSlotsGuidKeysAndLinks) {
 // digits after each "velvaneposter", the GUID's low byte, the keys of the index and the
 // keys of the two links, and nothing else.
 TEST_P(SlotTemplate, DiffersFromTheShippedSlotOnlyInDigitsGuidAndKeys) {
-  const QByteArray shipped = BuildTemplatePackage().bytes;
+  const QByteArray shipped = BuildTemplatePackage().value();
   const QByteArray other = Build(ForSlot(GetParam().slot));
   ASSERT_EQ(other.size(), shipped.size());
 
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, SlotTemplate,
 
 TEST(SlotTemplate, RefusesASlotThatIsNotTwoDigitsFrom01To10) {
   for (const char* slot : {"00", "11", "1", "010", "+1", "ab", ""}) {
-    EXPECT_FALSE(BuildTemplatePackage(ForSlot(slot)).error.isEmpty()) << slot;
+    EXPECT_FALSE(BuildTemplatePackage(ForSlot(slot)).error().isEmpty()) << slot;
   }
 }
 
@@ -231,7 +231,7 @@ TEST(ShippedTemplate, ModelResourcesEqualIndependentlyWrittenBytes) {
       {"GMDC", "2a45bfc7811637b0accd38045bee43b1e0c6857141ce1153bfea93c31fc4b361"},
       {"BHAV", "fce07bdb6bc8f37b265b254167c77d451ac2783e1ff56933253afd81013f7d5e"},
   };
-  const QByteArray bytes = BuildTemplatePackage().bytes;
+  const QByteArray bytes = BuildTemplatePackage().value();
   const PackageIndex index = ReadPackageIndex(bytes);
   QStringList seen;
   for (const PackageEntry& e : index.entries) {
@@ -262,7 +262,7 @@ QVector<float> Floats(const QByteArray& bytes, qint64 at, int count) {
 TEST(PictureQuad, TheOtherFrontTurnsThePictureHalfATurnWithoutMirroringIt) {
   TemplateDescription turned;
   turned.frontIsPlusY = false;
-  const QByteArray a = BuildTemplatePackage().bytes;
+  const QByteArray a = BuildTemplatePackage().value();
   const QByteArray b = Build(turned);
   const qint64 meshA = Find(ReadPackageIndex(a), dbpf::kTypeGmdc)->offset;
   const qint64 meshB = Find(ReadPackageIndex(b), dbpf::kTypeGmdc)->offset;
@@ -304,7 +304,7 @@ TEST_P(DescriptionSetting, ChangesOnlyItsResources) {
   const QByteArray changed = Build(d);
   EXPECT_TRUE(CheckTemplate(changed).isEmpty()) << CheckTemplate(changed).join('\n').toStdString();
 
-  const QByteArray shipped = BuildTemplatePackage().bytes;
+  const QByteArray shipped = BuildTemplatePackage().value();
   const PackageIndex before = ReadPackageIndex(shipped);
   const PackageIndex after = ReadPackageIndex(changed);
   QMap<quint32, QByteArray> afterBodies;

@@ -19,9 +19,9 @@ namespace velvane::templategen {
 namespace {
 
 QByteArray Generated() {
-  const WrittenPackage built = BuildTemplatePackage();
-  EXPECT_TRUE(built.error.isEmpty()) << built.error.toStdString();
-  return built.bytes;
+  const Result<QByteArray> built = BuildTemplatePackage();
+  EXPECT_TRUE(built.error().isEmpty()) << built.error().toStdString();
+  return built ? *built : QByteArray();
 }
 
 TEST(TemplatePackage, TheBuildShipsTheGeneratedBytesAndEveryRunMakesTheSame) {
@@ -100,8 +100,8 @@ TEST(TemplatePackage, HoldsSpacesInTheTextFieldsAndSlot01sValuesInTheObject) {
 }
 
 TEST(TemplatePackage, ReadsTheSameWithTheOlderTwentyByteIndexEntries) {
-  const WrittenPackage built = BuildTemplatePackage({/*longIndexEntries=*/false});
-  const TemplateReport report = DescribeTemplate(built.bytes);
+  const Result<QByteArray> built = BuildTemplatePackage({/*longIndexEntries=*/false});
+  const TemplateReport report = DescribeTemplate(built.value());
   EXPECT_EQ(report.index.entrySize, 20);
   EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join('\n').toStdString();
 }
