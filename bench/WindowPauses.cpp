@@ -15,7 +15,7 @@
 
 #include "GuiTestSupport.h"
 #include "app/FitDialog.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/MessageBoxPrompter.h"
 
 using namespace velvane;
@@ -28,10 +28,10 @@ int main(int argc, char* argv[]) {
   }
   test::Workbench bench;
   MessageBoxPrompter boxes;  // the real fit dialog
-  Form1Context context = bench.Context();
+  MainWindowContext context = bench.Context();
   context.prompter = &boxes;
   bench.fileDialog.nextFileName = QString::fromLocal8Bit(argv[1]);
-  Form1 form(context);
+  MainWindow form(context);
   form.show();
 
   QElapsedTimer clock;
@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
     std::printf("%lld %lld %lld %lld\n", static_cast<long long>(total),
                 static_cast<long long>(longest), static_cast<long long>(longestCpu),
                 static_cast<long long>(longestWork));
-    QApplication::exit(form.SourceBitmapPath.isEmpty() ? 1 : 0);
+    QApplication::exit(form.chosenPicture().isEmpty() ? 1 : 0);
   });
   return app.exec();
 }

@@ -1,4 +1,4 @@
-// The numeric value of a text, as the price limit and the slot number read it.
+// The numeric value of a text, as the slot number and the stored posters switch read it.
 #include "FuzzSupport.h"
 #include "common/NumericValue.h"
 

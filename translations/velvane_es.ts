@@ -392,146 +392,6 @@ para elegir la parte de la imagen que conserva el póster.</translation>
     </message>
 </context>
 <context>
-    <name>Form1</name>
-    <message>
-        <source>If you have conflict with other object uncheck this option to disable posters</source>
-        <extracomment>The tooltip of the &quot;Posters Enabled&quot; switch.</extracomment>
-        <translation>Si tienes conflictos con otro objeto, desmarca esta opción para desactivar los pósteres</translation>
-    </message>
-    <message>
-        <source>bmp files (.bmp)</source>
-        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
-        <translation>Archivos bmp (.bmp)</translation>
-    </message>
-    <message>
-        <source>Pictures (BMP, PNG, JPEG, GIF)</source>
-        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
-        <translation>Imágenes (BMP, PNG, JPEG, GIF)</translation>
-    </message>
-    <message>
-        <source>help</source>
-        <extracomment>The caption of the small help button in the window&apos;s title band.</extracomment>
-        <translation>info</translation>
-    </message>
-    <message>
-        <source>Poster Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Author Name</source>
-        <translation>Autor</translation>
-    </message>
-    <message>
-        <source>Price</source>
-        <translation>Precio</translation>
-    </message>
-    <message>
-        <source>Rating Fun</source>
-        <extracomment>The poster&apos;s fun rating in the game, 1 to 10.</extracomment>
-        <translation>Diversión</translation>
-    </message>
-    <message>
-        <source>Rating Room</source>
-        <extracomment>The poster&apos;s room (decoration) rating in the game, 1 to 10.</extracomment>
-        <translation>Entorno</translation>
-    </message>
-    <message>
-        <source>Select Slot</source>
-        <extracomment>&quot;Slot&quot;: one of the ten poster slots (01 to 10); a poster imported into a slot replaces the one there.</extracomment>
-        <translation>Ranura</translation>
-    </message>
-    <message>
-        <source>Posters Enabled</source>
-        <extracomment>The switch that makes the game load the posters or not.</extracomment>
-        <translation>Pósteres activos</translation>
-    </message>
-    <message>
-        <source>Choose the poster&apos;s bitmap</source>
-        <translation>Elegir la imagen del póster</translation>
-    </message>
-    <message>
-        <source>Import the poster</source>
-        <translation>Importar el póster</translation>
-    </message>
-    <message>
-        <source>Poster manager</source>
-        <translation>Gestor de pósteres</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimizar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Web site</source>
-        <translation>Sitio web</translation>
-    </message>
-    <message>
-        <source>Poster preview</source>
-        <translation>Vista previa</translation>
-    </message>
-    <message>
-        <source>An import is under way. Choose the next picture when it has finished.</source>
-        <translation>Hay una importación en curso. Elige la siguiente imagen cuando haya terminado.</translation>
-    </message>
-    <message>
-        <source>game</source>
-        <extracomment>The caption of the small button under the title band&apos;s switch that asks which copy of the game the posters are for (room for about 8 narrow letters).</extracomment>
-        <translation>juego</translation>
-    </message>
-    <message>
-        <source>Which copy of the game the posters are for</source>
-        <translation>Para qué copia del juego son los pósteres</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <extracomment>The tooltip of the title band&apos;s language button, and the name a screen reader says.</extracomment>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>System language</source>
-        <extracomment>The first item of the window&apos;s language menu: no language of its own, the system&apos;s.</extracomment>
-        <translation>Idioma del sistema</translation>
-    </message>
-    <message>
-        <source>An import is under way. Choose the game when it has finished.</source>
-        <translation>Hay una importación en curso. Elige el juego cuando termine.</translation>
-    </message>
-</context>
-<context>
-    <name>Form2</name>
-    <message>
-        <source>Left Click to delete a poster</source>
-        <translation>Clic para borrar un póster</translation>
-    </message>
-    <message>
-        <source>Poster Manager</source>
-        <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
-        <translation>Gestor de pósteres</translation>
-    </message>
-    <message>
-        <source>Share...</source>
-        <extracomment>The manager&apos;s button that writes a copy of the poster shown to give to other players.</extracomment>
-        <translation>Compartir...</translation>
-    </message>
-    <message>
-        <source>Saves a copy of the poster shown, with an identity of its own, to give to other players: it goes beside their own posters without replacing one.</source>
-        <translation>Guarda una copia del póster mostrado, con identidad propia, para dársela a otros jugadores: se coloca junto a sus propios pósteres sin sustituir ninguno.</translation>
-    </message>
-    <message>
-        <source>Choose the poster to share first: move to it in the list with the arrow keys, so the card shows it.</source>
-        <translation>Primero elige el póster que quieres compartir: ve hasta él en la lista con las flechas del teclado, para que la ficha lo muestre.</translation>
-    </message>
-    <message>
-        <source>%1 (shared).package</source>
-        <extracomment>The file name offered for a shared copy; %1 is the poster&apos;s name.</extracomment>
-        <translation>%1 (compartido).package</translation>
-    </message>
-</context>
-<context>
     <name>FoundGames</name>
     <message>
         <source>No registry key names this game; its folder holds &quot;%1&quot;, so it has run. Folder name</source>
@@ -798,6 +658,116 @@ para elegir la parte de la imagen que conserva el póster.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>If you have conflict with other object uncheck this option to disable posters</source>
+        <extracomment>The tooltip of the &quot;Posters Enabled&quot; switch.</extracomment>
+        <translation>Si tienes conflictos con otro objeto, desmarca esta opción para desactivar los pósteres</translation>
+    </message>
+    <message>
+        <source>bmp files (.bmp)</source>
+        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
+        <translation>Archivos bmp (.bmp)</translation>
+    </message>
+    <message>
+        <source>Pictures (BMP, PNG, JPEG, GIF)</source>
+        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
+        <translation>Imágenes (BMP, PNG, JPEG, GIF)</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <extracomment>The caption of the small help button in the window&apos;s title band.</extracomment>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>Poster Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Author Name</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Rating Fun</source>
+        <extracomment>The poster&apos;s fun rating in the game, 1 to 10.</extracomment>
+        <translation>Diversión</translation>
+    </message>
+    <message>
+        <source>Rating Room</source>
+        <extracomment>The poster&apos;s room (decoration) rating in the game, 1 to 10.</extracomment>
+        <translation>Entorno</translation>
+    </message>
+    <message>
+        <source>Select Slot</source>
+        <extracomment>&quot;Slot&quot;: one of the ten poster slots (01 to 10); a poster imported into a slot replaces the one there.</extracomment>
+        <translation>Ranura</translation>
+    </message>
+    <message>
+        <source>Posters Enabled</source>
+        <extracomment>The switch that makes the game load the posters or not.</extracomment>
+        <translation>Pósteres activos</translation>
+    </message>
+    <message>
+        <source>Choose the poster&apos;s bitmap</source>
+        <translation>Elegir la imagen del póster</translation>
+    </message>
+    <message>
+        <source>Import the poster</source>
+        <translation>Importar el póster</translation>
+    </message>
+    <message>
+        <source>Poster manager</source>
+        <translation>Gestor de pósteres</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Poster preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>An import is under way. Choose the next picture when it has finished.</source>
+        <translation>Hay una importación en curso. Elige la siguiente imagen cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <extracomment>The caption of the small button under the title band&apos;s switch that asks which copy of the game the posters are for (room for about 8 narrow letters).</extracomment>
+        <translation>juego</translation>
+    </message>
+    <message>
+        <source>Which copy of the game the posters are for</source>
+        <translation>Para qué copia del juego son los pósteres</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The tooltip of the title band&apos;s language button, and the name a screen reader says.</extracomment>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <extracomment>The first item of the window&apos;s language menu: no language of its own, the system&apos;s.</extracomment>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>An import is under way. Choose the game when it has finished.</source>
+        <translation>Hay una importación en curso. Elige el juego cuando termine.</translation>
+    </message>
+</context>
+<context>
     <name>PackageIndex</name>
     <message>
         <source>%1 resource #%2</source>
@@ -1052,6 +1022,36 @@ Entorno %4</translation>
         <source>The game&apos;s Downloads folder %1 is not there, so there are no posters to list. Start the game once so that it makes the folder, or choose the folder at your next import.</source>
         <extracomment>%1 is the Downloads folder the game&apos;s settings name.</extracomment>
         <translation>La carpeta Downloads del juego, %1, no está, así que no hay pósteres que mostrar. Inicia el juego una vez para que cree la carpeta, o elige la carpeta en tu próxima importación.</translation>
+    </message>
+</context>
+<context>
+    <name>PosterManagerWindow</name>
+    <message>
+        <source>Left Click to delete a poster</source>
+        <translation>Clic para borrar un póster</translation>
+    </message>
+    <message>
+        <source>Poster Manager</source>
+        <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
+        <translation>Gestor de pósteres</translation>
+    </message>
+    <message>
+        <source>Share...</source>
+        <extracomment>The manager&apos;s button that writes a copy of the poster shown to give to other players.</extracomment>
+        <translation>Compartir...</translation>
+    </message>
+    <message>
+        <source>Saves a copy of the poster shown, with an identity of its own, to give to other players: it goes beside their own posters without replacing one.</source>
+        <translation>Guarda una copia del póster mostrado, con identidad propia, para dársela a otros jugadores: se coloca junto a sus propios pósteres sin sustituir ninguno.</translation>
+    </message>
+    <message>
+        <source>Choose the poster to share first: move to it in the list with the arrow keys, so the card shows it.</source>
+        <translation>Primero elige el póster que quieres compartir: ve hasta él en la lista con las flechas del teclado, para que la ficha lo muestre.</translation>
+    </message>
+    <message>
+        <source>%1 (shared).package</source>
+        <extracomment>The file name offered for a shared copy; %1 is the poster&apos;s name.</extracomment>
+        <translation>%1 (compartido).package</translation>
     </message>
 </context>
 <context>

@@ -392,146 +392,6 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     </message>
 </context>
 <context>
-    <name>Form1</name>
-    <message>
-        <source>If you have conflict with other object uncheck this option to disable posters</source>
-        <extracomment>The tooltip of the &quot;Posters Enabled&quot; switch.</extracomment>
-        <translation>En cas de conflit avec un autre objet, décochez cette option pour désactiver les posters</translation>
-    </message>
-    <message>
-        <source>bmp files (.bmp)</source>
-        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
-        <translation>fichiers bmp (.bmp)</translation>
-    </message>
-    <message>
-        <source>Pictures (BMP, PNG, JPEG, GIF)</source>
-        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
-        <translation>Images (BMP, PNG, JPEG, GIF)</translation>
-    </message>
-    <message>
-        <source>help</source>
-        <extracomment>The caption of the small help button in the window&apos;s title band.</extracomment>
-        <translation>aide</translation>
-    </message>
-    <message>
-        <source>Poster Name</source>
-        <translation>Nom du poster</translation>
-    </message>
-    <message>
-        <source>Author Name</source>
-        <translation>Nom de l&apos;auteur</translation>
-    </message>
-    <message>
-        <source>Price</source>
-        <translation>Prix</translation>
-    </message>
-    <message>
-        <source>Rating Fun</source>
-        <extracomment>The poster&apos;s fun rating in the game, 1 to 10.</extracomment>
-        <translation>Distraction</translation>
-    </message>
-    <message>
-        <source>Rating Room</source>
-        <extracomment>The poster&apos;s room (decoration) rating in the game, 1 to 10.</extracomment>
-        <translation>Environn.</translation>
-    </message>
-    <message>
-        <source>Select Slot</source>
-        <extracomment>&quot;Slot&quot;: one of the ten poster slots (01 to 10); a poster imported into a slot replaces the one there.</extracomment>
-        <translation>Position</translation>
-    </message>
-    <message>
-        <source>Posters Enabled</source>
-        <extracomment>The switch that makes the game load the posters or not.</extracomment>
-        <translation>Posters activés</translation>
-    </message>
-    <message>
-        <source>Choose the poster&apos;s bitmap</source>
-        <translation>Choisir l&apos;image du poster</translation>
-    </message>
-    <message>
-        <source>Import the poster</source>
-        <translation>Importer le poster</translation>
-    </message>
-    <message>
-        <source>Poster manager</source>
-        <translation>Gestionnaire de posters</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Réduire</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Web site</source>
-        <translation>Site web</translation>
-    </message>
-    <message>
-        <source>Poster preview</source>
-        <translation>Aperçu du poster</translation>
-    </message>
-    <message>
-        <source>An import is under way. Choose the next picture when it has finished.</source>
-        <translation>Une importation est en cours. Choisissez l&apos;image suivante quand elle sera terminée.</translation>
-    </message>
-    <message>
-        <source>game</source>
-        <extracomment>The caption of the small button under the title band&apos;s switch that asks which copy of the game the posters are for (room for about 8 narrow letters).</extracomment>
-        <translation>jeu</translation>
-    </message>
-    <message>
-        <source>Which copy of the game the posters are for</source>
-        <translation>Pour quelle copie du jeu sont les posters</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <extracomment>The tooltip of the title band&apos;s language button, and the name a screen reader says.</extracomment>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>System language</source>
-        <extracomment>The first item of the window&apos;s language menu: no language of its own, the system&apos;s.</extracomment>
-        <translation>Langue du système</translation>
-    </message>
-    <message>
-        <source>An import is under way. Choose the game when it has finished.</source>
-        <translation>Une importation est en cours. Choisissez le jeu quand elle sera terminée.</translation>
-    </message>
-</context>
-<context>
-    <name>Form2</name>
-    <message>
-        <source>Left Click to delete a poster</source>
-        <translation>Cliquez pour supprimer</translation>
-    </message>
-    <message>
-        <source>Poster Manager</source>
-        <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
-        <translation>Gestionnaire de posters</translation>
-    </message>
-    <message>
-        <source>Share...</source>
-        <extracomment>The manager&apos;s button that writes a copy of the poster shown to give to other players.</extracomment>
-        <translation>Partager...</translation>
-    </message>
-    <message>
-        <source>Saves a copy of the poster shown, with an identity of its own, to give to other players: it goes beside their own posters without replacing one.</source>
-        <translation>Enregistre une copie du poster affiché, avec sa propre identité, à donner à d&apos;autres joueurs&#xa0;: elle se place à côté de leurs posters sans en remplacer aucun.</translation>
-    </message>
-    <message>
-        <source>Choose the poster to share first: move to it in the list with the arrow keys, so the card shows it.</source>
-        <translation>Choisissez d&apos;abord le poster à partager&#xa0;: allez-y dans la liste avec les flèches, pour que la fiche l&apos;affiche.</translation>
-    </message>
-    <message>
-        <source>%1 (shared).package</source>
-        <extracomment>The file name offered for a shared copy; %1 is the poster&apos;s name.</extracomment>
-        <translation>%1 (partagé).package</translation>
-    </message>
-</context>
-<context>
     <name>FoundGames</name>
     <message>
         <source>No registry key names this game; its folder holds &quot;%1&quot;, so it has run. Folder name</source>
@@ -798,6 +658,116 @@ pour choisir la partie de l&apos;image que garde le poster.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>If you have conflict with other object uncheck this option to disable posters</source>
+        <extracomment>The tooltip of the &quot;Posters Enabled&quot; switch.</extracomment>
+        <translation>En cas de conflit avec un autre objet, décochez cette option pour désactiver les posters</translation>
+    </message>
+    <message>
+        <source>bmp files (.bmp)</source>
+        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
+        <translation>fichiers bmp (.bmp)</translation>
+    </message>
+    <message>
+        <source>Pictures (BMP, PNG, JPEG, GIF)</source>
+        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
+        <translation>Images (BMP, PNG, JPEG, GIF)</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <extracomment>The caption of the small help button in the window&apos;s title band.</extracomment>
+        <translation>aide</translation>
+    </message>
+    <message>
+        <source>Poster Name</source>
+        <translation>Nom du poster</translation>
+    </message>
+    <message>
+        <source>Author Name</source>
+        <translation>Nom de l&apos;auteur</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Rating Fun</source>
+        <extracomment>The poster&apos;s fun rating in the game, 1 to 10.</extracomment>
+        <translation>Distraction</translation>
+    </message>
+    <message>
+        <source>Rating Room</source>
+        <extracomment>The poster&apos;s room (decoration) rating in the game, 1 to 10.</extracomment>
+        <translation>Environn.</translation>
+    </message>
+    <message>
+        <source>Select Slot</source>
+        <extracomment>&quot;Slot&quot;: one of the ten poster slots (01 to 10); a poster imported into a slot replaces the one there.</extracomment>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Posters Enabled</source>
+        <extracomment>The switch that makes the game load the posters or not.</extracomment>
+        <translation>Posters activés</translation>
+    </message>
+    <message>
+        <source>Choose the poster&apos;s bitmap</source>
+        <translation>Choisir l&apos;image du poster</translation>
+    </message>
+    <message>
+        <source>Import the poster</source>
+        <translation>Importer le poster</translation>
+    </message>
+    <message>
+        <source>Poster manager</source>
+        <translation>Gestionnaire de posters</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Poster preview</source>
+        <translation>Aperçu du poster</translation>
+    </message>
+    <message>
+        <source>An import is under way. Choose the next picture when it has finished.</source>
+        <translation>Une importation est en cours. Choisissez l&apos;image suivante quand elle sera terminée.</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <extracomment>The caption of the small button under the title band&apos;s switch that asks which copy of the game the posters are for (room for about 8 narrow letters).</extracomment>
+        <translation>jeu</translation>
+    </message>
+    <message>
+        <source>Which copy of the game the posters are for</source>
+        <translation>Pour quelle copie du jeu sont les posters</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The tooltip of the title band&apos;s language button, and the name a screen reader says.</extracomment>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <extracomment>The first item of the window&apos;s language menu: no language of its own, the system&apos;s.</extracomment>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>An import is under way. Choose the game when it has finished.</source>
+        <translation>Une importation est en cours. Choisissez le jeu quand elle sera terminée.</translation>
+    </message>
+</context>
+<context>
     <name>PackageIndex</name>
     <message>
         <source>%1 resource #%2</source>
@@ -1052,6 +1022,36 @@ Environn. %4</translation>
         <source>The game&apos;s Downloads folder %1 is not there, so there are no posters to list. Start the game once so that it makes the folder, or choose the folder at your next import.</source>
         <extracomment>%1 is the Downloads folder the game&apos;s settings name.</extracomment>
         <translation>Le dossier Downloads du jeu %1 n&apos;existe pas&#xa0;: il n&apos;y a donc aucun poster à afficher. Lancez le jeu une fois pour qu&apos;il crée le dossier, ou choisissez le dossier lors de votre prochaine importation.</translation>
+    </message>
+</context>
+<context>
+    <name>PosterManagerWindow</name>
+    <message>
+        <source>Left Click to delete a poster</source>
+        <translation>Cliquez pour supprimer</translation>
+    </message>
+    <message>
+        <source>Poster Manager</source>
+        <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
+        <translation>Gestionnaire de posters</translation>
+    </message>
+    <message>
+        <source>Share...</source>
+        <extracomment>The manager&apos;s button that writes a copy of the poster shown to give to other players.</extracomment>
+        <translation>Partager...</translation>
+    </message>
+    <message>
+        <source>Saves a copy of the poster shown, with an identity of its own, to give to other players: it goes beside their own posters without replacing one.</source>
+        <translation>Enregistre une copie du poster affiché, avec sa propre identité, à donner à d&apos;autres joueurs&#xa0;: elle se place à côté de leurs posters sans en remplacer aucun.</translation>
+    </message>
+    <message>
+        <source>Choose the poster to share first: move to it in the list with the arrow keys, so the card shows it.</source>
+        <translation>Choisissez d&apos;abord le poster à partager&#xa0;: allez-y dans la liste avec les flèches, pour que la fiche l&apos;affiche.</translation>
+    </message>
+    <message>
+        <source>%1 (shared).package</source>
+        <extracomment>The file name offered for a shared copy; %1 is the poster&apos;s name.</extracomment>
+        <translation>%1 (partagé).package</translation>
     </message>
 </context>
 <context>

@@ -392,146 +392,6 @@ per scegliere la parte dell&apos;immagine da usare.</translation>
     </message>
 </context>
 <context>
-    <name>Form1</name>
-    <message>
-        <source>If you have conflict with other object uncheck this option to disable posters</source>
-        <extracomment>The tooltip of the &quot;Posters Enabled&quot; switch.</extracomment>
-        <translation>In caso di conflitti con altri oggetti, deseleziona questa opzione per disattivare i poster</translation>
-    </message>
-    <message>
-        <source>bmp files (.bmp)</source>
-        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
-        <translation>file bmp (.bmp)</translation>
-    </message>
-    <message>
-        <source>Pictures (BMP, PNG, JPEG, GIF)</source>
-        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
-        <translation>Immagini (BMP, PNG, JPEG, GIF)</translation>
-    </message>
-    <message>
-        <source>help</source>
-        <extracomment>The caption of the small help button in the window&apos;s title band.</extracomment>
-        <translation>aiuto</translation>
-    </message>
-    <message>
-        <source>Poster Name</source>
-        <translation>Nome poster</translation>
-    </message>
-    <message>
-        <source>Author Name</source>
-        <translation>Autore</translation>
-    </message>
-    <message>
-        <source>Price</source>
-        <translation>Prezzo</translation>
-    </message>
-    <message>
-        <source>Rating Fun</source>
-        <extracomment>The poster&apos;s fun rating in the game, 1 to 10.</extracomment>
-        <translation>Divertimento</translation>
-    </message>
-    <message>
-        <source>Rating Room</source>
-        <extracomment>The poster&apos;s room (decoration) rating in the game, 1 to 10.</extracomment>
-        <translation>Ambiente</translation>
-    </message>
-    <message>
-        <source>Select Slot</source>
-        <extracomment>&quot;Slot&quot;: one of the ten poster slots (01 to 10); a poster imported into a slot replaces the one there.</extracomment>
-        <translation>Scegli slot</translation>
-    </message>
-    <message>
-        <source>Posters Enabled</source>
-        <extracomment>The switch that makes the game load the posters or not.</extracomment>
-        <translation>Poster attivi</translation>
-    </message>
-    <message>
-        <source>Choose the poster&apos;s bitmap</source>
-        <translation>Scegli l&apos;immagine del poster</translation>
-    </message>
-    <message>
-        <source>Import the poster</source>
-        <translation>Importa il poster</translation>
-    </message>
-    <message>
-        <source>Poster manager</source>
-        <translation>Gestione poster</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Riduci a icona</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Web site</source>
-        <translation>Sito web</translation>
-    </message>
-    <message>
-        <source>Poster preview</source>
-        <translation>Anteprima poster</translation>
-    </message>
-    <message>
-        <source>An import is under way. Choose the next picture when it has finished.</source>
-        <translation>È in corso un&apos;importazione. Scegli l&apos;immagine successiva quando sarà terminata.</translation>
-    </message>
-    <message>
-        <source>game</source>
-        <extracomment>The caption of the small button under the title band&apos;s switch that asks which copy of the game the posters are for (room for about 8 narrow letters).</extracomment>
-        <translation>gioco</translation>
-    </message>
-    <message>
-        <source>Which copy of the game the posters are for</source>
-        <translation>Per quale copia del gioco sono i poster</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <extracomment>The tooltip of the title band&apos;s language button, and the name a screen reader says.</extracomment>
-        <translation>Lingua</translation>
-    </message>
-    <message>
-        <source>System language</source>
-        <extracomment>The first item of the window&apos;s language menu: no language of its own, the system&apos;s.</extracomment>
-        <translation>Lingua di sistema</translation>
-    </message>
-    <message>
-        <source>An import is under way. Choose the game when it has finished.</source>
-        <translation>È in corso un&apos;importazione. Scegli il gioco quando sarà terminata.</translation>
-    </message>
-</context>
-<context>
-    <name>Form2</name>
-    <message>
-        <source>Left Click to delete a poster</source>
-        <translation>Clic per eliminare un poster</translation>
-    </message>
-    <message>
-        <source>Poster Manager</source>
-        <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
-        <translation>Gestione poster</translation>
-    </message>
-    <message>
-        <source>Share...</source>
-        <extracomment>The manager&apos;s button that writes a copy of the poster shown to give to other players.</extracomment>
-        <translation>Condividi...</translation>
-    </message>
-    <message>
-        <source>Saves a copy of the poster shown, with an identity of its own, to give to other players: it goes beside their own posters without replacing one.</source>
-        <translation>Salva una copia del poster mostrato, con un&apos;identità propria, da dare ad altri giocatori: si aggiunge ai loro poster senza sostituirne nessuno.</translation>
-    </message>
-    <message>
-        <source>Choose the poster to share first: move to it in the list with the arrow keys, so the card shows it.</source>
-        <translation>Scegli prima il poster da condividere: raggiungilo nella lista con i tasti freccia, così che la scheda lo mostri.</translation>
-    </message>
-    <message>
-        <source>%1 (shared).package</source>
-        <extracomment>The file name offered for a shared copy; %1 is the poster&apos;s name.</extracomment>
-        <translation>%1 (condiviso).package</translation>
-    </message>
-</context>
-<context>
     <name>FoundGames</name>
     <message>
         <source>No registry key names this game; its folder holds &quot;%1&quot;, so it has run. Folder name</source>
@@ -798,6 +658,116 @@ per scegliere la parte dell&apos;immagine da usare.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>If you have conflict with other object uncheck this option to disable posters</source>
+        <extracomment>The tooltip of the &quot;Posters Enabled&quot; switch.</extracomment>
+        <translation>In caso di conflitti con altri oggetti, deseleziona questa opzione per disattivare i poster</translation>
+    </message>
+    <message>
+        <source>bmp files (.bmp)</source>
+        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
+        <translation>file bmp (.bmp)</translation>
+    </message>
+    <message>
+        <source>Pictures (BMP, PNG, JPEG, GIF)</source>
+        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
+        <translation>Immagini (BMP, PNG, JPEG, GIF)</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <extracomment>The caption of the small help button in the window&apos;s title band.</extracomment>
+        <translation>aiuto</translation>
+    </message>
+    <message>
+        <source>Poster Name</source>
+        <translation>Nome poster</translation>
+    </message>
+    <message>
+        <source>Author Name</source>
+        <translation>Autore</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prezzo</translation>
+    </message>
+    <message>
+        <source>Rating Fun</source>
+        <extracomment>The poster&apos;s fun rating in the game, 1 to 10.</extracomment>
+        <translation>Divertimento</translation>
+    </message>
+    <message>
+        <source>Rating Room</source>
+        <extracomment>The poster&apos;s room (decoration) rating in the game, 1 to 10.</extracomment>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>Select Slot</source>
+        <extracomment>&quot;Slot&quot;: one of the ten poster slots (01 to 10); a poster imported into a slot replaces the one there.</extracomment>
+        <translation>Scegli slot</translation>
+    </message>
+    <message>
+        <source>Posters Enabled</source>
+        <extracomment>The switch that makes the game load the posters or not.</extracomment>
+        <translation>Poster attivi</translation>
+    </message>
+    <message>
+        <source>Choose the poster&apos;s bitmap</source>
+        <translation>Scegli l&apos;immagine del poster</translation>
+    </message>
+    <message>
+        <source>Import the poster</source>
+        <translation>Importa il poster</translation>
+    </message>
+    <message>
+        <source>Poster manager</source>
+        <translation>Gestione poster</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>Poster preview</source>
+        <translation>Anteprima poster</translation>
+    </message>
+    <message>
+        <source>An import is under way. Choose the next picture when it has finished.</source>
+        <translation>È in corso un&apos;importazione. Scegli l&apos;immagine successiva quando sarà terminata.</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <extracomment>The caption of the small button under the title band&apos;s switch that asks which copy of the game the posters are for (room for about 8 narrow letters).</extracomment>
+        <translation>gioco</translation>
+    </message>
+    <message>
+        <source>Which copy of the game the posters are for</source>
+        <translation>Per quale copia del gioco sono i poster</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The tooltip of the title band&apos;s language button, and the name a screen reader says.</extracomment>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <extracomment>The first item of the window&apos;s language menu: no language of its own, the system&apos;s.</extracomment>
+        <translation>Lingua di sistema</translation>
+    </message>
+    <message>
+        <source>An import is under way. Choose the game when it has finished.</source>
+        <translation>È in corso un&apos;importazione. Scegli il gioco quando sarà terminata.</translation>
+    </message>
+</context>
+<context>
     <name>PackageIndex</name>
     <message>
         <source>%1 resource #%2</source>
@@ -1052,6 +1022,36 @@ Ambiente %4</translation>
         <source>The game&apos;s Downloads folder %1 is not there, so there are no posters to list. Start the game once so that it makes the folder, or choose the folder at your next import.</source>
         <extracomment>%1 is the Downloads folder the game&apos;s settings name.</extracomment>
         <translation>La cartella Downloads del gioco %1 non c&apos;è, quindi non ci sono poster da elencare. Avvia il gioco una volta perché crei la cartella, oppure scegli la cartella alla prossima importazione.</translation>
+    </message>
+</context>
+<context>
+    <name>PosterManagerWindow</name>
+    <message>
+        <source>Left Click to delete a poster</source>
+        <translation>Clic per eliminare un poster</translation>
+    </message>
+    <message>
+        <source>Poster Manager</source>
+        <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
+        <translation>Gestione poster</translation>
+    </message>
+    <message>
+        <source>Share...</source>
+        <extracomment>The manager&apos;s button that writes a copy of the poster shown to give to other players.</extracomment>
+        <translation>Condividi...</translation>
+    </message>
+    <message>
+        <source>Saves a copy of the poster shown, with an identity of its own, to give to other players: it goes beside their own posters without replacing one.</source>
+        <translation>Salva una copia del poster mostrato, con un&apos;identità propria, da dare ad altri giocatori: si aggiunge ai loro poster senza sostituirne nessuno.</translation>
+    </message>
+    <message>
+        <source>Choose the poster to share first: move to it in the list with the arrow keys, so the card shows it.</source>
+        <translation>Scegli prima il poster da condividere: raggiungilo nella lista con i tasti freccia, così che la scheda lo mostri.</translation>
+    </message>
+    <message>
+        <source>%1 (shared).package</source>
+        <extracomment>The file name offered for a shared copy; %1 is the poster&apos;s name.</extracomment>
+        <translation>%1 (condiviso).package</translation>
     </message>
 </context>
 <context>

@@ -392,146 +392,6 @@ om te kiezen welk deel van de afbeelding op de poster komt.</translation>
     </message>
 </context>
 <context>
-    <name>Form1</name>
-    <message>
-        <source>If you have conflict with other object uncheck this option to disable posters</source>
-        <extracomment>The tooltip of the &quot;Posters Enabled&quot; switch.</extracomment>
-        <translation>Als er een conflict is met andere objecten, vink deze optie dan uit om de posters uit te schakelen</translation>
-    </message>
-    <message>
-        <source>bmp files (.bmp)</source>
-        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
-        <translation>bmp-bestanden (.bmp)</translation>
-    </message>
-    <message>
-        <source>Pictures (BMP, PNG, JPEG, GIF)</source>
-        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
-        <translation>Afbeeldingen (BMP, PNG, JPEG, GIF)</translation>
-    </message>
-    <message>
-        <source>help</source>
-        <extracomment>The caption of the small help button in the window&apos;s title band.</extracomment>
-        <translation>help</translation>
-    </message>
-    <message>
-        <source>Poster Name</source>
-        <translation>Posternaam</translation>
-    </message>
-    <message>
-        <source>Author Name</source>
-        <translation>Auteursnaam</translation>
-    </message>
-    <message>
-        <source>Price</source>
-        <translation>Prijs</translation>
-    </message>
-    <message>
-        <source>Rating Fun</source>
-        <extracomment>The poster&apos;s fun rating in the game, 1 to 10.</extracomment>
-        <translation>Plezier</translation>
-    </message>
-    <message>
-        <source>Rating Room</source>
-        <extracomment>The poster&apos;s room (decoration) rating in the game, 1 to 10.</extracomment>
-        <translation>Omgeving</translation>
-    </message>
-    <message>
-        <source>Select Slot</source>
-        <extracomment>&quot;Slot&quot;: one of the ten poster slots (01 to 10); a poster imported into a slot replaces the one there.</extracomment>
-        <translation>Kies slot</translation>
-    </message>
-    <message>
-        <source>Posters Enabled</source>
-        <extracomment>The switch that makes the game load the posters or not.</extracomment>
-        <translation>Posters aan</translation>
-    </message>
-    <message>
-        <source>Choose the poster&apos;s bitmap</source>
-        <translation>Kies de bitmap van de poster</translation>
-    </message>
-    <message>
-        <source>Import the poster</source>
-        <translation>Importeer de poster</translation>
-    </message>
-    <message>
-        <source>Poster manager</source>
-        <translation>Posterbeheer</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimaliseren</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
-    </message>
-    <message>
-        <source>Web site</source>
-        <translation>Website</translation>
-    </message>
-    <message>
-        <source>Poster preview</source>
-        <translation>Postervoorbeeld</translation>
-    </message>
-    <message>
-        <source>An import is under way. Choose the next picture when it has finished.</source>
-        <translation>Er loopt een import. Kies de volgende afbeelding als die klaar is.</translation>
-    </message>
-    <message>
-        <source>game</source>
-        <extracomment>The caption of the small button under the title band&apos;s switch that asks which copy of the game the posters are for (room for about 8 narrow letters).</extracomment>
-        <translation>spel</translation>
-    </message>
-    <message>
-        <source>Which copy of the game the posters are for</source>
-        <translation>Voor welk exemplaar van het spel de posters zijn</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <extracomment>The tooltip of the title band&apos;s language button, and the name a screen reader says.</extracomment>
-        <translation>Taal</translation>
-    </message>
-    <message>
-        <source>System language</source>
-        <extracomment>The first item of the window&apos;s language menu: no language of its own, the system&apos;s.</extracomment>
-        <translation>Systeemtaal</translation>
-    </message>
-    <message>
-        <source>An import is under way. Choose the game when it has finished.</source>
-        <translation>Er loopt een import. Kies het spel wanneer die klaar is.</translation>
-    </message>
-</context>
-<context>
-    <name>Form2</name>
-    <message>
-        <source>Left Click to delete a poster</source>
-        <translation>Linksklik wist een poster</translation>
-    </message>
-    <message>
-        <source>Poster Manager</source>
-        <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
-        <translation>Posterbeheer</translation>
-    </message>
-    <message>
-        <source>Share...</source>
-        <extracomment>The manager&apos;s button that writes a copy of the poster shown to give to other players.</extracomment>
-        <translation>Delen...</translation>
-    </message>
-    <message>
-        <source>Saves a copy of the poster shown, with an identity of its own, to give to other players: it goes beside their own posters without replacing one.</source>
-        <translation>Slaat een kopie van de getoonde poster op, met een eigen identiteit, om aan andere spelers te geven: die komt naast hun eigen posters zonder er een te vervangen.</translation>
-    </message>
-    <message>
-        <source>Choose the poster to share first: move to it in the list with the arrow keys, so the card shows it.</source>
-        <translation>Kies eerst de poster die je wilt delen: ga er in de lijst naartoe met de pijltoetsen, zodat de kaart hem toont.</translation>
-    </message>
-    <message>
-        <source>%1 (shared).package</source>
-        <extracomment>The file name offered for a shared copy; %1 is the poster&apos;s name.</extracomment>
-        <translation>%1 (gedeeld).package</translation>
-    </message>
-</context>
-<context>
     <name>FoundGames</name>
     <message>
         <source>No registry key names this game; its folder holds &quot;%1&quot;, so it has run. Folder name</source>
@@ -798,6 +658,116 @@ om te kiezen welk deel van de afbeelding op de poster komt.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>If you have conflict with other object uncheck this option to disable posters</source>
+        <extracomment>The tooltip of the &quot;Posters Enabled&quot; switch.</extracomment>
+        <translation>Als er een conflict is met andere objecten, vink deze optie dan uit om de posters uit te schakelen</translation>
+    </message>
+    <message>
+        <source>bmp files (.bmp)</source>
+        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
+        <translation>bmp-bestanden (.bmp)</translation>
+    </message>
+    <message>
+        <source>Pictures (BMP, PNG, JPEG, GIF)</source>
+        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
+        <translation>Afbeeldingen (BMP, PNG, JPEG, GIF)</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <extracomment>The caption of the small help button in the window&apos;s title band.</extracomment>
+        <translation>help</translation>
+    </message>
+    <message>
+        <source>Poster Name</source>
+        <translation>Posternaam</translation>
+    </message>
+    <message>
+        <source>Author Name</source>
+        <translation>Auteursnaam</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prijs</translation>
+    </message>
+    <message>
+        <source>Rating Fun</source>
+        <extracomment>The poster&apos;s fun rating in the game, 1 to 10.</extracomment>
+        <translation>Plezier</translation>
+    </message>
+    <message>
+        <source>Rating Room</source>
+        <extracomment>The poster&apos;s room (decoration) rating in the game, 1 to 10.</extracomment>
+        <translation>Omgeving</translation>
+    </message>
+    <message>
+        <source>Select Slot</source>
+        <extracomment>&quot;Slot&quot;: one of the ten poster slots (01 to 10); a poster imported into a slot replaces the one there.</extracomment>
+        <translation>Kies slot</translation>
+    </message>
+    <message>
+        <source>Posters Enabled</source>
+        <extracomment>The switch that makes the game load the posters or not.</extracomment>
+        <translation>Posters aan</translation>
+    </message>
+    <message>
+        <source>Choose the poster&apos;s bitmap</source>
+        <translation>Kies de bitmap van de poster</translation>
+    </message>
+    <message>
+        <source>Import the poster</source>
+        <translation>Importeer de poster</translation>
+    </message>
+    <message>
+        <source>Poster manager</source>
+        <translation>Posterbeheer</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Poster preview</source>
+        <translation>Postervoorbeeld</translation>
+    </message>
+    <message>
+        <source>An import is under way. Choose the next picture when it has finished.</source>
+        <translation>Er loopt een import. Kies de volgende afbeelding als die klaar is.</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <extracomment>The caption of the small button under the title band&apos;s switch that asks which copy of the game the posters are for (room for about 8 narrow letters).</extracomment>
+        <translation>spel</translation>
+    </message>
+    <message>
+        <source>Which copy of the game the posters are for</source>
+        <translation>Voor welk exemplaar van het spel de posters zijn</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The tooltip of the title band&apos;s language button, and the name a screen reader says.</extracomment>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <extracomment>The first item of the window&apos;s language menu: no language of its own, the system&apos;s.</extracomment>
+        <translation>Systeemtaal</translation>
+    </message>
+    <message>
+        <source>An import is under way. Choose the game when it has finished.</source>
+        <translation>Er loopt een import. Kies het spel wanneer die klaar is.</translation>
+    </message>
+</context>
+<context>
     <name>PackageIndex</name>
     <message>
         <source>%1 resource #%2</source>
@@ -1052,6 +1022,36 @@ Omgeving %4</translation>
         <source>The game&apos;s Downloads folder %1 is not there, so there are no posters to list. Start the game once so that it makes the folder, or choose the folder at your next import.</source>
         <extracomment>%1 is the Downloads folder the game&apos;s settings name.</extracomment>
         <translation>De Downloads-map van het spel, %1, bestaat niet, dus er zijn geen posters om te tonen. Start het spel één keer zodat het de map maakt, of kies de map bij je volgende import.</translation>
+    </message>
+</context>
+<context>
+    <name>PosterManagerWindow</name>
+    <message>
+        <source>Left Click to delete a poster</source>
+        <translation>Linksklik wist een poster</translation>
+    </message>
+    <message>
+        <source>Poster Manager</source>
+        <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
+        <translation>Posterbeheer</translation>
+    </message>
+    <message>
+        <source>Share...</source>
+        <extracomment>The manager&apos;s button that writes a copy of the poster shown to give to other players.</extracomment>
+        <translation>Delen...</translation>
+    </message>
+    <message>
+        <source>Saves a copy of the poster shown, with an identity of its own, to give to other players: it goes beside their own posters without replacing one.</source>
+        <translation>Slaat een kopie van de getoonde poster op, met een eigen identiteit, om aan andere spelers te geven: die komt naast hun eigen posters zonder er een te vervangen.</translation>
+    </message>
+    <message>
+        <source>Choose the poster to share first: move to it in the list with the arrow keys, so the card shows it.</source>
+        <translation>Kies eerst de poster die je wilt delen: ga er in de lijst naartoe met de pijltoetsen, zodat de kaart hem toont.</translation>
+    </message>
+    <message>
+        <source>%1 (shared).package</source>
+        <extracomment>The file name offered for a shared copy; %1 is the poster&apos;s name.</extracomment>
+        <translation>%1 (gedeeld).package</translation>
     </message>
 </context>
 <context>

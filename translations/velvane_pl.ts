@@ -395,146 +395,6 @@ by wybrać fragment obrazu widoczny na plakacie.</translation>
     </message>
 </context>
 <context>
-    <name>Form1</name>
-    <message>
-        <source>If you have conflict with other object uncheck this option to disable posters</source>
-        <extracomment>The tooltip of the &quot;Posters Enabled&quot; switch.</extracomment>
-        <translation>Jeśli masz konflikt z innym obiektem, odznacz tę opcję, aby wyłączyć plakaty</translation>
-    </message>
-    <message>
-        <source>bmp files (.bmp)</source>
-        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
-        <translation>Pliki bmp (.bmp)</translation>
-    </message>
-    <message>
-        <source>Pictures (BMP, PNG, JPEG, GIF)</source>
-        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
-        <translation>Obrazy (BMP, PNG, JPEG, GIF)</translation>
-    </message>
-    <message>
-        <source>help</source>
-        <extracomment>The caption of the small help button in the window&apos;s title band.</extracomment>
-        <translation>info</translation>
-    </message>
-    <message>
-        <source>Poster Name</source>
-        <translation>Nazwa plakatu</translation>
-    </message>
-    <message>
-        <source>Author Name</source>
-        <translation>Autor</translation>
-    </message>
-    <message>
-        <source>Price</source>
-        <translation>Cena</translation>
-    </message>
-    <message>
-        <source>Rating Fun</source>
-        <extracomment>The poster&apos;s fun rating in the game, 1 to 10.</extracomment>
-        <translation>Zabawa</translation>
-    </message>
-    <message>
-        <source>Rating Room</source>
-        <extracomment>The poster&apos;s room (decoration) rating in the game, 1 to 10.</extracomment>
-        <translation>Otoczenie</translation>
-    </message>
-    <message>
-        <source>Select Slot</source>
-        <extracomment>&quot;Slot&quot;: one of the ten poster slots (01 to 10); a poster imported into a slot replaces the one there.</extracomment>
-        <translation>Slot</translation>
-    </message>
-    <message>
-        <source>Posters Enabled</source>
-        <extracomment>The switch that makes the game load the posters or not.</extracomment>
-        <translation>Plakaty włączone</translation>
-    </message>
-    <message>
-        <source>Choose the poster&apos;s bitmap</source>
-        <translation>Wybierz bitmapę plakatu</translation>
-    </message>
-    <message>
-        <source>Import the poster</source>
-        <translation>Importuj plakat</translation>
-    </message>
-    <message>
-        <source>Poster manager</source>
-        <translation>Menedżer plakatów</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimalizuj</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
-        <source>Web site</source>
-        <translation>Strona internetowa</translation>
-    </message>
-    <message>
-        <source>Poster preview</source>
-        <translation>Podgląd plakatu</translation>
-    </message>
-    <message>
-        <source>An import is under way. Choose the next picture when it has finished.</source>
-        <translation>Trwa import. Wybierz następny obraz, gdy się zakończy.</translation>
-    </message>
-    <message>
-        <source>game</source>
-        <extracomment>The caption of the small button under the title band&apos;s switch that asks which copy of the game the posters are for (room for about 8 narrow letters).</extracomment>
-        <translation>gra</translation>
-    </message>
-    <message>
-        <source>Which copy of the game the posters are for</source>
-        <translation>Dla której kopii gry są plakaty</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <extracomment>The tooltip of the title band&apos;s language button, and the name a screen reader says.</extracomment>
-        <translation>Język</translation>
-    </message>
-    <message>
-        <source>System language</source>
-        <extracomment>The first item of the window&apos;s language menu: no language of its own, the system&apos;s.</extracomment>
-        <translation>Język systemu</translation>
-    </message>
-    <message>
-        <source>An import is under way. Choose the game when it has finished.</source>
-        <translation>Trwa import. Wybierz grę, gdy się zakończy.</translation>
-    </message>
-</context>
-<context>
-    <name>Form2</name>
-    <message>
-        <source>Left Click to delete a poster</source>
-        <translation>Kliknij, aby usunąć plakat</translation>
-    </message>
-    <message>
-        <source>Poster Manager</source>
-        <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
-        <translation>Menedżer plakatów</translation>
-    </message>
-    <message>
-        <source>Share...</source>
-        <extracomment>The manager&apos;s button that writes a copy of the poster shown to give to other players.</extracomment>
-        <translation>Udostępnij...</translation>
-    </message>
-    <message>
-        <source>Saves a copy of the poster shown, with an identity of its own, to give to other players: it goes beside their own posters without replacing one.</source>
-        <translation>Zapisuje kopię pokazanego plakatu, z własną tożsamością, do przekazania innym graczom: trafia obok ich własnych plakatów, niczego nie zastępując.</translation>
-    </message>
-    <message>
-        <source>Choose the poster to share first: move to it in the list with the arrow keys, so the card shows it.</source>
-        <translation>Najpierw wybierz plakat do udostępnienia: przejdź do niego na liście strzałkami, aby karta go pokazała.</translation>
-    </message>
-    <message>
-        <source>%1 (shared).package</source>
-        <extracomment>The file name offered for a shared copy; %1 is the poster&apos;s name.</extracomment>
-        <translation>%1 (udostępniony).package</translation>
-    </message>
-</context>
-<context>
     <name>FoundGames</name>
     <message>
         <source>No registry key names this game; its folder holds &quot;%1&quot;, so it has run. Folder name</source>
@@ -801,6 +661,116 @@ by wybrać fragment obrazu widoczny na plakacie.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>If you have conflict with other object uncheck this option to disable posters</source>
+        <extracomment>The tooltip of the &quot;Posters Enabled&quot; switch.</extracomment>
+        <translation>Jeśli masz konflikt z innym obiektem, odznacz tę opcję, aby wyłączyć plakaty</translation>
+    </message>
+    <message>
+        <source>bmp files (.bmp)</source>
+        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
+        <translation>Pliki bmp (.bmp)</translation>
+    </message>
+    <message>
+        <source>Pictures (BMP, PNG, JPEG, GIF)</source>
+        <extracomment>A file type in the open dialog&apos;s list of file types (without the character &quot;|&quot;).</extracomment>
+        <translation>Obrazy (BMP, PNG, JPEG, GIF)</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <extracomment>The caption of the small help button in the window&apos;s title band.</extracomment>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>Poster Name</source>
+        <translation>Nazwa plakatu</translation>
+    </message>
+    <message>
+        <source>Author Name</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Cena</translation>
+    </message>
+    <message>
+        <source>Rating Fun</source>
+        <extracomment>The poster&apos;s fun rating in the game, 1 to 10.</extracomment>
+        <translation>Zabawa</translation>
+    </message>
+    <message>
+        <source>Rating Room</source>
+        <extracomment>The poster&apos;s room (decoration) rating in the game, 1 to 10.</extracomment>
+        <translation>Otoczenie</translation>
+    </message>
+    <message>
+        <source>Select Slot</source>
+        <extracomment>&quot;Slot&quot;: one of the ten poster slots (01 to 10); a poster imported into a slot replaces the one there.</extracomment>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>Posters Enabled</source>
+        <extracomment>The switch that makes the game load the posters or not.</extracomment>
+        <translation>Plakaty włączone</translation>
+    </message>
+    <message>
+        <source>Choose the poster&apos;s bitmap</source>
+        <translation>Wybierz bitmapę plakatu</translation>
+    </message>
+    <message>
+        <source>Import the poster</source>
+        <translation>Importuj plakat</translation>
+    </message>
+    <message>
+        <source>Poster manager</source>
+        <translation>Menedżer plakatów</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>Strona internetowa</translation>
+    </message>
+    <message>
+        <source>Poster preview</source>
+        <translation>Podgląd plakatu</translation>
+    </message>
+    <message>
+        <source>An import is under way. Choose the next picture when it has finished.</source>
+        <translation>Trwa import. Wybierz następny obraz, gdy się zakończy.</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <extracomment>The caption of the small button under the title band&apos;s switch that asks which copy of the game the posters are for (room for about 8 narrow letters).</extracomment>
+        <translation>gra</translation>
+    </message>
+    <message>
+        <source>Which copy of the game the posters are for</source>
+        <translation>Dla której kopii gry są plakaty</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The tooltip of the title band&apos;s language button, and the name a screen reader says.</extracomment>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <extracomment>The first item of the window&apos;s language menu: no language of its own, the system&apos;s.</extracomment>
+        <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>An import is under way. Choose the game when it has finished.</source>
+        <translation>Trwa import. Wybierz grę, gdy się zakończy.</translation>
+    </message>
+</context>
+<context>
     <name>PackageIndex</name>
     <message>
         <source>%1 resource #%2</source>
@@ -1055,6 +1025,36 @@ Otoczenie %4</translation>
         <source>The game&apos;s Downloads folder %1 is not there, so there are no posters to list. Start the game once so that it makes the folder, or choose the folder at your next import.</source>
         <extracomment>%1 is the Downloads folder the game&apos;s settings name.</extracomment>
         <translation>Folder Downloads gry %1 nie istnieje, więc nie ma plakatów do pokazania. Uruchom grę raz, żeby utworzyła ten folder, albo wybierz folder przy następnym imporcie.</translation>
+    </message>
+</context>
+<context>
+    <name>PosterManagerWindow</name>
+    <message>
+        <source>Left Click to delete a poster</source>
+        <translation>Kliknij, aby usunąć plakat</translation>
+    </message>
+    <message>
+        <source>Poster Manager</source>
+        <extracomment>The poster manager&apos;s caption, followed by the tool&apos;s name.</extracomment>
+        <translation>Menedżer plakatów</translation>
+    </message>
+    <message>
+        <source>Share...</source>
+        <extracomment>The manager&apos;s button that writes a copy of the poster shown to give to other players.</extracomment>
+        <translation>Udostępnij...</translation>
+    </message>
+    <message>
+        <source>Saves a copy of the poster shown, with an identity of its own, to give to other players: it goes beside their own posters without replacing one.</source>
+        <translation>Zapisuje kopię pokazanego plakatu, z własną tożsamością, do przekazania innym graczom: trafia obok ich własnych plakatów, niczego nie zastępując.</translation>
+    </message>
+    <message>
+        <source>Choose the poster to share first: move to it in the list with the arrow keys, so the card shows it.</source>
+        <translation>Najpierw wybierz plakat do udostępnienia: przejdź do niego na liście strzałkami, aby karta go pokazała.</translation>
+    </message>
+    <message>
+        <source>%1 (shared).package</source>
+        <extracomment>The file name offered for a shared copy; %1 is the poster&apos;s name.</extracomment>
+        <translation>%1 (udostępniony).package</translation>
     </message>
 </context>
 <context>

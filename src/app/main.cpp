@@ -6,8 +6,8 @@
 
 #include "app/Artwork.h"
 #include "app/DownloadFolderDialog.h"
-#include "app/Form1.h"
 #include "app/GameChoiceDialog.h"
+#include "app/MainWindow.h"
 #include "app/MessageBoxPrompter.h"
 #include "app/OpenFileDialog.h"
 #include "app/ShellOpener.h"
@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
   const velvane::Result<velvane::WorkingFolder> work = velvane::FindWorkingFolder(appFolder);
   if (!work) prompter.Inform(work.error(), velvane::Prompter::Icon::Stop);
 
-  velvane::Form1Context context;
+  velvane::MainWindowContext context;
   context.appFolder = appFolder;
   context.workFolder = work ? work->path : QString();
   context.settings = &settings;
@@ -106,12 +106,12 @@ int main(int argc, char* argv[]) {
   context.gameQuestion = &gameQuestion;
   context.languages = velvane::AvailableLanguages();
 
-  velvane::Form1 form1(context);
-  form1.show();
-  QObject::connect(&handoff, &velvane::WindowHandoff::pictureArrived, &form1,
-                   &velvane::Form1::OpenPicture, Qt::QueuedConnection);
+  velvane::MainWindow mainWindow(context);
+  mainWindow.show();
+  QObject::connect(&handoff, &velvane::WindowHandoff::pictureArrived, &mainWindow,
+                   &velvane::MainWindow::OpenPicture, Qt::QueuedConnection);
   // Taken once the window is up, after what start-up has to say.
   if (!picture.isEmpty())
-    QTimer::singleShot(0, &form1, [&form1, picture] { form1.OpenPicture(picture); });
+    QTimer::singleShot(0, &mainWindow, [&mainWindow, picture] { mainWindow.OpenPicture(picture); });
   return app.exec();
 }

@@ -170,13 +170,10 @@ QCommandLineOption Slot() {
           QStringLiteral("NN"), kDefaults.slot};
 }
 
-int Import(const Context& context, const QCommandLineParser& parser) {
-  if (!parser.isSet(Image())) {
-    context.err << "posterctl import: "
-                << QCoreApplication::translate("posterctl", "give the picture with --image FILE.")
-                << '\n';
-    return kUsage;
-  }
+// The values of the import's flags, checked as the window's import checks its boxes; nothing
+// after saying which flag is wrong.
+std::optional<PosterValues> ValuesFromFlags(const Context& context,
+                                            const QCommandLineParser& parser) {
   const std::optional<QString> slot = SlotFromTypedText(parser.value(Slot()));
   if (!slot) {
     context.err << "posterctl import: "
@@ -184,7 +181,7 @@ int Import(const Context& context, const QCommandLineParser& parser) {
                                                "the slot is one of 01 to 10, not '%1'.")
                        .arg(parser.value(Slot()))
                 << '\n';
-    return kUsage;
+    return std::nullopt;
   }
   PosterValues values;
   values.name = parser.value(Name());
@@ -202,7 +199,7 @@ int Import(const Context& context, const QCommandLineParser& parser) {
                        .arg(QStringLiteral("--price"), QString::number(0),
                             QString::number(kMaxPrice), values.price)
                 << '\n';
-    return kUsage;
+    return std::nullopt;
   }
   for (const auto& [option, rating] :
        {std::pair{"--fun", values.funRating}, std::pair{"--room", values.roomRating}}) {
@@ -213,55 +210,38 @@ int Import(const Context& context, const QCommandLineParser& parser) {
                          .arg(QLatin1String(option), QString::number(kMinRating),
                               QString::number(kMaxRating), rating)
                   << '\n';
-      return kUsage;
+      return std::nullopt;
     }
   }
-  quint32 barColour = 0;
-  if (!BarsFromFlags(context, parser, barColour)) return kUsage;
-  std::optional<FitAnswer> fit;
-  if (!FitFromFlags(context, parser, barColour, fit)) return kUsage;
-  // Nothing changes, the working bitmap included, for a name that cannot be imported.
-  if (const QString reason = ImportCommand::RefusedValuesReason(values); !reason.isEmpty()) {
-    context.err << reason << '\n';
-    return kFailed;
-  }
+  return values;
+}
 
-  const QString downloadFolder = context.DownloadFolder();
-  if (downloadFolder.isEmpty()) return kFailed;
-  // Measured as the game names the folder: under Wine, by the drive of the game's prefix.
-  const ImportCommand::Places places{
-      context.appFolder, downloadFolder, {}, FindPlayersGameSystem()->GamePath(downloadFolder)};
-  if (const QString reason = ImportCommand::RefusedPathReason(places, values); !reason.isEmpty()) {
-    context.err << "posterctl import: " << reason << '\n';
-    return kFailed;
+// Says what the catalogue will show otherwise than typed. Said here rather than asked: a
+// script gets its poster, and a player reads the line. Only a poster without any title waits
+// for --yes; false when it has none.
+bool SayCatalogueNote(const Context& context, const PosterValues& values, bool yes) {
+  const QString note = importtext::CatalogueNote(values);
+  if (note.isEmpty()) return true;
+  for (const QString& line : note.split(QLatin1Char('\n'))) {
+    context.err << "posterctl import: " << line << '\n';
   }
-  // Said here rather than asked: a script gets its poster, and a player reads the line. Only a
-  // poster without any title waits for --yes.
-  if (const QString note = importtext::CatalogueNote(values); !note.isEmpty()) {
-    for (const QString& line : note.split(QLatin1Char('\n'))) {
-      context.err << "posterctl import: " << line << '\n';
-    }
-    if (importtext::CatalogueTitleEmpty(values) && !parser.isSet(Yes())) {
-      context.err << "posterctl import: "
-                  << QCoreApplication::translate(
-                         "posterctl",
-                         "nothing was imported. Give a name the catalogue can show, or add --yes "
-                         "to import the poster without a title.")
-                  << '\n';
-      return kFailed;
-    }
+  if (importtext::CatalogueTitleEmpty(values) && !yes) {
+    context.err << "posterctl import: "
+                << QCoreApplication::translate(
+                       "posterctl",
+                       "nothing was imported. Give a name the catalogue can show, or add --yes "
+                       "to import the poster without a title.")
+                << '\n';
+    return false;
   }
+  return true;
+}
 
-  const QString workFolder = context.WorkFolder();
-  if (workFolder.isEmpty()) return kFailed;
-
-  TerminalPrompter prompter(context.out, context.err, parser.isSet(Yes()));
-  prompter.fitAnswer = fit;
-  prompter.barColour = barColour;
-  SettingsStore settings;
+// The picture of --image, taken or fitted (the prompter answers the fit question from
+// --fit); its outcome says when it was neither.
+BitmapChoice ChoosePicture(const Context& context, const QCommandLineParser& parser,
+                           const QString& workFolder, TerminalPrompter& prompter) {
   const QString image = QFileInfo(parser.value(Image())).absoluteFilePath();
-  // The picture is decoded once, for its size check and its fitting alike.
-  const picture::ChosenPictureCache keep;
   const BitmapChoice chosen =
       ChooseBitmap(image, workFolder, MeasurePicture, FitPictureFile, prompter);
   if (chosen.outcome == BitmapOutcome::WrongSize) {
@@ -274,6 +254,49 @@ int Import(const Context& context, const QCommandLineParser& parser) {
                "picture, on bars of --bars COLOUR).")
         << '\n';
   }
+  return chosen;
+}
+
+int Import(const Context& context, const QCommandLineParser& parser) {
+  if (!parser.isSet(Image())) {
+    context.err << "posterctl import: "
+                << QCoreApplication::translate("posterctl", "give the picture with --image FILE.")
+                << '\n';
+    return kUsage;
+  }
+  const std::optional<PosterValues> values = ValuesFromFlags(context, parser);
+  if (!values) return kUsage;
+  quint32 barColour = 0;
+  if (!BarsFromFlags(context, parser, barColour)) return kUsage;
+  std::optional<FitAnswer> fit;
+  if (!FitFromFlags(context, parser, barColour, fit)) return kUsage;
+  // Nothing changes, the working bitmap included, for a name that cannot be imported.
+  if (const QString reason = ImportCommand::RefusedValuesReason(*values); !reason.isEmpty()) {
+    context.err << reason << '\n';
+    return kFailed;
+  }
+
+  const QString downloadFolder = context.DownloadFolder();
+  if (downloadFolder.isEmpty()) return kFailed;
+  // Measured as the game names the folder: under Wine, by the drive of the game's prefix.
+  const ImportCommand::Places places{
+      context.appFolder, downloadFolder, {}, FindPlayersGameSystem()->GamePath(downloadFolder)};
+  if (const QString reason = ImportCommand::RefusedPathReason(places, *values); !reason.isEmpty()) {
+    context.err << "posterctl import: " << reason << '\n';
+    return kFailed;
+  }
+  if (!SayCatalogueNote(context, *values, parser.isSet(Yes()))) return kFailed;
+
+  const QString workFolder = context.WorkFolder();
+  if (workFolder.isEmpty()) return kFailed;
+
+  TerminalPrompter prompter(context.out, context.err, parser.isSet(Yes()));
+  prompter.fitAnswer = fit;
+  prompter.barColour = barColour;
+  SettingsStore settings;
+  // The picture is decoded once, for its size check and its fitting alike.
+  const picture::ChosenPictureCache keep;
+  const BitmapChoice chosen = ChoosePicture(context, parser, workFolder, prompter);
   if (chosen.outcome != BitmapOutcome::Accepted && chosen.outcome != BitmapOutcome::Fitted) {
     return kFailed;
   }
@@ -287,7 +310,7 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   ImportCommand::Places importPlaces = places;
   importPlaces.workFolder = workFolder;
   const ImportResult result =
-      ImportPicture(command, importPlaces, values, chosen, settings, prompter);
+      ImportPicture(command, importPlaces, *values, chosen, settings, prompter);
   switch (result.outcome) {
     case ImportOutcome::Imported:
       context.out << QDir::toNativeSeparators(result.posterPath) << '\n';

@@ -5,7 +5,7 @@
 
 namespace velvane {
 
-// The numeric value of a text, as the price limit and the slot number read it:
+// The numeric value of a text, as the patch reads the slot number:
 // - blanks, tabs and line feeds are ignored wherever they stand ("1 0 0" is 100);
 // - an optional sign, decimal digits, at most one full stop, an optional exponent
 //   introduced by E or D ("7E4" and "7D4" are 70000);
@@ -15,7 +15,7 @@ namespace velvane {
 // An exponent beyond the range of a double gives +/- infinity.
 double NumericValue(const QString& text);
 
-// The strict conversion of a text to a whole number that the price and the ratings use:
+// The strict conversion of a text to a whole number that the stored posters switch uses:
 // the whole text, blanks around it allowed, must be one number as NumericValue reads it;
 // a fraction is rounded half to even. Returns nothing for an empty text, a text that is
 // not entirely a number, or one outside the 32-bit signed range.

@@ -56,20 +56,25 @@ void Consider(const Values& values, int a0, int a1, Pair& best) {
   if (best.error < 0 || e < best.error) best = {a0, a1, e};
 }
 
-}  // namespace
-
-void EncodeAlphaDxt5(const std::uint8_t* rgba, int mask, std::uint8_t* out) {
+// The alpha values of the block's pixels inside the picture, and their extremes with and
+// without 0 and 255.
+struct BlockAlpha {
   Values values;
   int lowest = 255, highest = 0;
   int innerLowest = 255, innerHighest = 0;  // leaving out 0 and 255
+};
+
+BlockAlpha GatherAlpha(const std::uint8_t* rgba, int mask) {
+  BlockAlpha block;
+  Values& values = block.values;
   for (int i = 0; i < 16; ++i) {
     if (!(mask & (1 << i))) continue;
     const int a = rgba[4 * i + 3];
-    lowest = std::min(lowest, a);
-    highest = std::max(highest, a);
+    block.lowest = std::min(block.lowest, a);
+    block.highest = std::max(block.highest, a);
     if (a != 0 && a != 255) {
-      innerLowest = std::min(innerLowest, a);
-      innerHighest = std::max(innerHighest, a);
+      block.innerLowest = std::min(block.innerLowest, a);
+      block.innerHighest = std::max(block.innerHighest, a);
     }
     int k = 0;
     while (k < values.count && values.value[k] != a) ++k;
@@ -79,72 +84,77 @@ void EncodeAlphaDxt5(const std::uint8_t* rgba, int mask, std::uint8_t* out) {
     }
     ++values.weight[k];
   }
+  return block;
+}
 
-  Pair best;
-  if (values.count <= 1) {
-    // One value (or none, in a block wholly outside the picture): both endpoints on it,
-    // and the first shade is exact. Opaque pictures land here for every block.
-    const int v = values.count ? values.value[0] : 255;
-    best = {v, v, 0};
-  } else {
-    // Every pair of endpoints within a few steps of the block's extremes, in each mode;
-    // then a pattern search from each mode's best, in steps of 32 down to 1, which finds
-    // pairs far inside the range (outlying values clamped, finer steps for the rest).
-    // Trying all 65536 pairs costs a millisecond a block; this comes within 2 % of that
-    // in total error on random blocks, at about 15 microseconds.
-    constexpr int kReach = 4;
-    Pair eight, six;
-    for (int lo = std::max(0, lowest - kReach); lo <= std::min(255, lowest + kReach); ++lo) {
-      for (int hi = std::max(lo + 1, highest - kReach); hi <= std::min(255, highest + kReach);
-           ++hi) {
-        Consider(values, hi, lo, eight);  // eight shades: a0 > a1
-      }
-    }
-    if (innerLowest > innerHighest) {
-      Consider(values, 0, 0, six);  // only 0 and 255: the fixed shades are exact
-    } else {
-      for (int lo = std::max(0, innerLowest - kReach); lo <= std::min(255, innerLowest + kReach);
-           ++lo) {
-        for (int hi = std::max(lo, innerHighest - kReach);
-             hi <= std::min(255, innerHighest + kReach); ++hi) {
-          Consider(values, lo, hi, six);  // six shades and 0, 255: a0 <= a1
-        }
-      }
-    }
-    for (Pair start : {eight, six}) {
-      if (start.error < 0) continue;
-      const bool eightShades = start.a0 > start.a1;
-      for (int step : {32, 16, 8, 4, 2, 1}) {
-        // Pairs around the previous centre were scored in the last round and none beat the
-        // pair the search moved to, so they can beat it no more now; nor can the centre.
-        Pair previous;
-        bool afterMove = false;
-        for (bool moved = true; moved && start.error > 0;) {
-          moved = false;
-          const Pair from = start;
-          for (int d0 = -step; d0 <= step; d0 += step) {
-            for (int d1 = -step; d1 <= step; d1 += step) {
-              const int a0 = from.a0 + d0, a1 = from.a1 + d1;
-              if (a0 < 0 || a0 > 255 || a1 < 0 || a1 > 255 || (a0 > a1) != eightShades) continue;
-              if (d0 == 0 && d1 == 0) continue;
-              if (afterMove && std::abs(a0 - previous.a0) <= step &&
-                  std::abs(a1 - previous.a1) <= step)
-                continue;
-              const long before = start.error;
-              Consider(values, a0, a1, start);
-              moved = moved || start.error < before;
-            }
-          }
-          previous = from;
-          afterMove = true;
-        }
-      }
-      if (best.error < 0 || start.error < best.error) best = start;
+constexpr int kReach = 4;
+
+// The best pair of eight shades (a0 > a1) within kReach of the block's extremes.
+Pair BestEightShadePair(const BlockAlpha& block) {
+  Pair eight;
+  for (int lo = std::max(0, block.lowest - kReach); lo <= std::min(255, block.lowest + kReach);
+       ++lo) {
+    for (int hi = std::max(lo + 1, block.highest - kReach);
+         hi <= std::min(255, block.highest + kReach); ++hi) {
+      Consider(block.values, hi, lo, eight);
     }
   }
+  return eight;
+}
 
+// The best pair of six shades and 0, 255 (a0 <= a1) within kReach of the extremes other
+// than 0 and 255.
+Pair BestSixShadePair(const BlockAlpha& block) {
+  Pair six;
+  if (block.innerLowest > block.innerHighest) {
+    Consider(block.values, 0, 0, six);  // only 0 and 255: the fixed shades are exact
+    return six;
+  }
+  for (int lo = std::max(0, block.innerLowest - kReach);
+       lo <= std::min(255, block.innerLowest + kReach); ++lo) {
+    for (int hi = std::max(lo, block.innerHighest - kReach);
+         hi <= std::min(255, block.innerHighest + kReach); ++hi) {
+      Consider(block.values, lo, hi, six);
+    }
+  }
+  return six;
+}
+
+// A pattern search from `start` in steps of 32 down to 1, keeping its mode, which finds
+// pairs far inside the range (outlying values clamped, finer steps for the rest).
+Pair SearchFrom(const Values& values, Pair start) {
+  const bool eightShades = start.a0 > start.a1;
+  for (int step : {32, 16, 8, 4, 2, 1}) {
+    // Pairs around the previous centre were scored in the last round and none beat the
+    // pair the search moved to, so they can beat it no more now; nor can the centre.
+    Pair previous;
+    bool afterMove = false;
+    for (bool moved = true; moved && start.error > 0;) {
+      moved = false;
+      const Pair from = start;
+      for (int d0 = -step; d0 <= step; d0 += step) {
+        for (int d1 = -step; d1 <= step; d1 += step) {
+          const int a0 = from.a0 + d0, a1 = from.a1 + d1;
+          if (a0 < 0 || a0 > 255 || a1 < 0 || a1 > 255 || (a0 > a1) != eightShades) continue;
+          if (d0 == 0 && d1 == 0) continue;
+          if (afterMove && std::abs(a0 - previous.a0) <= step && std::abs(a1 - previous.a1) <= step)
+            continue;
+          const long before = start.error;
+          Consider(values, a0, a1, start);
+          moved = moved || start.error < before;
+        }
+      }
+      previous = from;
+      afterMove = true;
+    }
+  }
+  return start;
+}
+
+// Writes the endpoints and each pixel's nearest shade, three bits a pixel, low bits first.
+void WriteAlphaBlock(const std::uint8_t* rgba, int mask, const Pair& pair, std::uint8_t* out) {
   int shades[8];
-  Shades(best.a0, best.a1, shades);
+  Shades(pair.a0, pair.a1, shades);
   std::uint64_t indices = 0;
   for (int i = 0; i < 16; ++i) {
     if (!(mask & (1 << i))) continue;
@@ -155,9 +165,33 @@ void EncodeAlphaDxt5(const std::uint8_t* rgba, int mask, std::uint8_t* out) {
     }
     indices |= static_cast<std::uint64_t>(pick) << (3 * i);
   }
-  out[0] = static_cast<std::uint8_t>(best.a0);
-  out[1] = static_cast<std::uint8_t>(best.a1);
+  out[0] = static_cast<std::uint8_t>(pair.a0);
+  out[1] = static_cast<std::uint8_t>(pair.a1);
   for (int k = 0; k < 6; ++k) out[2 + k] = static_cast<std::uint8_t>(indices >> (8 * k));
+}
+
+}  // namespace
+
+void EncodeAlphaDxt5(const std::uint8_t* rgba, int mask, std::uint8_t* out) {
+  const BlockAlpha block = GatherAlpha(rgba, mask);
+  Pair best;
+  if (block.values.count <= 1) {
+    // One value (or none, in a block wholly outside the picture): both endpoints on it,
+    // and the first shade is exact. Opaque pictures land here for every block.
+    const int v = block.values.count ? block.values.value[0] : 255;
+    best = {v, v, 0};
+  } else {
+    // Every pair of endpoints within a few steps of the block's extremes, in each mode;
+    // then a pattern search from each mode's best. Trying all 65536 pairs costs a
+    // millisecond a block; this comes within 2 % of that in total error on random blocks,
+    // at about 15 microseconds.
+    for (const Pair& start : {BestEightShadePair(block), BestSixShadePair(block)}) {
+      if (start.error < 0) continue;
+      const Pair found = SearchFrom(block.values, start);
+      if (best.error < 0 || found.error < best.error) best = found;
+    }
+  }
+  WriteAlphaBlock(rgba, mask, best, out);
 }
 
 void EncodeAlphaDxt3(const std::uint8_t* rgba, int mask, std::uint8_t* out) {

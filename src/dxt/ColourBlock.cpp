@@ -454,50 +454,71 @@ const SplitTable& Splits(int n) {
   return tables[n];
 }
 
-// libsquish's cluster fit walks every split of the sorted pixels into four runs and
-// keeps the one whose floating-point endpoints fit best; the endpoints are cut to 5:6:5
-// afterwards, and that cut often costs more than the choice between splits gains. Here
-// every split is scored after the cut instead: least-squares endpoints, each channel
-// rounded both ways to 5:6:5, and the exact error of the decoder's palette on those runs.
-//
-// The arithmetic is in float on purpose: every value is a whole number below 2^24, so it
-// is exact, and the scoring of eight splits has no branches, so compilers turn it into
-// vector code. That is what makes scoring up to 969 splits of 16 pixels affordable.
-// Returns false when the pixels allow no split with two distinct endpoints.
-VELVANE_VECTOR_CLONES bool BestSplit(const Pixels& px, Fit& fit) {
-  const AxisOrder axis = OrderAlongAxis(px);
-  const int n = axis.count;
-  if (n < 2) return false;
-  const SplitTable& t = Splits(n);
-
-  // Widening by bit replication, (q << 3) | (q >> 2) and (q << 2) | (q >> 4), is
-  // floor(q * 132 / 16) and floor(q * 65 / 16).
-  const float widen[3] = {132.0f / 16.0f, 65.0f / 16.0f, 132.0f / 16.0f};
-  const float toQ[3] = {31.0f / 255.0f, 63.0f / 255.0f, 31.0f / 255.0f};
-  const float maxQ[3] = {31.0f, 63.0f, 31.0f};
-
-  // Errors here leave out the sum of squared pixel values, the same for every split.
-  // The run sums are laid out by fixed-length copies that may run up to 17 places past
-  // the last split; later copies overwrite the surplus.
+// The sums of the first b1, b2 and b3 pixels along the axis for every split, by channel, in
+// the split table's order, and the sums of all pixels. Laid out by fixed-length copies that
+// may run up to 17 places past the last split; later copies overwrite the surplus.
+struct RunSums {
   alignas(32) float g1[3][969 + 17], g2[3][969 + 17], g3[3][969 + 17];
   float total[3];
+};
+
+VELVANE_CLONE_STEP void LayOutRunSums(const AxisOrder& axis, RunSums& sums) {
+  const int n = axis.count;
   for (int ch = 0; ch < 3; ++ch) {
-    // The sums of the first b1, b2 and b3 pixels, laid out in the table's order.
     float prefix[34] = {};
     for (int i = 0; i <= n; ++i) prefix[i] = static_cast<float>(axis.prefix[i][ch]);
-    total[ch] = prefix[n];
+    sums.total[ch] = prefix[n];
     int at = 0;
     for (int b1 = 0; b1 <= n; ++b1) {
       for (int b2 = b1; b2 <= n; ++b2) {
         for (int k = 0; k < 17; ++k) {
-          g1[ch][at + k] = prefix[b1];
-          g2[ch][at + k] = prefix[b2];
-          g3[ch][at + k] = prefix[b2 + k];
+          sums.g1[ch][at + k] = prefix[b1];
+          sums.g2[ch][at + k] = prefix[b2];
+          sums.g3[ch][at + k] = prefix[b2 + k];
         }
         at += n - b2 + 1;
       }
     }
   }
+}
+
+// No palette does better on a split than each run's own mean, so minus the sum of
+// (run sum)^2 / (run length) bounds a split's error from below.
+VELVANE_CLONE_STEP void LowerBounds(const RunSums& sums, const SplitTable& t, float* bound) {
+  const int padded = static_cast<int>(t.b1.size());
+  const float* barred = t.barred.data();
+  const float* r0 = t.r0.data();
+  const float* r1 = t.r1.data();
+  const float* r2 = t.r2.data();
+  const float* r3 = t.r3.data();
+  for (int i = 0; i < padded; ++i) {
+    float b = barred[i];
+    for (int ch = 0; ch < 3; ++ch) {
+      const float s0 = sums.g1[ch][i], s1 = sums.g2[ch][i] - sums.g1[ch][i],
+                  s2 = sums.g3[ch][i] - sums.g2[ch][i], s3 = sums.total[ch] - sums.g3[ch][i];
+      b -= s0 * s0 * r0[i] + s1 * s1 * r1[i] + s2 * s2 * r2[i] + s3 * s3 * r3[i];
+    }
+    bound[i] = b;
+  }
+}
+
+// Scores the splits after the cut to 5:6:5, into `error`, leaving out the sum of squared
+// pixel values, the same for every split. Splits whose bound lies above the error of the
+// split with the least bound cannot be the best, and in photographs that is about half of
+// them; they are scored only in blocks of eight where some split of the block may be. The
+// bound is rounded a little in float, far less than the margin of 64, so the split chosen
+// is the same as scoring them all.
+VELVANE_CLONE_STEP void ScoreSplits(const RunSums& sums, const SplitTable& t, const float* bound,
+                                    float* error) {
+  // Widening by bit replication, (q << 3) | (q >> 2) and (q << 2) | (q >> 4), is
+  // floor(q * 132 / 16) and floor(q * 65 / 16).
+  const float widen[3] = {132.0f / 16.0f, 65.0f / 16.0f, 132.0f / 16.0f};
+  const float toQ[3] = {31.0f / 255.0f, 63.0f / 255.0f, 31.0f / 255.0f};
+  const float maxQ[3] = {31.0f, 63.0f, 31.0f};
+  const auto& g1 = sums.g1;
+  const auto& g2 = sums.g2;
+  const auto& g3 = sums.g3;
+  const auto& total = sums.total;
   const float* c0 = t.c0.data();
   const float* c1 = t.c1.data();
   const float* c2 = t.c2.data();
@@ -506,7 +527,9 @@ VELVANE_VECTOR_CLONES bool BestSplit(const Pixels& px, Fit& fit) {
   const float* kb = t.kb.data();
   const float* kc = t.kc.data();
   const float* barred = t.barred.data();
-  // The error of split i in one channel after the cut to 5:6:5.
+  // The error of split i in one channel. A lambda over the columns held here, on purpose:
+  // written as a function taking the sums and the table, GCC 12 left the eight lanes below
+  // unvectorised and the whole encoder took twice as long.
   auto score = [&](int ch, int i) {
     const float wide = widen[ch], scale = toQ[ch], top = maxQ[ch];
     const float xa = 3.0f * (g1[ch][i] + g2[ch][i] + g3[ch][i]);
@@ -542,31 +565,9 @@ VELVANE_VECTOR_CLONES bool BestSplit(const Pixels& px, Fit& fit) {
     return std::min(std::min(e00, e01), std::min(e10, e11));
   };
 
-  // No palette does better on a split than each run's own mean, so minus the sum of
-  // (run sum)^2 / (run length) bounds a split's error from below. Splits whose bound
-  // lies above the error of the split with the least bound cannot be the best, and in
-  // photographs that is about half of them; they are scored only in blocks of eight
-  // where some split of the block may be. The bound is rounded a little in float, far
-  // less than the margin of 64, so the split chosen is the same as scoring them all.
   const int padded = static_cast<int>(t.b1.size());
-  const float* r0 = t.r0.data();
-  const float* r1 = t.r1.data();
-  const float* r2 = t.r2.data();
-  const float* r3 = t.r3.data();
-  alignas(32) float bound[976];
-  for (int i = 0; i < padded; ++i) {
-    float b = barred[i];
-    for (int ch = 0; ch < 3; ++ch) {
-      const float s0 = g1[ch][i], s1 = g2[ch][i] - g1[ch][i], s2 = g3[ch][i] - g2[ch][i],
-                  s3 = total[ch] - g3[ch][i];
-      b -= s0 * s0 * r0[i] + s1 * s1 * r1[i] + s2 * s2 * r2[i] + s3 * s3 * r3[i];
-    }
-    bound[i] = b;
-  }
   const int promising = LeastOf(bound, padded);
   const float limit = score(0, promising) + score(1, promising) + score(2, promising) + 64.0f;
-
-  alignas(32) float error[976];
   for (int i = 0; i < padded; i += 8) {
     bool open = false;
     for (int k = 0; k < 8; ++k) open |= bound[i + k] <= limit;
@@ -578,14 +579,40 @@ VELVANE_VECTOR_CLONES bool BestSplit(const Pixels& px, Fit& fit) {
     for (int ch = 0; ch < 3; ++ch)
       for (int k = 0; k < 8; ++k) error[i + k] += score(ch, i + k);
   }
-  const int best = LeastOf(error, padded);
+}
 
+// Gives each pixel the palette entry of its run in split `chosen`.
+void LabelRuns(const AxisOrder& axis, const SplitTable& t, int chosen, Fit& fit) {
   static const int kEntryOfRun[4] = {0, 2, 3, 1};
-  const int bounds[5] = {0, t.b1[best], t.b2[best], t.b3[best], n};
+  const int bounds[5] = {0, t.b1[chosen], t.b2[chosen], t.b3[chosen], axis.count};
   fit.threeColour = false;
   for (int run = 0; run < 4; ++run)
     for (int i = bounds[run]; i < bounds[run + 1]; ++i)
       fit.index[axis.order[i]] = static_cast<std::uint8_t>(kEntryOfRun[run]);
+}
+
+// libsquish's cluster fit walks every split of the sorted pixels into four runs and
+// keeps the one whose floating-point endpoints fit best; the endpoints are cut to 5:6:5
+// afterwards, and that cut often costs more than the choice between splits gains. Here
+// every split is scored after the cut instead: least-squares endpoints, each channel
+// rounded both ways to 5:6:5, and the exact error of the decoder's palette on those runs.
+//
+// The arithmetic is in float on purpose: every value is a whole number below 2^24, so it
+// is exact, and the scoring of eight splits has no branches, so compilers turn it into
+// vector code. That is what makes scoring up to 969 splits of 16 pixels affordable. The
+// steps are inlined into each copy of this function, so they get its vector code.
+// Returns false when the pixels allow no split with two distinct endpoints.
+VELVANE_VECTOR_CLONES bool BestSplit(const Pixels& px, Fit& fit) {
+  const AxisOrder axis = OrderAlongAxis(px);
+  if (axis.count < 2) return false;
+  const SplitTable& t = Splits(axis.count);
+  RunSums sums;
+  LayOutRunSums(axis, sums);
+  alignas(32) float bound[976];
+  LowerBounds(sums, t, bound);
+  alignas(32) float error[976];
+  ScoreSplits(sums, t, bound, error);
+  LabelRuns(axis, t, LeastOf(error, static_cast<int>(t.b1.size())), fit);
   fit = SolveForIndices(px, fit);
   return true;
 }

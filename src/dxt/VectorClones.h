@@ -12,3 +12,11 @@
 #define VELVANE_VECTOR_CLONES
 #define VELVANE_VECTOR_CLONES_NO_FMA
 #endif
+
+// A step of a cloned function, named for the reader: inlined into each copy, so its loops
+// get that copy's vector code rather than the plain one of a function of its own.
+#if defined(__GNUC__)
+#define VELVANE_CLONE_STEP inline __attribute__((always_inline))
+#else
+#define VELVANE_CLONE_STEP inline
+#endif

@@ -31,8 +31,8 @@ struct DownloadFolderFound {
   // spells it: a missing documents folder leaves "\EA GAMES\..." on the current drive, a
   // missing name leaves two backslashes in a row.
   QString composedPath;
-  // The folder of this machine that the composed path names (what the main window keeps in
-  // Text4); empty when it names none.
+  // The folder of this machine that the composed path names, where the posters go; empty
+  // when it names none.
   QString downloadFolder;
   bool exists = false;
   QStringList account;  // how it was found, for the player to read

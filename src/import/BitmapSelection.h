@@ -34,7 +34,7 @@ enum class BitmapOutcome {
 struct BitmapChoice {
   BitmapOutcome outcome = BitmapOutcome::Failed;
   QByteArray workingBitmap;  // the bytes the working bitmap gets
-  QString sourcePath;        // what SourceBitmapPath and the stored path become
+  QString sourcePath;        // what the source bitmap path and the stored path become
 };
 
 // Looks at the picture the player chose (the working bitmap lies in `workFolder`). 256 wide by 512

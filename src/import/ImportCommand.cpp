@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QVector>
+#include <optional>
 
 #include "collection/CutShortWork.h"
 #include "collection/EnableSwitch.h"
@@ -59,17 +60,17 @@ QString ImportCommand::RefusedValuesReason(const PosterValues& values) {
   if (values.name.trimmed().isEmpty()) return importtext::NoName();
   if (!SlotFromTypedText(values.slot)) return importtext::WrongSlot(values.slot);
   // Read as the package holds them, never cut or wrapped into other bytes. The boxes are named
-  // as the main window's labels name them.
+  // as the main window's labels name them (the same texts in the window's context).
   if (!PriceFromText(values.price)) {
-    return WrongNumberReason(QCoreApplication::translate("Form1", "Price"), 0, kMaxPrice,
+    return WrongNumberReason(QCoreApplication::translate("MainWindow", "Price"), 0, kMaxPrice,
                              values.price);
   }
   if (!RatingFromText(values.funRating)) {
-    return WrongNumberReason(QCoreApplication::translate("Form1", "Rating Fun"), kMinRating,
+    return WrongNumberReason(QCoreApplication::translate("MainWindow", "Rating Fun"), kMinRating,
                              kMaxRating, values.funRating);
   }
   if (!RatingFromText(values.roomRating)) {
-    return WrongNumberReason(QCoreApplication::translate("Form1", "Rating Room"), kMinRating,
+    return WrongNumberReason(QCoreApplication::translate("MainWindow", "Rating Room"), kMinRating,
                              kMaxRating, values.roomRating);
   }
   // The name on its own (a trailing dot, a device name) and inside the whole file name (a
@@ -123,6 +124,21 @@ QString UnshownCharacters(const QString& text, int width) {
     i += length - 1;
   }
   return characters.join(QLatin1Char(' '));
+}
+
+// The values as the patch takes them, read from the typed texts once, after
+// RefusedValuesReason passed them: the slot in its two-digit form and the numbers as the
+// player writes them ("1,500" is 1500 in English).
+PatchValues CheckedValues(const PosterValues& typed) {
+  static_assert(kMaxPrice <= 0xFFFF && kMaxRating <= 0xFF, "the fields' widths");
+  PatchValues values;
+  values.name = typed.name;
+  values.author = typed.author;
+  values.slot = *SlotFromTypedText(typed.slot);
+  values.price = static_cast<quint16>(*PriceFromText(typed.price));
+  values.funRating = static_cast<quint8>(*RatingFromText(typed.funRating));
+  values.roomRating = static_cast<quint8>(*RatingFromText(typed.roomRating));
+  return values;
 }
 
 QString WithoutTrailingBlanks(QString text) {
@@ -251,6 +267,137 @@ ImportResult ImportCommand::Import(const Places& places, const PosterValues& val
   return result;
 }
 
+namespace {
+
+// Whether the picture is to be read again from its own file: a picture taken as it is, not
+// the working bitmap standing for a fitted one.
+bool FromItsFile(const ChosenBitmap& picture, const QString& workingBitmap) {
+  return !picture.sourcePath.isEmpty() &&
+         QDir::cleanPath(QDir::fromNativeSeparators(picture.sourcePath)) !=
+             QDir::cleanPath(QDir::fromNativeSeparators(workingBitmap)) &&
+         !platform::SameFile(picture.sourcePath, workingBitmap);
+}
+
+// What the import says of a picture that ChooseBitmap neither took nor fitted.
+QString UnusablePicture(const BitmapChoice& choice, const QString& path) {
+  return choice.outcome == BitmapOutcome::WrongSize
+             ? bitmaptext::WrongSize()
+             : QCoreApplication::translate("ImportCommand", "The picture %1 cannot be used.")
+                   .arg(platform::NativePath(path));
+}
+
+// Why the posters folder cannot take the poster: the Downloads folder is missing, or the
+// posters folder cannot be made in it. An empty text when the folder is there.
+QString PostersFolderProblem(const QString& downloadFolder, const QString& postersFolder) {
+  if (downloadFolder.isEmpty() || !QFileInfo(downloadFolder).isDir()) {
+    return QCoreApplication::translate(
+               "ImportCommand",
+               "The game's Downloads folder %1 does not exist. Start the game once so that "
+               "it makes the folder, or choose the folder (posterctl set-downloads DIR).")
+        .arg(downloadFolder);
+  }
+  if (!platform::CreateFolderLevel(postersFolder)) {
+    return QCoreApplication::translate("ImportCommand", "Cannot create the posters folder %1.")
+        .arg(postersFolder);
+  }
+  return {};
+}
+
+// The posters in `slot` that the player agrees to replace, or nothing at the first No. Each
+// is asked about here, but none is deleted until the new poster is in place: a No, or any
+// failure later on, must leave the player's posters as they were. A switched-off poster is
+// the slot's poster too: left beside the new one, switching on would give the slot two
+// posters with one identity.
+std::optional<QStringList> PostersToReplace(const QString& downloadFolder, const QString& slot,
+                                            Prompter& prompter) {
+  QStringList toReplace;
+  for (const PosterKind kind : {PosterKind::Enabled, PosterKind::Disabled}) {
+    for (const QString& fileName : ScanPosters(downloadFolder, kind)) {
+      const auto poster = ReadPosterFileName(fileName);
+      if (!poster || poster->slot != slot) continue;
+      if (!prompter.Confirm(importtext::ReplaceQuestion(poster->name, !poster->enabled),
+                            Prompter::DefaultAnswer::No)) {
+        return std::nullopt;
+      }
+      toReplace << fileName;
+    }
+  }
+  return toReplace;
+}
+
+// Why the converter's run gave no texture, or an empty text when it ended well.
+QString ConverterProblem(const ConverterRun& run, const QString& converter) {
+  if (!run.started) {
+    return QCoreApplication::translate("ImportCommand", "The converter %1 could not be started: %2")
+        .arg(converter, run.errorOutput);
+  }
+  if (run.interrupted)
+    return QCoreApplication::translate("ImportCommand",
+                                       "The conversion of the picture was interrupted.");
+  if (run.crashed)
+    return QCoreApplication::translate("ImportCommand",
+                                       "The converter crashed while converting the picture.");
+  if (run.exitCode != 0) {
+    QString message =
+        QCoreApplication::translate("ImportCommand",
+                                    "The converter could not convert the picture (exit code %1).")
+            .arg(run.exitCode);
+    if (!run.errorOutput.isEmpty()) message += QLatin1Char('\n') + run.errorOutput;
+    return message;
+  }
+  return {};
+}
+
+// Runs the converter on the working bitmap in `room`: its texture, or why there is none fit
+// for the poster.
+Result<QByteArray> Convert(const WorkingRoom& room, const QString& converter) {
+  const ConverterRun run = RunConverter(
+      converter, {appfile::kWorkingBitmap, QStringLiteral("dxt5"), appfile::kTexture}, room.path());
+  if (const QString problem = ConverterProblem(run, converter); !problem.isEmpty()) {
+    return Failure{problem};
+  }
+  const QString textureFile = room.filePath(appfile::kTexture);
+  Result<QByteArray> texture = platform::ReadWholeFile(textureFile);
+  if (!texture) {
+    return Failure{QCoreApplication::translate("ImportCommand", "The converter wrote no texture.") +
+                   QLatin1Char('\n') + texture.error()};
+  }
+  if (const QStringList problems = CheckTexture(*texture); !problems.isEmpty()) {
+    return Failure{QCoreApplication::translate("ImportCommand",
+                                               "The converter's texture %1 cannot be used: %2")
+                       .arg(textureFile, problems.join(QLatin1Char(' ')))};
+  }
+  return texture;
+}
+
+// The template beside the programs, checked, or why it cannot be patched.
+Result<QByteArray> ReadTemplate(const QString& appFolder) {
+  const QString templateFile = AppFilePath(appFolder, appfile::kTemplate);
+  Result<QByteArray> package = platform::ReadWholeFile(templateFile);
+  if (!package) {
+    return Failure{
+        QCoreApplication::translate("ImportCommand", "The template package cannot be read.") +
+        QLatin1Char('\n') + package.error()};
+  }
+  if (const QStringList problems = CheckTemplate(*package); !problems.isEmpty()) {
+    return Failure{
+        QCoreApplication::translate("ImportCommand", "The template package %1 is damaged: %2")
+            .arg(templateFile, problems.join(QLatin1Char(' ')))};
+  }
+  return package;
+}
+
+// What the player is told when the poster is in place.
+QString ImportedMessage(bool switchedOff, const QString& catalogueNote) {
+  QString done =
+      switchedOff ? importtext::Imported() + QLatin1Char('\n') + importtext::ImportedSwitchedOff()
+                  : importtext::Imported();
+  if (!catalogueNote.isEmpty()) done += QLatin1Char('\n') + catalogueNote;
+  return done;
+}
+
+}  // namespace
+
 ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedValues,
                                 const ChosenBitmap& picture) {
   const QString workFolder = places.workFolder.isEmpty() ? places.appFolder : places.workFolder;
@@ -273,26 +420,16 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
       return {ImportOutcome::CatalogueDeclined, {}, {}, {}};
     }
   }
-  // From here on the slot is in its two-digit form and the numbers in plain digits,
-  // whatever was typed ("1,500" is 1500 to the player, nothing to the patch).
-  PosterValues values = typedValues;
-  values.slot = *SlotFromTypedText(typedValues.slot);
-  values.price = QString::number(*PriceFromText(typedValues.price));
-  values.funRating = QString::number(*RatingFromText(typedValues.funRating));
-  values.roomRating = QString::number(*RatingFromText(typedValues.roomRating));
+  const PatchValues values = CheckedValues(typedValues);
 
   // A picture taken as it is from its file is looked at again before anything is asked, so a
   // picture that has gone or changed size is not found out by the converter after the player
   // agreed to replace. What is looked at is what gets converted. A fitted picture stands as
   // the working bitmap, whose file any program may have rewritten since: its bytes are used.
   QByteArray bitmap = picture.bitmap;
-  bool refreshed = false;
   QString fittedSource;
-  const bool fromItsFile = !picture.sourcePath.isEmpty() &&
-                           QDir::cleanPath(QDir::fromNativeSeparators(picture.sourcePath)) !=
-                               QDir::cleanPath(QDir::fromNativeSeparators(workingBitmap)) &&
-                           !platform::SameFile(picture.sourcePath, workingBitmap);
-  if (fromItsFile) {
+  const bool refreshed = FromItsFile(picture, workingBitmap);
+  if (refreshed) {
     if (!QFileInfo(picture.sourcePath).isFile()) {
       return Fail(importtext::PictureGone(picture.sourcePath));
     }
@@ -302,13 +439,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
       if (choice.outcome == BitmapOutcome::Declined) return {ImportOutcome::Declined, {}, {}, {}};
       // ChooseBitmap has told the player why not.
       if (choice.outcome != BitmapOutcome::Accepted && choice.outcome != BitmapOutcome::Fitted) {
-        return {ImportOutcome::Failed,
-                choice.outcome == BitmapOutcome::WrongSize
-                    ? bitmaptext::WrongSize()
-                    : QCoreApplication::translate("ImportCommand", "The picture %1 cannot be used.")
-                          .arg(platform::NativePath(picture.sourcePath)),
-                {},
-                {}};
+        return {ImportOutcome::Failed, UnusablePicture(choice, picture.sourcePath), {}, {}};
       }
       bitmap = choice.workingBitmap;
       if (choice.outcome == BitmapOutcome::Fitted) fittedSource = choice.sourcePath;
@@ -317,7 +448,6 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
     } else {
       bitmap = std::move(read).value();
     }
-    refreshed = true;
   }
   if (bitmap.isEmpty()) {
     TellAtTheEnd(importtext::LoadPosterFirst(), Prompter::Icon::Stop);
@@ -325,17 +455,10 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   }
 
   const QString downloadFolder = QDir::toNativeSeparators(places.downloadFolder);
-  if (downloadFolder.isEmpty() || !QFileInfo(downloadFolder).isDir()) {
-    return Fail(QCoreApplication::translate(
-                    "ImportCommand",
-                    "The game's Downloads folder %1 does not exist. Start the game once so that "
-                    "it makes the folder, or choose the folder (posterctl set-downloads DIR).")
-                    .arg(downloadFolder));
-  }
   const QString postersFolder = PostersFolder(downloadFolder);
-  if (!platform::CreateFolderLevel(postersFolder)) {
-    return Fail(QCoreApplication::translate("ImportCommand", "Cannot create the posters folder %1.")
-                    .arg(postersFolder));
+  if (const QString problem = PostersFolderProblem(downloadFolder, postersFolder);
+      !problem.isEmpty()) {
+    return Fail(problem);
   }
 
   // From here on the slot is this import's alone. A change that a killed program left half
@@ -360,22 +483,9 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   }
   SweepWorkingRooms(workFolder);  // one that stays is only untidy
 
-  // Ask about every poster in the chosen slot, but delete none until the new poster is in
-  // place: a No, or any failure later on, must leave the player's posters as they were.
-  // A switched-off poster is the slot's poster too: left beside the new one, switching on
-  // would give the slot two posters with one identity.
-  QStringList toReplace;
-  for (const PosterKind kind : {PosterKind::Enabled, PosterKind::Disabled}) {
-    for (const QString& fileName : ScanPosters(downloadFolder, kind)) {
-      const auto poster = ReadPosterFileName(fileName);
-      if (!poster || poster->slot != values.slot) continue;
-      if (!prompter_.Confirm(importtext::ReplaceQuestion(poster->name, !poster->enabled),
-                             Prompter::DefaultAnswer::No)) {
-        return {ImportOutcome::Declined, {}, {}, {}};
-      }
-      toReplace << fileName;
-    }
-  }
+  const std::optional<QStringList> toReplace =
+      PostersToReplace(downloadFolder, values.slot, prompter_);
+  if (!toReplace) return {ImportOutcome::Declined, {}, {}, {}};
 
   Result<std::unique_ptr<WorkingRoom>> madeRoom = WorkingRoom::Make(workFolder);
   if (!madeRoom) return Fail(madeRoom.error());
@@ -386,71 +496,27 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
     return Fail(written.error());
   }
   if (refreshed && onPictureRefreshed) onPictureRefreshed(bitmap);
-
-  const QString converter = AppFilePath(places.appFolder, appfile::kConverter);
-  const ConverterRun run =
-      RunConverter(converter, {appfile::kWorkingBitmap, QStringLiteral("dxt5"), appfile::kTexture},
-                   room->path());
-  if (!run.started) {
-    return Fail(
-        QCoreApplication::translate("ImportCommand", "The converter %1 could not be started: %2")
-            .arg(converter, run.errorOutput));
-  }
-  if (run.interrupted)
-    return Fail(QCoreApplication::translate("ImportCommand",
-                                            "The conversion of the picture was interrupted."));
-  if (run.crashed)
-    return Fail(QCoreApplication::translate("ImportCommand",
-                                            "The converter crashed while converting the picture."));
-  if (run.exitCode != 0) {
-    QString message =
-        QCoreApplication::translate("ImportCommand",
-                                    "The converter could not convert the picture (exit code %1).")
-            .arg(run.exitCode);
-    if (!run.errorOutput.isEmpty()) message += QLatin1Char('\n') + run.errorOutput;
-    return Fail(message);
-  }
-
-  const QString textureFile = room->filePath(appfile::kTexture);
-  const Result<QByteArray> textureRead = platform::ReadWholeFile(textureFile);
-  if (!textureRead) {
-    return Fail(QCoreApplication::translate("ImportCommand", "The converter wrote no texture.") +
-                QLatin1Char('\n') + textureRead.error());
-  }
-  const QByteArray& texture = *textureRead;
-  if (const QStringList problems = CheckTexture(texture); !problems.isEmpty()) {
-    return Fail(QCoreApplication::translate("ImportCommand",
-                                            "The converter's texture %1 cannot be used: %2")
-                    .arg(textureFile, problems.join(QLatin1Char(' '))));
+  const Result<QByteArray> texture =
+      Convert(*room, AppFilePath(places.appFolder, appfile::kConverter));
+  if (!texture) {
+    return Fail(texture.error());
   }
   // The texture is read: the working files go before the poster is written, so that on a
   // disk they share with the posters folder their room is the poster's, and a disk that is
   // still too full is said with the space really free.
   room.reset();
 
-  const QString templateFile = AppFilePath(places.appFolder, appfile::kTemplate);
-  Result<QByteArray> templateRead = platform::ReadWholeFile(templateFile);
-  if (!templateRead) {
-    return Fail(
-        QCoreApplication::translate("ImportCommand", "The template package cannot be read.") +
-        QLatin1Char('\n') + templateRead.error());
-  }
-  QByteArray package = std::move(templateRead).value();
-  if (const QStringList problems = CheckTemplate(package); !problems.isEmpty()) {
-    return Fail(
-        QCoreApplication::translate("ImportCommand", "The template package %1 is damaged: %2")
-            .arg(templateFile, problems.join(QLatin1Char(' '))));
-  }
-  PatchTemplate(package, texture, values);
+  Result<QByteArray> package = ReadTemplate(places.appFolder);
+  if (!package) return Fail(package.error());
+  PatchTemplate(*package, *texture, values);
 
   // Imported as the switch stands: among posters switched off, the new one is off too.
   const bool switchedOff =
       settings && PostersSwitchedOff(ReadStoredSwitch(*settings), downloadFolder);
   QString posterFileName = PosterFileName(values.name, values.slot);
   if (switchedOff) posterFileName = DisabledFileName(posterFileName);
-  const QString posterPath = postersFolder + posterFileName;
   const Result<PlacedPoster> placed =
-      PlacePoster(postersFolder, values.slot, posterFileName, package, toReplace, onStep);
+      PlacePoster(postersFolder, values.slot, posterFileName, *package, *toReplace, onStep);
   if (!placed) {
     return Fail(QCoreApplication::translate("ImportCommand", "The poster was not imported.") +
                 QLatin1Char('\n') + placed.error());
@@ -463,20 +529,17 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
                  Prompter::Icon::Stop);
   }
 
-  QString done =
-      switchedOff ? importtext::Imported() + QLatin1Char('\n') + importtext::ImportedSwitchedOff()
-                  : importtext::Imported();
   // The game keys a catalogue picture by the poster's file name and model, neither of which a
   // replace changes, so it would go on showing the old picture.
-  if (!toReplace.isEmpty()) {
-    QStringList loadedAs = toReplace;
+  QString catalogueNote;
+  if (!toReplace->isEmpty()) {
+    QStringList loadedAs = *toReplace;
     loadedAs << posterFileName;
-    const QString note = cataloguetext::AfterReplace(
-        RemoveCataloguePictures(downloadFolder, {{package, loadedAs}}, gameWatch));
-    if (!note.isEmpty()) done += QLatin1Char('\n') + note;
+    catalogueNote = cataloguetext::AfterReplace(
+        RemoveCataloguePictures(downloadFolder, {{*package, loadedAs}}, gameWatch));
   }
-  TellAtTheEnd(done, Prompter::Icon::None);
-  return {ImportOutcome::Imported, {}, posterPath, fittedSource};
+  TellAtTheEnd(ImportedMessage(switchedOff, catalogueNote), Prompter::Icon::None);
+  return {ImportOutcome::Imported, {}, postersFolder + posterFileName, fittedSource};
 }
 
 }  // namespace velvane

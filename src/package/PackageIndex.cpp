@@ -116,12 +116,16 @@ QString ByteRange(qint64 offset, qint64 end) {
   return QCoreApplication::translate("PackageIndex", "bytes %1 to %2").arg(offset).arg(end - 1);
 }
 
-PackageIndex ReadPackageIndex(const QByteArray& bytes) {
-  PackageIndex index;
+namespace {
+
+// Reads the header into `index`: versions, entry size, where the index lies. False, with
+// the problem said, when the index cannot be read; a size that disagrees with the entries
+// is said but read all the same.
+bool ReadHeader(const QByteArray& bytes, PackageIndex& index, qint64& count) {
   if (bytes.size() < dbpf::kHeaderSize || !bytes.startsWith(dbpf::kMagic)) {
     index.problems << QCoreApplication::translate(
         "PackageIndex", "The file is not a game package: it does not begin with a DBPF header.");
-    return index;
+    return false;
   }
   index.majorVersion = U32At(bytes, dbpf::kMajorVersionAt);
   index.minorVersion = U32At(bytes, dbpf::kMinorVersionAt);
@@ -132,21 +136,21 @@ PackageIndex ReadPackageIndex(const QByteArray& bytes) {
                           "The package is of version %1.%2; the game reads version 1 packages.")
                           .arg(index.majorVersion)
                           .arg(index.minorVersion);
-    return index;
+    return false;
   }
   if (index.indexMajorVersion != dbpf::kIndexMajorVersion) {
     index.problems << QCoreApplication::translate(
                           "PackageIndex",
                           "The package's index is of version %1; the game reads version 7.")
                           .arg(index.indexMajorVersion);
-    return index;
+    return false;
   }
   // Packages of version 1.0 have no index minor version and always the 20-byte entries.
   if (index.minorVersion >= 1) index.indexMinorVersion = U32At(bytes, dbpf::kIndexMinorVersionAt);
   index.entrySize = index.indexMinorVersion == dbpf::kIndexMinorVersionLong ? dbpf::kLongEntrySize
                                                                             : dbpf::kShortEntrySize;
 
-  const qint64 count = U32At(bytes, dbpf::kIndexEntryCountAt);
+  count = U32At(bytes, dbpf::kIndexEntryCountAt);
   index.indexOffset = U32At(bytes, dbpf::kIndexOffsetAt);
   index.indexSize = U32At(bytes, dbpf::kIndexSizeAt);
   const qint64 listed = count * index.entrySize;
@@ -156,7 +160,7 @@ PackageIndex ReadPackageIndex(const QByteArray& bytes) {
                           "The package's index of %1 entries (%2) overlaps the package header.")
                           .arg(count)
                           .arg(ByteRange(index.indexOffset, index.indexOffset + listed));
-    return index;
+    return false;
   }
   if (index.indexOffset + listed > bytes.size()) {
     index.problems << QCoreApplication::translate(
@@ -166,7 +170,7 @@ PackageIndex ReadPackageIndex(const QByteArray& bytes) {
                           .arg(count)
                           .arg(ByteRange(index.indexOffset, index.indexOffset + listed))
                           .arg(bytes.size());
-    return index;
+    return false;
   }
   if (index.indexSize != listed) {
     index.problems << QCoreApplication::translate(
@@ -178,9 +182,11 @@ PackageIndex ReadPackageIndex(const QByteArray& bytes) {
                           .arg(index.entrySize)
                           .arg(listed);
   }
-  index.readable = true;
+  return true;
+}
 
-  ByteReader reader(bytes, index.indexOffset, index.indexOffset + listed);
+void ReadEntries(const QByteArray& bytes, qint64 count, PackageIndex& index) {
+  ByteReader reader(bytes, index.indexOffset, index.indexOffset + count * index.entrySize);
   for (qint64 n = 0; n < count; ++n) {
     PackageEntry entry;
     entry.type = reader.U32();
@@ -192,8 +198,10 @@ PackageIndex ReadPackageIndex(const QByteArray& bytes) {
     entry.insideFile = entry.end() <= bytes.size();
     index.entries << entry;
   }
+}
 
-  const qint64 indexEnd = index.indexOffset + listed;
+// Each resource outside the file, or over the header or the index.
+void CheckPlaces(const QByteArray& bytes, qint64 indexEnd, PackageIndex& index) {
   for (int i = 0; i < index.entries.size(); ++i) {
     const PackageEntry& entry = index.entries[i];
     if (!entry.insideFile) {
@@ -213,9 +221,11 @@ PackageIndex ReadPackageIndex(const QByteArray& bytes) {
                                  ByteRange(index.indexOffset, indexEnd));
     }
   }
+}
 
-  // Sorted by offset, a resource overlaps another exactly when it starts before the furthest
-  // end seen so far.
+// Resources that share bytes. Sorted by offset, a resource overlaps another exactly when it
+// starts before the furthest end seen so far.
+void CheckOverlaps(PackageIndex& index) {
   QVector<int> order(index.entries.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
@@ -234,7 +244,11 @@ PackageIndex ReadPackageIndex(const QByteArray& bytes) {
     }
     if (furthest < 0 || entry.end() > index.entries[furthest].end()) furthest = i;
   }
+}
 
+// Marks the resources listed in the directory of compressed files, or starting like
+// compressed data.
+void MarkCompressed(const QByteArray& bytes, PackageIndex& index) {
   // A package has one directory of compressed files. An index may name more, or the same
   // bytes again and again; read whole, a few bytes of index per DIR entry would then cost as
   // much as the entries times the directory. So the directories read add up to no more
@@ -253,6 +267,19 @@ PackageIndex ReadPackageIndex(const QByteArray& bytes) {
         StartsLikeCompressed(bytes, entry) ||
         compressed.contains({entry.type, entry.group, entry.instance, entry.resourceId});
   }
+}
+
+}  // namespace
+
+PackageIndex ReadPackageIndex(const QByteArray& bytes) {
+  PackageIndex index;
+  qint64 count = 0;
+  if (!ReadHeader(bytes, index, count)) return index;
+  index.readable = true;
+  ReadEntries(bytes, count, index);
+  CheckPlaces(bytes, index.indexOffset + count * index.entrySize, index);
+  CheckOverlaps(index);
+  MarkCompressed(bytes, index);
   return index;
 }
 

@@ -26,21 +26,6 @@ void PutText(QByteArray& bytes, const layout::Field& field, const QString& text)
   }
 }
 
-// Hexadecimal digits of the price in the form the price bytes are cut from: a 32-bit
-// whole number in upper case without leading zeros, left-padded to at least four digits.
-// A text that is not a number gives "0000". A price above 65535 gives five or more digits;
-// the two bytes then take the first two and the last two of them.
-QString PriceHexDigits(const QString& priceText) {
-  QString hex;
-  if (const auto price = WholeNumberFromText(priceText)) {
-    hex = QString::number(static_cast<quint32>(*price), 16).toUpper();
-  }
-  if (hex.size() < 2) hex.prepend(QStringLiteral("000"));
-  if (hex.size() < 3) hex.prepend(QStringLiteral("00"));
-  if (hex.size() < 4) hex.prepend(QStringLiteral("0"));
-  return hex;
-}
-
 QString CatalogueText(const QString& text, const layout::Field& field) {
   QByteArray blanks(field.width, ' ');
   PutText(blanks, {0, field.width}, text);
@@ -48,13 +33,6 @@ QString CatalogueText(const QString& text, const layout::Field& field) {
   for (const char byte : blanks) shown += Windows1252Char(byte);
   while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
   return shown;
-}
-
-void PutRating(QByteArray& bytes, const layout::Field& field, const QString& text) {
-  const auto rating = WholeNumberFromText(text);
-  if (rating && *rating >= 0 && *rating <= 255) {
-    PutByte(bytes, field.offset, static_cast<char>(*rating));
-  }
 }
 
 }  // namespace
@@ -84,7 +62,7 @@ QString CatalogueAuthor(const QString& author) {
 }
 
 void PatchTemplate(QByteArray& packageBytes, const QByteArray& textureBytes,
-                   const PosterValues& values) {
+                   const PatchValues& values) {
   using namespace layout;
 
   // Found by reading the template's structure; a template whose names carry no slot digits
@@ -109,15 +87,11 @@ void PatchTemplate(QByteArray& packageBytes, const QByteArray& textureBytes,
   PutText(packageBytes, kPosterNameField, values.name);
   PutText(packageBytes, kAuthorNameField, values.author);
 
-  const QString hex = PriceHexDigits(values.price);
-  bool ok = false;
-  const int high = hex.left(2).toInt(&ok, 16);
-  if (ok) PutByte(packageBytes, kPriceField.offset + 1, static_cast<char>(high));
-  const int low = hex.right(2).toInt(&ok, 16);
-  if (ok) PutByte(packageBytes, kPriceField.offset, static_cast<char>(low));
+  PutByte(packageBytes, kPriceField.offset, static_cast<char>(values.price & 0xFF));
+  PutByte(packageBytes, kPriceField.offset + 1, static_cast<char>(values.price >> 8));
 
-  PutRating(packageBytes, kFunRatingField, values.funRating);
-  PutRating(packageBytes, kRoomRatingField, values.roomRating);
+  PutByte(packageBytes, kFunRatingField.offset, static_cast<char>(values.funRating));
+  PutByte(packageBytes, kRoomRatingField.offset, static_cast<char>(values.roomRating));
 }
 
 }  // namespace velvane

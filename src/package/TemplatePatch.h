@@ -16,15 +16,28 @@ struct PosterValues {
   QString slot = QStringLiteral("01");
 };
 
+// One poster's values as the patch writes them: the name and the author as typed, the slot
+// in its two-digit form, and the price and the ratings as the numbers the import read from
+// the typed texts and checked (PriceFromText, RatingFromText). The patch reads no number
+// from a text.
+struct PatchValues {
+  QString name = QStringLiteral("Poster Name");
+  QString author;
+  quint16 price = 1000;  // the price field's two bytes, low byte first
+  quint8 funRating = 1;
+  quint8 roomRating = 1;
+  QString slot = QStringLiteral("01");
+};
+
 // Overwrites the fixed fields of `packageBytes` (a copy of the template) in place: the
 // texture's top level from `textureBytes` (a DDS file), the slot identity, name, author,
 // price and the two ratings. Each byte is written on its own; a write that falls outside
-// either buffer, or whose value cannot be formed or does not fit in a byte, is skipped and
-// that byte keeps the template's value. When the template's scenegraph names carry slot
+// either buffer, or a slot identity that cannot be formed from the slot's text, is skipped
+// and that byte keeps the template's value. When the template's scenegraph names carry slot
 // digits, each name gets the slot's digits and each key hashed from a name its new value
 // (WriteSlotNames), so ten slots give ten pictures.
 void PatchTemplate(QByteArray& packageBytes, const QByteArray& textureBytes,
-                   const PosterValues& values);
+                   const PatchValues& values);
 
 // What the game's catalogue shows of a typed name or author: the text as the patch writes it
 // into the shipped template, whose fields are blanks. The field's width cuts it (51

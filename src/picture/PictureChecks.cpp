@@ -49,53 +49,59 @@ bool RleStreamIsComplete(const QByteArray& d, const BmpLayout& layout) {
   return true;
 }
 
-}  // namespace
+QString UnknownHeader() {
+  return QCoreApplication::translate("PictureInput", "the BMP header is of an unknown kind");
+}
 
-BmpLayout InspectBmp(const QByteArray& d, int maxSide) {
-  BmpLayout layout;
+// Where the info header lies and how long it is: 12 bytes in the OS/2 form, 40 or more in
+// the Windows forms.
+struct InfoHeader {
+  qint64 at = bmp::kFileHeaderBytes;
+  std::uint32_t bytes = 0;
+  bool os2 = false;
+};
+
+// Finds the info header. Its problem, or an empty text.
+QString FindInfoHeader(const QByteArray& d, InfoHeader& info) {
   const qint64 size = d.size();
   if (size < bmp::kFileHeaderBytes + 4 || d[0] != 'B' || d[1] != 'M') {
-    layout.problem = QCoreApplication::translate("PictureInput", "the BMP header is incomplete");
-    return layout;
+    return QCoreApplication::translate("PictureInput", "the BMP header is incomplete");
   }
-  const qint64 infoAt = bmp::kFileHeaderBytes;
-  const std::uint32_t infoBytes = U32(d, infoAt);
-  if (infoBytes < bmp::kOs2HeaderBytes || infoBytes > 1024 ||
-      infoAt + static_cast<qint64>(infoBytes) > size) {
-    layout.problem = QCoreApplication::translate("PictureInput", "the BMP header is incomplete");
-    return layout;
+  info.bytes = U32(d, info.at);
+  if (info.bytes < bmp::kOs2HeaderBytes || info.bytes > 1024 ||
+      info.at + static_cast<qint64>(info.bytes) > size) {
+    return QCoreApplication::translate("PictureInput", "the BMP header is incomplete");
   }
-  const bool os2 = infoBytes == bmp::kOs2HeaderBytes;
-  if (!os2 && infoBytes < 40) {
-    layout.problem =
-        QCoreApplication::translate("PictureInput", "the BMP header is of an unknown kind");
-    return layout;
-  }
+  info.os2 = info.bytes == bmp::kOs2HeaderBytes;
+  if (!info.os2 && info.bytes < 40) return UnknownHeader();
+  return {};
+}
 
+// Reads the sides, the bits per pixel and the compression into `layout`. Why the picture is
+// refused by them, or an empty text.
+QString ReadForm(const QByteArray& d, const InfoHeader& info, int maxSide, BmpLayout& layout) {
   qint64 width = 0, height = 0;
-  if (os2) {
-    width = U16(d, infoAt + 4);
-    height = U16(d, infoAt + 6);
-    layout.bitsPerPixel = static_cast<int>(U16(d, infoAt + 10));
+  if (info.os2) {
+    width = U16(d, info.at + 4);
+    height = U16(d, info.at + 6);
+    layout.bitsPerPixel = static_cast<int>(U16(d, info.at + 10));
   } else {
-    width = static_cast<std::int32_t>(U32(d, infoAt + 4));
-    height = static_cast<std::int32_t>(U32(d, infoAt + 8));
-    layout.bitsPerPixel = static_cast<int>(U16(d, infoAt + 14));
-    layout.compression = static_cast<int>(U32(d, infoAt + 16));
+    width = static_cast<std::int32_t>(U32(d, info.at + 4));
+    height = static_cast<std::int32_t>(U32(d, info.at + 8));
+    layout.bitsPerPixel = static_cast<int>(U16(d, info.at + 14));
+    layout.compression = static_cast<int>(U32(d, info.at + 16));
   }
   layout.topDown = height < 0;
   height = std::llabs(height);
   if (width <= 0 || height <= 0) {
-    layout.problem = QCoreApplication::translate("PictureInput", "the picture has no pixels");
-    return layout;
+    return QCoreApplication::translate("PictureInput", "the picture has no pixels");
   }
   if (width > maxSide || height > maxSide) {
-    layout.problem = QCoreApplication::translate(
-                         "PictureInput", "the picture is %1 x %2 pixels; the largest side is %3")
-                         .arg(width)
-                         .arg(height)
-                         .arg(maxSide);
-    return layout;
+    return QCoreApplication::translate("PictureInput",
+                                       "the picture is %1 x %2 pixels; the largest side is %3")
+        .arg(width)
+        .arg(height)
+        .arg(maxSide);
   }
   layout.width = static_cast<int>(width);
   layout.height = static_cast<int>(height);
@@ -109,65 +115,75 @@ BmpLayout InspectBmp(const QByteArray& d, int maxSide) {
                      (bitFields && (bpp == 16 || bpp == 32));
   if (!known) {
     //: %1 is a number of bits per pixel, %2 the number of the BMP's compression method.
-    layout.problem =
-        QCoreApplication::translate("PictureInput",
-                                    "this kind of BMP (%1 bits per pixel, compression %2) "
-                                    "is not supported")
-            .arg(bpp)
-            .arg(comp);
-    return layout;
+    return QCoreApplication::translate("PictureInput",
+                                       "this kind of BMP (%1 bits per pixel, compression %2) "
+                                       "is not supported")
+        .arg(bpp)
+        .arg(comp);
   }
   if ((comp == bmp::kRle8 || comp == bmp::kRle4) && layout.topDown) {
-    layout.problem =
-        QCoreApplication::translate("PictureInput", "a run-length BMP cannot run top-down");
-    return layout;
+    return QCoreApplication::translate("PictureInput", "a run-length BMP cannot run top-down");
   }
+  return {};
+}
 
+// Reads the channel masks into `layout` and moves `after` past those that follow the info
+// header. Why they cannot be read, or an empty text.
+QString ReadMasks(const QByteArray& d, const InfoHeader& info, BmpLayout& layout, qint64& after) {
+  const int comp = layout.compression;
+  if (comp != bmp::kBitFields && comp != bmp::kAlphaBitFields) {
+    if (layout.bitsPerPixel == 16) {
+      layout.masks[0] = 0x7C00;  // 5:5:5, the default of 16-bit BMP
+      layout.masks[1] = 0x03E0;
+      layout.masks[2] = 0x001F;
+    }
+    return {};
+  }
   // The masks follow a 40-byte header, or lie inside the larger ones.
-  qint64 after = infoAt + infoBytes;
-  if (bitFields) {
-    if (infoBytes == 40) {
-      const int maskCount = comp == bmp::kAlphaBitFields ? 4 : 3;
-      if (after + 4 * maskCount > size) {
-        layout.problem = Short();
-        return layout;
-      }
-      for (int k = 0; k < maskCount; ++k) layout.masks[k] = U32(d, after + 4 * k);
-      after += 4 * maskCount;
-    } else if (infoBytes >= 52) {
-      for (int k = 0; k < 3; ++k) layout.masks[k] = U32(d, infoAt + 40 + 4 * k);
-      if (infoBytes >= 56) layout.masks[3] = U32(d, infoAt + 52);
-    } else {
-      layout.problem =
-          QCoreApplication::translate("PictureInput", "the BMP header is of an unknown kind");
-      return layout;
-    }
-  } else if (bpp == 16) {
-    layout.masks[0] = 0x7C00;  // 5:5:5, the default of 16-bit BMP
-    layout.masks[1] = 0x03E0;
-    layout.masks[2] = 0x001F;
+  if (info.bytes == 40) {
+    const int maskCount = comp == bmp::kAlphaBitFields ? 4 : 3;
+    if (after + 4 * maskCount > d.size()) return Short();
+    for (int k = 0; k < maskCount; ++k) layout.masks[k] = U32(d, after + 4 * k);
+    after += 4 * maskCount;
+  } else if (info.bytes >= 52) {
+    for (int k = 0; k < 3; ++k) layout.masks[k] = U32(d, info.at + 40 + 4 * k);
+    if (info.bytes >= 56) layout.masks[3] = U32(d, info.at + 52);
+  } else {
+    return UnknownHeader();
   }
+  return {};
+}
 
+// Whether the palette, from `after` on, and the pixels that the file header places lie
+// within the file. Why not, or an empty text.
+QString CheckLength(const QByteArray& d, const InfoHeader& info, qint64 after, BmpLayout& layout) {
+  const qint64 size = d.size();
+  const int bpp = layout.bitsPerPixel;
   if (bpp <= 8) {
-    qint64 entries = os2 ? 0 : U32(d, infoAt + 32);
+    qint64 entries = info.os2 ? 0 : U32(d, info.at + 32);
     if (entries == 0 || entries > (qint64{1} << bpp)) entries = qint64{1} << bpp;
-    if (after + entries * (os2 ? 3 : 4) > size) {
-      layout.problem = Short();
-      return layout;
-    }
+    if (after + entries * (info.os2 ? 3 : 4) > size) return Short();
   }
-
   layout.pixelsAt = U32(d, 10);
-  if (layout.pixelsAt < after || layout.pixelsAt > size) {
-    layout.problem = Short();
-    return layout;
-  }
-  if (comp == bmp::kRle8 || comp == bmp::kRle4) {
-    if (!RleStreamIsComplete(d, layout)) layout.problem = Short();
-    return layout;
+  if (layout.pixelsAt < after || layout.pixelsAt > size) return Short();
+  if (layout.compression == bmp::kRle8 || layout.compression == bmp::kRle4) {
+    return RleStreamIsComplete(d, layout) ? QString() : Short();
   }
   layout.rowBytes = (static_cast<qint64>(layout.width) * bpp + 31) / 32 * 4;
-  if (layout.pixelsAt + layout.rowBytes * layout.height > size) layout.problem = Short();
+  if (layout.pixelsAt + layout.rowBytes * layout.height > size) return Short();
+  return {};
+}
+
+}  // namespace
+
+BmpLayout InspectBmp(const QByteArray& d, int maxSide) {
+  BmpLayout layout;
+  InfoHeader info;
+  layout.problem = FindInfoHeader(d, info);
+  if (layout.problem.isEmpty()) layout.problem = ReadForm(d, info, maxSide, layout);
+  qint64 after = info.at + info.bytes;
+  if (layout.problem.isEmpty()) layout.problem = ReadMasks(d, info, layout, after);
+  if (layout.problem.isEmpty()) layout.problem = CheckLength(d, info, after, layout);
   return layout;
 }
 

@@ -154,6 +154,89 @@ enum class Purpose {
   Choose,   // the player's picture, reduced where it can be, within the memory limit
 };
 
+// The limit on what is decoded whole: the converter's sides and pixels, or for a chosen
+// picture the memory limit. A Picture that is ok() when `size` is within it.
+Picture WithinLimit(const QSize& size, bool choose, const QByteArray& kind) {
+  if (!choose) return Refuse(TooLarge(size.width(), size.height()));
+  if (qint64{size.width()} * size.height() > kMaxDecodedPixels) {
+    return TooMuchToDecode(size, kind);
+  }
+  return {};
+}
+
+// What Qt's readers would get wrong, checked before they decode: a BMP against its headers
+// (and decoded here into `image` when Qt would widen its channels wrongly), a JPEG, PNG or
+// GIF that ends early. A refusal, or an ok() Picture.
+Picture CheckBeforeQt(const QByteArray& bytes, const QByteArray& kind, bool choose, QImage& image) {
+  if (kind == "bmp") {
+    const BmpLayout layout = InspectBmp(bytes, choose ? kMaxChosenSide : kMaxSide);
+    if (!layout.problem.isEmpty()) return Refuse(layout.problem);
+    if (Picture refused = WithinLimit(QSize(layout.width, layout.height), choose, kind);
+        !refused.ok()) {
+      return refused;
+    }
+    if (NeedsOwnBitFieldDecoding(layout)) {
+      image = DecodeBitFields(bytes, layout);
+      if (image.isNull()) {
+        return Refuse(
+            QCoreApplication::translate("PictureInput", "there is not enough memory for it"));
+      }
+    }
+  } else if (kind == "jpeg" && !JpegIsComplete(bytes)) {
+    return Refuse(QCoreApplication::translate("PictureInput", "the JPEG data ends early"));
+  } else if (kind == "png" && !PngIsComplete(bytes)) {
+    return Refuse(QCoreApplication::translate("PictureInput", "the PNG data ends early"));
+  } else if (kind == "gif" && !GifIsComplete(bytes)) {
+    return Refuse(QCoreApplication::translate("PictureInput", "the GIF data ends early"));
+  }
+  return {};
+}
+
+// Decodes the picture with `reader` into `image`, within the limits: a chosen JPEG reduced
+// while it is decoded, where it can be, in which case `pictureSize` is its own size. A
+// refusal, or an ok() Picture.
+Picture DecodeWithQt(QImageReader& reader, const QByteArray& kind, bool choose, QImage& image,
+                     QSize& pictureSize) {
+  // The orientation tag turns the stored picture a quarter (5 to 8) or not (1 to 4).
+  const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+  auto upright = [turned](QSize stored) { return turned ? stored.transposed() : stored; };
+  const QSize stored = reader.size();
+  if (stored.isValid() && !choose) {
+    if (const QString why = TooLarge(stored.width(), stored.height()); !why.isEmpty()) {
+      return Refuse(why);
+    }
+  }
+  if (stored.isValid() && choose) {
+    const int reduction = kind == "jpeg" ? JpegReduction(upright(stored)) : 1;
+    if (reduction == 0 ||
+        qint64{stored.width()} * stored.height() > kMaxDecodedPixels * reduction * reduction) {
+      return TooMuchToDecode(upright(stored), kind);
+    }
+    if (reduction > 1) {
+      // libjpeg decodes at 1/2, 1/4 or 1/8 straight from the compressed data. Qt takes
+      // that road, with no second scaling, only when the clip is whole blocks of the
+      // reduction; the few pixels over a multiple at the right and bottom edges go.
+      const QSize reduced(stored.width() / reduction, stored.height() / reduction);
+      reader.setClipRect(QRect(QPoint(0, 0), reduced * reduction));
+      reader.setScaledSize(reduced);
+      pictureSize = upright(stored);
+    }
+  }
+  // Qt's default ceiling (256 MB) would refuse pictures well inside the limits above.
+  QImageReader::setAllocationLimit(2048);
+  std::optional<JpegDamageWatch> watch;
+  if (kind == "jpeg") watch.emplace();
+  if (!reader.read(&image) || image.isNull()) {
+    return Refuse(QCoreApplication::translate("PictureInput", "the picture cannot be read: %1")
+                      .arg(reader.errorString()));
+  }
+  if (watch && !watch->damage().isEmpty()) {
+    return Refuse(QCoreApplication::translate("PictureInput", "the JPEG data is damaged (%1)")
+                      .arg(watch->damage()));
+  }
+  return WithinLimit(image.size(), choose, kind);
+}
+
 Picture Read(const QByteArray& bytes, Purpose purpose) {
   // Qt's readers and the libraries under them may write to stderr on the way.
   const QuietStderr quiet;
@@ -173,77 +256,14 @@ Picture Read(const QByteArray& bytes, Purpose purpose) {
   }
   const QByteArray kind = reader.format();
   const bool choose = purpose == Purpose::Choose;
-  // The orientation tag turns the stored picture a quarter (5 to 8) or not (1 to 4).
-  const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-  auto upright = [turned](QSize stored) { return turned ? stored.transposed() : stored; };
-  // The limit on what is decoded whole.
-  auto limit = [choose, &kind](QSize size) -> Picture {
-    if (!choose) return Refuse(TooLarge(size.width(), size.height()));
-    if (qint64{size.width()} * size.height() > kMaxDecodedPixels) {
-      return TooMuchToDecode(size, kind);
-    }
-    return {};
-  };
 
   QImage image;
   QSize pictureSize;
-  if (kind == "bmp") {
-    const BmpLayout layout = InspectBmp(bytes, choose ? kMaxChosenSide : kMaxSide);
-    if (!layout.problem.isEmpty()) return Refuse(layout.problem);
-    if (Picture refused = limit(QSize(layout.width, layout.height)); !refused.ok()) {
+  if (Picture refused = CheckBeforeQt(bytes, kind, choose, image); !refused.ok()) return refused;
+  if (image.isNull()) {
+    if (Picture refused = DecodeWithQt(reader, kind, choose, image, pictureSize); !refused.ok()) {
       return refused;
     }
-    if (NeedsOwnBitFieldDecoding(layout)) {
-      image = DecodeBitFields(bytes, layout);
-      if (image.isNull()) {
-        return Refuse(
-            QCoreApplication::translate("PictureInput", "there is not enough memory for it"));
-      }
-    }
-  } else if (kind == "jpeg" && !JpegIsComplete(bytes)) {
-    return Refuse(QCoreApplication::translate("PictureInput", "the JPEG data ends early"));
-  } else if (kind == "png" && !PngIsComplete(bytes)) {
-    return Refuse(QCoreApplication::translate("PictureInput", "the PNG data ends early"));
-  } else if (kind == "gif" && !GifIsComplete(bytes)) {
-    return Refuse(QCoreApplication::translate("PictureInput", "the GIF data ends early"));
-  }
-
-  if (image.isNull()) {
-    const QSize stored = reader.size();
-    if (stored.isValid() && !choose) {
-      if (const QString why = TooLarge(stored.width(), stored.height()); !why.isEmpty()) {
-        return Refuse(why);
-      }
-    }
-    if (stored.isValid() && choose) {
-      const int reduction = kind == "jpeg" ? JpegReduction(upright(stored)) : 1;
-      if (reduction == 0 ||
-          qint64{stored.width()} * stored.height() > kMaxDecodedPixels * reduction * reduction) {
-        return TooMuchToDecode(upright(stored), kind);
-      }
-      if (reduction > 1) {
-        // libjpeg decodes at 1/2, 1/4 or 1/8 straight from the compressed data. Qt takes
-        // that road, with no second scaling, only when the clip is whole blocks of the
-        // reduction; the few pixels over a multiple at the right and bottom edges go.
-        const QSize reduced(stored.width() / reduction, stored.height() / reduction);
-        reader.setClipRect(QRect(QPoint(0, 0), reduced * reduction));
-        reader.setScaledSize(reduced);
-        pictureSize = upright(stored);
-      }
-    }
-    // Qt's default ceiling (256 MB) would refuse pictures well inside the limits above.
-    QImageReader::setAllocationLimit(2048);
-    std::optional<JpegDamageWatch> watch;
-    if (kind == "jpeg") watch.emplace();
-    if (!reader.read(&image) || image.isNull()) {
-      return Refuse(QCoreApplication::translate("PictureInput", "the picture cannot be read: %1")
-                        .arg(reader.errorString()));
-    }
-    if (watch && !watch->damage().isEmpty()) {
-      return Refuse(QCoreApplication::translate("PictureInput", "the JPEG data is damaged (%1)")
-                        .arg(watch->damage()));
-    }
-    if (Picture refused = limit(image.size()); !refused.ok()) return refused;
   }
   // A chosen picture that Qt decoded as 32 bits per pixel stays as it is: the fitting reads
   // those formats as they are, and a copy of a camera's photo costs as much as its decoding.

@@ -20,7 +20,7 @@ struct StartUpEnvironment {
 // The main window's state after start-up.
 struct StartUpResult {
   QString sourceBitmapPath;  // the remembered source bitmap, empty when none
-  QString downloadFolder;    // Text4: the game's Downloads folder on this machine
+  QString downloadFolder;    // the game's Downloads folder on this machine
   // No Downloads folder is there, not even after start-up tried to create it: the window
   // offers the player to choose one (OfferDownloadFolderChoice).
   bool downloadFolderMissing = false;

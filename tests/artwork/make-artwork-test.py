@@ -40,7 +40,7 @@ def ts_file(folder, code, messages):
         file.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
                    f'<TS version="2.1" language="{code}">\n'
                    f"<context><name>Artwork</name>\n{entries}</context>\n"
-                   "<context><name>Form1</name><message><source>Import</source>"
+                   "<context><name>MainWindow</name><message><source>Import</source>"
                    "<translation>not the artwork's</translation></message></context>\n</TS>\n")
     return path
 

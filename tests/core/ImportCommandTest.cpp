@@ -46,10 +46,14 @@ class ImportCommandTest : public ::testing::Test {
   void PutPoster(const QString& name, const QByteArray& bytes = "old poster") {
     WriteFile(box.postersFolder() + name, bytes);
   }
-  // The poster that a correct import of `values` writes.
+  // The poster that a correct import of `values` writes (with the default price and ratings).
   QByteArray ExpectedPoster() const {
+    PatchValues patched;
+    patched.name = values.name;
+    patched.author = values.author;
+    patched.slot = values.slot;
     QByteArray poster = templ;
-    PatchTemplate(poster, dds, values);
+    PatchTemplate(poster, dds, patched);
     return poster;
   }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "common/PosterNumbers.h"
 #include "package/TemplateLayout.h"
 #include "package/TemplatePatch.h"
 
@@ -31,12 +32,12 @@ void Put(QByteArray& bytes, int offset, std::initializer_list<int> values) {
 TEST(TemplatePatchTest, WritesExactlyTheLayoutAndNothingElse) {
   const QByteArray templ = PatternBytes(layout::kMinTemplateSize, 1);
   const QByteArray texture = ValidDds(2);
-  PosterValues values;
+  PatchValues values;
   values.name = QStringLiteral("Abc");
   values.author = QStringLiteral("Zoë");
-  values.price = QStringLiteral("1000");
-  values.funRating = QStringLiteral("10");
-  values.roomRating = QStringLiteral("1");
+  values.price = 1000;
+  values.funRating = 10;
+  values.roomRating = 1;
   values.slot = QStringLiteral("07");
 
   QByteArray package = templ;
@@ -54,31 +55,29 @@ TEST(TemplatePatchTest, WritesExactlyTheLayoutAndNothingElse) {
 }
 
 struct PriceCase {
-  const char* text;
+  int price;
   int low;
   int high;
 };
 
 class PriceTest : public ::testing::TestWithParam<PriceCase> {};
 
-TEST_P(PriceTest, StoresLittleEndianFromHexDigits) {
+TEST_P(PriceTest, StoresLittleEndian) {
   const PriceCase& c = GetParam();
   QByteArray package = PatternBytes(layout::kMinTemplateSize, 3);
-  PosterValues values;
-  values.price = QString::fromLatin1(c.text);
+  PatchValues values;
+  values.price = static_cast<quint16>(c.price);
   PatchTemplate(package, {}, values);
-  EXPECT_EQ(quint8(package[1665]), c.low) << c.text;
-  EXPECT_EQ(quint8(package[1666]), c.high) << c.text;
+  EXPECT_EQ(quint8(package[1665]), c.low) << c.price;
+  EXPECT_EQ(quint8(package[1666]), c.high) << c.price;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PriceTest,
-    ::testing::Values(PriceCase{"1000", 0xE8, 0x03}, PriceCase{"0", 0, 0},
-                      PriceCase{"255", 0xFF, 0}, PriceCase{"256", 0, 1}, PriceCase{"4096", 0, 0x10},
-                      PriceCase{"65535", 0xFF, 0xFF}, PriceCase{"", 0, 0}, PriceCase{"abc", 0, 0},
-                      PriceCase{"12ab", 0, 0}, PriceCase{"15", 0x0F, 0},
-                      // Above 65535 the first two and the last two hex digits are kept.
-                      PriceCase{"99999", 0x9F, 0x18}, PriceCase{"-1", 0xFF, 0xFF}));
+// Every price the import takes, 0 to kMaxPrice, fits the field's two bytes.
+INSTANTIATE_TEST_SUITE_P(Table, PriceTest,
+                         ::testing::Values(PriceCase{1000, 0xE8, 0x03}, PriceCase{0, 0, 0},
+                                           PriceCase{15, 0x0F, 0}, PriceCase{255, 0xFF, 0},
+                                           PriceCase{256, 0, 1}, PriceCase{4096, 0, 0x10},
+                                           PriceCase{kMaxPrice, 0xFF, 0xFF}));
 
 struct SlotCase {
   const char* text;
@@ -91,7 +90,7 @@ TEST_P(SlotTest, WritesTheSlotIdentity) {
   const SlotCase& c = GetParam();
   const QByteArray templ = PatternBytes(layout::kMinTemplateSize, 4);
   QByteArray package = templ;
-  PosterValues values;
+  PatchValues values;
   values.slot = QString::fromLatin1(c.text);
   PatchTemplate(package, {}, values);
   EXPECT_EQ(quint8(package[1657]), c.byte < 0 ? quint8(templ[1657]) : c.byte) << c.text;
@@ -106,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SlotTest,
 TEST(TemplatePatchTest, TextsFillTheirFieldsOnly) {
   const QByteArray templ = PatternBytes(layout::kMinTemplateSize, 5);
   QByteArray package = templ;
-  PosterValues values;
+  PatchValues values;
   values.name = QString(60, QLatin1Char('n'));
   values.author = QString(20, QLatin1Char('a'));
   PatchTemplate(package, {}, values);
@@ -119,7 +118,7 @@ TEST(TemplatePatchTest, TextsFillTheirFieldsOnly) {
 TEST(TemplatePatchTest, CharactersOutsideWindows1252KeepTheTemplateByte) {
   const QByteArray templ = PatternBytes(layout::kMinTemplateSize, 6);
   QByteArray package = templ;
-  PosterValues values;
+  PatchValues values;
   values.name = QStringLiteral("é€Ω™\U0001F600x");  // Ω is not in the code page; 😀 is two
   PatchTemplate(package, {}, values);
   EXPECT_EQ(quint8(package[919]), 0xE9);
@@ -130,31 +129,18 @@ TEST(TemplatePatchTest, CharactersOutsideWindows1252KeepTheTemplateByte) {
   EXPECT_EQ(package[925], 'x');
 }
 
-TEST(TemplatePatchTest, RatingsOutsideAByteKeepTheTemplateByte) {
-  const QByteArray templ = PatternBytes(layout::kMinTemplateSize, 7);
-  for (const char* text : {"300", "-1", "abc", ""}) {
-    QByteArray package = templ;
-    PosterValues values;
-    values.funRating = QString::fromLatin1(text);
-    values.roomRating = QString::fromLatin1(text);
-    PatchTemplate(package, {}, values);
-    EXPECT_EQ(package[1803], templ[1803]) << text;
-    EXPECT_EQ(package[1805], templ[1805]) << text;
-  }
-}
-
 TEST(TemplatePatchTest, ShortBuffersTakeWhatFits) {
   // A texture shorter than its top level fills the area as far as it reaches.
   const QByteArray templ = PatternBytes(layout::kMinTemplateSize, 8);
   const QByteArray texture = ValidDds(9).left(1000);
   QByteArray package = templ;
-  PatchTemplate(package, texture, PosterValues{});
+  PatchTemplate(package, texture, PatchValues{});
   EXPECT_EQ(package.mid(13519, 872), texture.mid(128));
   EXPECT_EQ(package.mid(13519 + 872), templ.mid(13519 + 872));
 
   // A short template is written where it reaches and never grows.
   QByteArray shortPackage = PatternBytes(1700, 10);
-  PatchTemplate(shortPackage, ValidDds(11), PosterValues{});
+  PatchTemplate(shortPackage, ValidDds(11), PatchValues{});
   EXPECT_EQ(shortPackage.size(), 1700);
   EXPECT_EQ(quint8(shortPackage[1657]), 1);
 }

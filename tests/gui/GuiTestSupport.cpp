@@ -177,8 +177,8 @@ void Workbench::HoldConverter(bool hold) const {
   }
 }
 
-Form1Context Workbench::Context() {
-  Form1Context context;
+MainWindowContext Workbench::Context() {
+  MainWindowContext context;
   context.appFolder = appFolder();
   context.settings = &settings;
   context.game = game.get();

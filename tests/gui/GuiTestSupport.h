@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/OpenFileDialog.h"
 #include "app/ShellOpener.h"
 #include "common/Prompter.h"
@@ -90,7 +90,7 @@ class Workbench {
   // While the hold file exists, the stand-in converter waits.
   void HoldConverter(bool hold) const;
 
-  Form1Context Context();
+  MainWindowContext Context();
   // Stores a setting as an earlier run would have left it.
   void Store(const QString& key, const QString& value);
 

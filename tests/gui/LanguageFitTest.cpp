@@ -25,9 +25,9 @@
 #include "app/ArtworkTexts.h"
 #include "app/Controls.h"
 #include "app/FitDialog.h"
-#include "app/Form1.h"
-#include "app/Form2.h"
 #include "app/GameChoiceDialog.h"
+#include "app/MainWindow.h"
+#include "app/PosterManagerWindow.h"
 #include "picture/PictureFit.h"
 
 using namespace velvane;
@@ -308,15 +308,15 @@ void LanguageFitTest::captionsFit() {
   // Two copies of the game, so the button that chooses between them is there to measure.
   std::vector<FoundGame> games(2);
   GameChoiceDialog neverAsked;  // neither copy has run: start-up asks nothing
-  Form1Context context = bench.Context();
+  MainWindowContext context = bench.Context();
   context.games = &games;
   context.gameQuestion = &neverAsked;
-  Form1 form1(context);
-  Form2 form2(bench.prompter, [&bench] { return bench.downloadFolder(); });
+  MainWindow mainWindow(context);
+  PosterManagerWindow manager(bench.prompter, [&bench] { return bench.downloadFolder(); });
   const QString photo = bench.WritePicture("photo.bmp", 1024, 768, Qt::green);
   FitDialog fitDialog({photo, {1024, 768}, false, fittext::Question({1024, 768})});
   QStringList misfits;
-  for (QWidget* window : std::initializer_list<QWidget*>{&form1, &form2, &fitDialog}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{&mainWindow, &manager, &fitDialog}) {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     misfits += Misfits(*window, language);
@@ -380,7 +380,7 @@ void LanguageFitTest::artworkIsTheLanguages() {
 void LanguageFitTest::aCaptionTooLongIsNamed() {
   if (const QString why = WhyCaptionsCannotBeMeasured(); !why.isEmpty()) QSKIP(qPrintable(why));
   Workbench bench;
-  Form1 form(bench.Context());
+  MainWindow form(bench.Context());
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   QCOMPARE(Misfits(form, "en"), QStringList());
@@ -388,11 +388,12 @@ void LanguageFitTest::aCaptionTooLongIsNamed() {
   auto* price = Control<QLabel>(form, "Label7");
   price->setText("Price of the poster");  // the label is 73 wide, the price box starts at 40
   const int needed = QFontMetrics(price->font()).horizontalAdvance(price->text());
-  QCOMPARE(Misfits(form, "xx"),
-           QStringList(QStringLiteral("xx: Form1/Label7: \"Price of the poster\" needs %1 x %2 "
-                                      "px, has 40 x 17 px (up to Text3)")
-                           .arg(needed)
-                           .arg(QFontMetrics(price->font()).size(0, price->text()).height())));
+  QCOMPARE(
+      Misfits(form, "xx"),
+      QStringList(QStringLiteral("xx: MainWindow/Label7: \"Price of the poster\" needs %1 x %2 "
+                                 "px, has 40 x 17 px (up to Text3)")
+                      .arg(needed)
+                      .arg(QFontMetrics(price->font()).size(0, price->text()).height())));
   price->setText("Price");
 
   auto* name = Control<QLabel>(form, "Label3");
@@ -400,7 +401,7 @@ void LanguageFitTest::aCaptionTooLongIsNamed() {
   name->setText("The name of the poster as the game shows it");
   const QStringList misfits = Misfits(form, "xx");
   QCOMPARE(misfits.size(), 1);
-  QVERIFY2(misfits.first().startsWith("xx: Form1/Label3: \"The name of the poster as the game "
+  QVERIFY2(misfits.first().startsWith("xx: MainWindow/Label3: \"The name of the poster as the game "
                                       "shows it\" needs "),
            qPrintable(misfits.first()));
   QVERIFY2(misfits.first().endsWith("has 129 x 17 px"), qPrintable(misfits.first()));

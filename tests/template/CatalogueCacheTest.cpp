@@ -33,7 +33,7 @@ constexpr quint32 kTrashcan = 0xD126EF9C;
 
 QByteArray SlotPoster(int slot) {
   QByteArray bytes = PackageOf(NoteSlot01Resources());
-  PosterValues values;
+  PatchValues values;
   values.slot = QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
   PatchTemplate(bytes, QByteArray(layout::kMinTextureFileSize, '\x44'), values);
   return bytes;

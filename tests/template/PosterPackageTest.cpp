@@ -58,18 +58,18 @@ double Psnr(const QByteArray& a, const QByteArray& b) {
   return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
 }
 
-QByteArray Poster(const PosterValues& values) {
+QByteArray Poster(const PatchValues& values) {
   QByteArray bytes = Shipped();
   PatchTemplate(bytes, DdsOf(Picture()), values);
   return bytes;
 }
 
-PosterValues Values() {
-  PosterValues values;
+PatchValues Values() {
+  PatchValues values;
   values.name = QStringLiteral("Caf\u00e9 Dune");
-  values.price = QStringLiteral("4660");
-  values.funRating = QStringLiteral("7");
-  values.roomRating = QStringLiteral("10");
+  values.price = 4660;
+  values.funRating = 7;
+  values.roomRating = 10;
   values.slot = QStringLiteral("03");
   return values;
 }

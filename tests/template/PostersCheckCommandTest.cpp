@@ -45,7 +45,7 @@ Outcome Check(const QString& downloads, const QString& config = {}) {
 
 QByteArray Poster(const QByteArray& templateBytes, int slot) {
   QByteArray bytes = templateBytes;
-  PosterValues values;
+  PatchValues values;
   values.slot = QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
   PatchTemplate(bytes, QByteArray(layout::kMinTextureFileSize, '\x44'), values);
   return bytes;

@@ -195,7 +195,7 @@ QByteArray Texture() {
 
 QByteArray PosterFor(const QByteArray& templateBytes, int slot) {
   QByteArray bytes = templateBytes;
-  PosterValues values;
+  PatchValues values;
   values.slot = QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
   PatchTemplate(bytes, Texture(), values);
   return bytes;

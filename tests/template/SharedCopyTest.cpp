@@ -23,7 +23,7 @@ using Key = QString;  // type/group/instance/resource id
 
 QByteArray SlotPoster(const QByteArray& templateBytes, int slot) {
   QByteArray bytes = templateBytes;
-  PosterValues values;
+  PatchValues values;
   values.name = QStringLiteral("Sunset");
   values.slot = QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
   PatchTemplate(bytes, QByteArray(layout::kMinTextureFileSize, '\x5A'), values);

@@ -34,12 +34,12 @@ TEST_P(ShippedTemplatePatch, ChangesExactlyTheBytesOfTheLayout) {
   const int slot = GetParam();
   const QByteArray original = Shipped();
   const QByteArray texture = Texture();
-  PosterValues values;
+  PatchValues values;
   values.name = QString(60, QLatin1Char('N'));  // longer than its field
   values.author = QString(20, QLatin1Char('A'));
-  values.price = QStringLiteral("4660");  // 0x1234
-  values.funRating = QStringLiteral("7");
-  values.roomRating = QStringLiteral("9");
+  values.price = 4660;  // 0x1234
+  values.funRating = 7;
+  values.roomRating = 9;
   values.slot = QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
 
   QByteArray patched = original;

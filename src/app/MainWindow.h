@@ -20,7 +20,7 @@ class QPushButton;
 namespace velvane {
 
 class DownloadFolderQuestion;
-class Form2;
+class PosterManagerWindow;
 class GameQuestion;
 class GameSystem;
 class ImageBox;
@@ -33,7 +33,7 @@ struct StartUpResult;
 // Everything the main window works with. The program hands it the player's settings and
 // game system and the desktop's dialogs and message boxes; tests hand it fakes and
 // temporary folders.
-struct Form1Context {
+struct MainWindowContext {
   QString appFolder;
   // Holds the working files and is where the converter runs; empty: the application folder.
   QString workFolder;
@@ -59,23 +59,26 @@ struct Form1Context {
 
 // The main window: a frameless 426 x 562 surface with the poster fields, the preview, the
 // buttons to the other actions and its own window controls. Its widgets carry the control
-// names (Command2, Text1, Combo3, ...) as object names.
-class Form1 : public QWidget {
+// names (Command2, Text1, Combo3, ...) as object names: the tests find them by those, and the
+// check of the captions' room in every language names them so.
+class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  // Builds the window and runs its load handler (the core's start-up); the caller then
-  // shows it.
-  explicit Form1(const Form1Context& context, QWidget* parent = nullptr);
-  ~Form1() override;
+  // Builds the window and applies the core's start-up to it; the caller then shows it.
+  explicit MainWindow(const MainWindowContext& context, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The picture the player last chose (or start-up restored): a 256 x 512 file taken as it
   // is is read again by the import, so edits made to it since are imported.
-  QString SourceBitmapPath;
+  const QString& chosenPicture() const { return chosenPicture_; }
 
   // The poster manager while it is open.
-  Form2* manager() const;
+  PosterManagerWindow* manager() const;
 
   const ImportCommand& importCommand() const { return import_; }
+
+  // The game's Downloads folder the posters go to; empty when there is none.
+  const QString& downloadFolder() const { return downloadFolder_; }
 
   // Takes a picture opened from outside (the command line, the file manager, a later start):
   // brings the window forward and takes it as Browse takes a chosen one. While another
@@ -94,28 +97,49 @@ class Form1 : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // Makes the controls, step by step, and sets the keyboard's order through them.
   void BuildLayout();
-  void Form_Load();
-  void Form_MouseMove(Qt::MouseButtons buttons, const QPoint& globalPosition);
-  void Image4_Click();
-  void Image5_Click();
-  void Image6_Click();
-  void Command1_Click();
-  void Command2_Click();
-  void Command3_Click();
-  void Command4_Click();
+  // Help, minimise and close; Browse, the game and the language buttons below them.
+  void BuildTitleBand();
+  void BuildLanguageMenu();
+  // The name, author and price boxes, the ratings and the slot, each with its label.
+  void BuildPosterFields();
+  // Import and the poster manager.
+  void BuildActionButtons();
+  // The banner along the bottom edge and the poster's preview over it.
+  void BuildPreview();
+  // The posters switch: the box for the keyboard, its label and the face players click.
+  void BuildSwitch();
+  // Offers the choice of game, runs the core's start-up and shows what it found.
+  void ApplyStartUp();
+  // Follows a drag of the window's bare surface.
+  void MoveWindow(Qt::MouseButtons buttons, const QPoint& globalPosition);
+  void Minimise();
+  // Ends the program at once: every setting was saved when it changed.
+  void Quit();
+  // Opens the tool's web site, or the help page when there is none.
+  void OpenWebSite();
+  // Opens the poster manager in place of this window.
+  void OpenManager();
+  // Imports the poster from the picture on the wall and the fields' values.
+  void ImportPoster();
+  // Opens the help page in the player's language.
+  void OpenHelp();
+  // Asks for a picture with the open dialog and takes it.
+  void Browse();
   // Asks again which copy of the game the posters are for (shown when there are several).
-  void Command5_Click();
+  void ChooseGame();
   // Opens the language menu; a language picked there is spoken from the next start.
-  void Command6_Click();
+  void OpenLanguageMenu();
   void ChooseLanguage(const QString& language);
   // Takes the chosen or dropped picture: size check, fit question, working bitmap.
   void TakePicture(const QString& chosen);
   // Takes a picture opened from outside once nothing else is being asked.
   void TakePictureWhenFree(const QString& path);
-  void Check1_Click();
-  // Sets Check1 without running the switch, and shows the new state on its header face.
-  void SetCheck1Quietly(Qt::CheckState state);
+  // Switches the posters on or off as the switch now stands.
+  void ApplySwitch();
+  // Sets the switch without running it, and shows the new state on its header face.
+  void SetSwitchQuietly(Qt::CheckState state);
   void AskForDownloadFolder();
   // Takes start-up's Downloads folder and the switch's state for it, and says what start-up
   // has to say about them once the window is up.
@@ -123,12 +147,13 @@ class Form1 : public QWidget {
   QString WorkFolder() const;
   // Keeps the picture as the one the window shows and imports.
   void ShowPicture(const QByteArray& bitmap);
-  void RememberSourceBitmap(const QString& path);
+  // Keeps `path` as the chosen picture, for this window and the next start.
+  void RememberChosenPicture(const QString& path);
   void ShowSwitchFailures(const QStringList& failures);
 
-  Form1Context context_;
+  MainWindowContext context_;
   ImportCommand import_;
-  QPointer<Form2> manager_;
+  QPointer<PosterManagerWindow> manager_;
   QPixmap background_;
   QPoint dragOffset_;            // where the press grabbed the window
   bool moveHandedOver_ = false;  // the window manager moves the window until the release
@@ -138,27 +163,32 @@ class Form1 : public QWidget {
   // The picture shown on the wall, as the bytes of its bitmap: the window's own until the
   // player chooses another, whatever another program writes as the working bitmap.
   QByteArray picture_;
+  QString chosenPicture_;  // the file the picture on the wall was taken from (chosenPicture())
+  // The game's Downloads folder on this machine, where the posters go: start-up's, or the one
+  // the player chose when there was none; empty when there is none.
+  QString downloadFolder_;
   QString expectedDownloadFolder_;
 
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
-  QPushButton* Command3 = nullptr;
-  QPushButton* Command4 = nullptr;
-  QPushButton* Command5 = nullptr;
-  QPushButton* Command6 = nullptr;
-  QMenu* languageMenu_ = nullptr;
-  ImageBox* Image1 = nullptr;
-  ImageBox* Image4 = nullptr;
-  ImageBox* Image5 = nullptr;
-  ImageBox* Image6 = nullptr;
-  QLineEdit* Text1 = nullptr;
-  QLineEdit* Text2 = nullptr;
-  QLineEdit* Text3 = nullptr;
-  QLineEdit* Text4 = nullptr;
-  QComboBox* Combo1 = nullptr;
-  QComboBox* Combo2 = nullptr;
-  QComboBox* Combo3 = nullptr;
-  QCheckBox* Check1 = nullptr;
+  // The controls, with the object name each carries.
+  QPushButton* managerButton_ = nullptr;   // Command1: opens the poster manager
+  QPushButton* importButton_ = nullptr;    // Command2
+  QPushButton* helpButton_ = nullptr;      // Command3
+  QPushButton* browseButton_ = nullptr;    // Command4
+  QPushButton* gameButton_ = nullptr;      // Command5: which copy of the game
+  QPushButton* languageButton_ = nullptr;  // Command6
+  QMenu* languageMenu_ = nullptr;          // LanguageMenu
+  ImageBox* preview_ = nullptr;            // Image1: the poster on the wall
+  ImageBox* minimiseImage_ = nullptr;      // Image4
+  ImageBox* closeImage_ = nullptr;         // Image5
+  ImageBox* banner_ = nullptr;             // Image6: leads to the web site
+  QLineEdit* nameBox_ = nullptr;           // Text1
+  QLineEdit* authorBox_ = nullptr;         // Text2
+  QLineEdit* priceBox_ = nullptr;          // Text3
+  QComboBox* funBox_ = nullptr;            // Combo1: the fun rating
+  QComboBox* roomBox_ = nullptr;           // Combo2: the room rating
+  QComboBox* slotBox_ = nullptr;           // Combo3
+  // Check1, beyond the right edge for the keyboard; players click its face, Image7.
+  QCheckBox* switchBox_ = nullptr;
 };
 
 }  // namespace velvane

@@ -1,4 +1,4 @@
-#include "app/Form2.h"
+#include "app/PosterManagerWindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -48,26 +48,27 @@ PosterEntry EntryOf(const QListWidgetItem& item) {
 
 }  // namespace
 
-Form2::Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidget* parent)
+PosterManagerWindow::PosterManagerWindow(Prompter& prompter,
+                                         std::function<QString()> downloadFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       prompter_(prompter),
       downloadFolder_(std::move(downloadFolder)),
       background_(artwork::kBackground) {
-  setObjectName(QStringLiteral("Form2"));
+  setObjectName(QStringLiteral("PosterManagerWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   //: The poster manager's caption, followed by the tool's name.
-  setWindowTitle(QCoreApplication::translate("Form2", "Poster Manager") +
+  setWindowTitle(QCoreApplication::translate("PosterManagerWindow", "Poster Manager") +
                  QStringLiteral(" \u2013 Velvane Posters"));
   setWindowIcon(QIcon(artwork::kIcon));
   setFixedSize(335, 209);
 
-  List1 = new QListWidget(this);
-  List1->setObjectName(QStringLiteral("List1"));
-  List1->setGeometry(168, 32, 153, 158);
-  List1->setFont(LayoutFont(QStringLiteral("Arial"), 8.25, false));
-  List1->setSelectionMode(QAbstractItemView::SingleSelection);
+  posterList_ = new QListWidget(this);
+  posterList_->setObjectName(QStringLiteral("List1"));
+  posterList_->setGeometry(168, 32, 153, 158);
+  posterList_->setFont(LayoutFont(QStringLiteral("Arial"), 8.25, false));
+  posterList_->setSelectionMode(QAbstractItemView::SingleSelection);
   MakeLabel(QStringLiteral("Label1"),
-            QCoreApplication::translate("Form2", "Left Click to delete a poster"),
+            QCoreApplication::translate("PosterManagerWindow", "Left Click to delete a poster"),
             {168, 16, 137, 17}, LayoutFont(QStringLiteral("Tahoma"), 8.25, false), Qt::white, this);
   auto* line1 = new QFrame(this);
   line1->setObjectName(QStringLiteral("Line1"));
@@ -75,35 +76,35 @@ Form2::Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidge
   line1->setFrameShape(QFrame::HLine);
   line1->setFrameShadow(QFrame::Plain);
   line1->setLineWidth(1);
-  Image5 = new ImageBox(QStringLiteral("Image5"), {320, 8, 11, 11}, false, this);
-  Image5->SetPicture(QImage(artwork::kCloseGlyph));
+  closeImage_ = new ImageBox(QStringLiteral("Image5"), {320, 8, 11, 11}, false, this);
+  closeImage_->SetPicture(QImage(artwork::kCloseGlyph));
   // In the free part of the window left of the list, over the artwork's emblem.
   card_ = new PosterCard(this);
   card_->setGeometry(6, 52, 152, 142);
   // On the card, whose poster it shares, below its title and figures.
-  CommandShare = MakeGraphicalButton(QStringLiteral("CommandShare"), {88, 170, 64, 19}, {}, this);
+  shareButton_ = MakeGraphicalButton(QStringLiteral("CommandShare"), {88, 170, 64, 19}, {}, this);
   //: The manager's button that writes a copy of the poster shown to give to other players.
-  CommandShare->setText(QCoreApplication::translate("Form2", "Share..."));
-  CommandShare->setFont(LayoutFont(QStringLiteral("Tahoma"), 8.25, false));
-  CommandShare->setToolTip(QCoreApplication::translate(
-      "Form2",
+  shareButton_->setText(QCoreApplication::translate("PosterManagerWindow", "Share..."));
+  shareButton_->setFont(LayoutFont(QStringLiteral("Tahoma"), 8.25, false));
+  shareButton_->setToolTip(QCoreApplication::translate(
+      "PosterManagerWindow",
       "Saves a copy of the poster shown, with an identity of its own, to give to other "
       "players: it goes beside their own posters without replacing one."));
-  connect(CommandShare, &QPushButton::clicked, this, &Form2::Share_Click);
+  connect(shareButton_, &QPushButton::clicked, this, &PosterManagerWindow::Share);
   desktopSaveDialog_ = std::make_unique<DesktopSaveDialog>();
   saveDialog_ = desktopSaveDialog_.get();
 
-  connect(Image5, &ImageBox::clicked, this, &Form2::Image5_Click);
+  connect(closeImage_, &ImageBox::clicked, this, &QWidget::close);
   // A click on an entry, or Delete or Enter on the current one, asks; moving through the list
   // (arrow keys, Home, End, Page Up and Down) does not.
-  connect(List1, &QListWidget::itemClicked, this, &Form2::RequestDelete);
-  List1->installEventFilter(this);
+  connect(posterList_, &QListWidget::itemClicked, this, &PosterManagerWindow::RequestDelete);
+  posterList_->installEventFilter(this);
   // "Left Click to delete a poster": the other buttons must not select an entry.
-  List1->viewport()->installEventFilter(this);
-  List1->setMouseTracking(true);
-  connect(List1, &QListWidget::itemEntered, this, &Form2::ShowPosterOf);
-  connect(List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
-    if (!List1->viewport()->underMouse()) ShowPosterOf(current);
+  posterList_->viewport()->installEventFilter(this);
+  posterList_->setMouseTracking(true);
+  connect(posterList_, &QListWidget::itemEntered, this, &PosterManagerWindow::ShowPosterOf);
+  connect(posterList_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
+    if (!posterList_->viewport()->underMouse()) ShowPosterOf(current);
   });
 
   watcher_ = new QFileSystemWatcher(this);
@@ -113,36 +114,36 @@ Form2::Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidge
   connect(watcher_, &QFileSystemWatcher::directoryChanged, relist_, qOverload<>(&QTimer::start));
   connect(relist_, &QTimer::timeout, this, [this] { Listing(Place::Keep); });
 
-  List1->setFocus(Qt::OtherFocusReason);
+  posterList_->setFocus(Qt::OtherFocusReason);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
   Listing(Place::None);
 }
 
-Form2::~Form2() = default;
+PosterManagerWindow::~PosterManagerWindow() = default;
 
-void Form2::paintEvent(QPaintEvent* event) {
+void PosterManagerWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   QPainter(this).drawPixmap(0, 0, background_);
 }
 
-void Form2::closeEvent(QCloseEvent* event) {
+void PosterManagerWindow::closeEvent(QCloseEvent* event) {
   // However the manager goes (its close image or the window manager's close), the main
   // window must come back: it is hidden while the manager is open.
   QWidget::closeEvent(event);
   if (event->isAccepted()) emit unloaded();
 }
 
-bool Form2::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == List1 && event->type() == QEvent::KeyPress) {
+bool PosterManagerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == posterList_ && event->type() == QEvent::KeyPress) {
     switch (static_cast<QKeyEvent*>(event)->key()) {
       case Qt::Key_Delete:
       case Qt::Key_Return:
       case Qt::Key_Enter:
-        if (QListWidgetItem* current = List1->currentItem()) {
+        if (QListWidgetItem* current = posterList_->currentItem()) {
           // Selected as a click would, so the entry asked about stands out in the list.
-          List1->setCurrentItem(current, QItemSelectionModel::ClearAndSelect);
+          posterList_->setCurrentItem(current, QItemSelectionModel::ClearAndSelect);
           RequestDelete(current);
         }
         return true;
@@ -150,10 +151,10 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   }
-  if (watched == List1->viewport()) {
+  if (watched == posterList_->viewport()) {
     switch (event->type()) {
       case QEvent::Leave:
-        ShowPosterOf(List1->currentItem());
+        ShowPosterOf(posterList_->currentItem());
         break;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
@@ -167,19 +168,19 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void Form2::Listing(Place place) {
-  const QListWidgetItem* before = List1->currentItem();
+void PosterManagerWindow::Listing(Place place) {
+  const QListWidgetItem* before = posterList_->currentItem();
   const QString keptFile = before ? before->data(kFileNameRole).toString() : QString();
   const QString keptSlot = before ? before->data(kSlotRole).toString() : QString();
   const bool keptSelected = before && before->isSelected();
   {
     // Quiet while rebuilt: clearing the list would hide the card for a moment and have its
     // poster read anew.
-    const QSignalBlocker quiet(List1);
-    List1->clear();
+    const QSignalBlocker quiet(posterList_);
+    posterList_->clear();
     QListWidgetItem* kept = nullptr;
     for (const PosterEntry& entry : ManagerEntries(downloadFolder_())) {
-      auto* item = new QListWidgetItem(entry.text, List1);
+      auto* item = new QListWidgetItem(entry.text, posterList_);
       item->setData(kFileNameRole, entry.fileName);
       item->setData(kSlotRole, entry.slot);
       item->setData(kNameRole, entry.name);
@@ -193,19 +194,19 @@ void Form2::Listing(Place place) {
       }
     }
     if (kept) {
-      List1->setCurrentItem(
+      posterList_->setCurrentItem(
           kept, keptSelected ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
     }
-    List1->viewport()->update();
+    posterList_->viewport()->update();
   }
   const QListWidgetItem* shown = ItemUnderMouse();
-  ShowPosterOf(shown ? shown : List1->currentItem());
+  ShowPosterOf(shown ? shown : posterList_->currentItem());
   // The file may have been written anew under the same name.
   card_->ReadAgain();
   FollowFolder();
 }
 
-void Form2::FollowFolder() {
+void PosterManagerWindow::FollowFolder() {
   const QString downloadFolder = downloadFolder_();
   QString folder;
   if (!downloadFolder.isEmpty()) {
@@ -222,7 +223,7 @@ void Form2::FollowFolder() {
   if (!folder.isEmpty()) watcher_->addPath(folder);
 }
 
-void Form2::RequestDelete(const QListWidgetItem* item) {
+void PosterManagerWindow::RequestDelete(const QListWidgetItem* item) {
   if (item == nullptr) return;
   // Queued: the delete flow asks and rebuilds the list, which must not happen inside the
   // list's own handling of the click or key. The entry is copied: the list may be rebuilt
@@ -231,7 +232,7 @@ void Form2::RequestDelete(const QListWidgetItem* item) {
       this, [this, entry = EntryOf(*item)] { AskToDelete(entry); }, Qt::QueuedConnection);
 }
 
-void Form2::AskToDelete(const PosterEntry& entry) {
+void PosterManagerWindow::AskToDelete(const PosterEntry& entry) {
   // A click or key while the question is open (its event loop runs queued calls) starts no
   // second delete: the answer is about the entry the question names.
   if (asking_) return;
@@ -260,13 +261,11 @@ void Form2::AskToDelete(const PosterEntry& entry) {
   Listing(Place::None);
 }
 
-void Form2::Image5_Click() { close(); }
-
-void Form2::Share_Click() {
-  const QListWidgetItem* item = List1->currentItem();
+void PosterManagerWindow::Share() {
+  const QListWidgetItem* item = posterList_->currentItem();
   if (item == nullptr) {
     prompter_.Inform(QCoreApplication::translate(
-                         "Form2",
+                         "PosterManagerWindow",
                          "Choose the poster to share first: move to it in the list with the "
                          "arrow keys, so the card shows it."),
                      Prompter::Icon::None);
@@ -277,7 +276,7 @@ void Form2::Share_Click() {
   //: The file name offered for a shared copy; %1 is the poster's name.
   const QString suggested =
       QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-          .filePath(QCoreApplication::translate("Form2", "%1 (shared).package")
+          .filePath(QCoreApplication::translate("PosterManagerWindow", "%1 (shared).package")
                         .arg(item->data(kNameRole).toString()));
   const QString target =
       saveDialog_->ShowSave(this, sharetext::SaveTitle(), sharetext::SaveFilter(), suggested);
@@ -291,7 +290,7 @@ void Form2::Share_Click() {
   }
 }
 
-void Form2::ShowPosterOf(const QListWidgetItem* item) {
+void PosterManagerWindow::ShowPosterOf(const QListWidgetItem* item) {
   if (item == nullptr) {
     card_->ShowPoster({}, {});
     return;
@@ -300,9 +299,9 @@ void Form2::ShowPosterOf(const QListWidgetItem* item) {
                     item->data(kNameRole).toString());
 }
 
-QListWidgetItem* Form2::ItemUnderMouse() const {
-  if (!List1->viewport()->underMouse()) return nullptr;
-  return List1->itemAt(List1->viewport()->mapFromGlobal(QCursor::pos()));
+QListWidgetItem* PosterManagerWindow::ItemUnderMouse() const {
+  if (!posterList_->viewport()->underMouse()) return nullptr;
+  return posterList_->itemAt(posterList_->viewport()->mapFromGlobal(QCursor::pos()));
 }
 
 }  // namespace velvane

@@ -1,4 +1,4 @@
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -19,9 +19,9 @@
 
 #include "app/Artwork.h"
 #include "app/Controls.h"
-#include "app/Form2.h"
 #include "app/OffWindowThread.h"
 #include "app/OpenFileDialog.h"
+#include "app/PosterManagerWindow.h"
 #include "app/ShellOpener.h"
 #include "app/SlotBoxList.h"
 #include "collection/EnableSwitch.h"
@@ -48,6 +48,9 @@ const QString kArial = QStringLiteral("Arial");
 const QString kTahoma = QStringLiteral("Tahoma");
 constexpr qreal kLayoutPoints = 8.25;  // the designer's 8.25 pt, as in the layout
 
+// The captions' font: the field names, the switch's label and the small buttons' captions.
+QFont LabelFont() { return LayoutFont(kArial, kLayoutPoints, true); }
+
 // The preview frames the whole poster (256 x 512 inside a 1-pixel border, from 48 down), so
 // the window reaches down to its frame's bottom line; the banner lies along the bottom edge.
 const QRect kPreview(168, 48, 258, 514);
@@ -58,7 +61,8 @@ constexpr int kBannerHeight = 59;
 QString SwitchTip() {
   //: The tooltip of the "Posters Enabled" switch.
   return QCoreApplication::translate(
-      "Form1", "If you have conflict with other object uncheck this option to disable posters");
+      "MainWindow",
+      "If you have conflict with other object uncheck this option to disable posters");
 }
 
 QLineEdit* MakeTextBox(const QString& name, const QRect& geometry, const QString& text,
@@ -90,10 +94,10 @@ QComboBox* MakeComboBox(const QString& name, const QRect& geometry, bool typing,
 // Photos first: most pictures players choose are a phone's or a camera's JPEGs.
 QString PictureFilter() {
   //: A file type in the open dialog's list of file types (without the character "|").
-  return QCoreApplication::translate("Form1", "Pictures (BMP, PNG, JPEG, GIF)") +
+  return QCoreApplication::translate("MainWindow", "Pictures (BMP, PNG, JPEG, GIF)") +
          QStringLiteral("|*.bmp;*.png;*.jpg;*.jpeg;*.gif|") +
          //: A file type in the open dialog's list of file types (without the character "|").
-         QCoreApplication::translate("Form1", "bmp files (.bmp)") + QStringLiteral("|*.bmp");
+         QCoreApplication::translate("MainWindow", "bmp files (.bmp)") + QStringLiteral("|*.bmp");
 }
 
 // The one local file of a drop, as a picture to take; empty for anything else (several
@@ -108,12 +112,12 @@ QString DroppedPicture(const QMimeData* data) {
 
 }  // namespace
 
-Form1::Form1(const Form1Context& context, QWidget* parent)
+MainWindow::MainWindow(const MainWindowContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       context_(context),
       import_(*context.prompter),
       background_(artwork::kBackground) {
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(QStringLiteral("Velvane Posters"));
   setWindowIcon(QIcon(artwork::kIcon));
   setFixedSize(kWindowWidth, kWindowHeight);
@@ -132,51 +136,85 @@ Form1::Form1(const Form1Context& context, QWidget* parent)
   import_.settings = context_.settings;
   import_.measure = context_.measure;
   import_.fit = context_.fit;
-  Form_Load();
+  ApplyStartUp();
 
-  Command2->setFocus(Qt::OtherFocusReason);
+  importButton_->setFocus(Qt::OtherFocusReason);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
 }
 
-Form1::~Form1() { delete manager_; }
+MainWindow::~MainWindow() { delete manager_; }
 
-Form2* Form1::manager() const { return manager_; }
+PosterManagerWindow* MainWindow::manager() const { return manager_; }
 
-void Form1::BuildLayout() {
-  const QFont labelFont = LayoutFont(kArial, kLayoutPoints, true);
+void MainWindow::BuildLayout() {
+  // Made in this order, which is also their stacking order: the preview lies over the banner.
+  BuildTitleBand();
+  BuildPosterFields();
+  BuildActionButtons();
+  BuildPreview();
+  BuildSwitch();
 
-  Command3 = MakeGraphicalButton(QStringLiteral("Command3"), {352, 3, 33, 17}, {}, this);
+  const QList<QWidget*> tabOrder = {importButton_,  browseButton_,  nameBox_,    authorBox_,
+                                    priceBox_,      funBox_,        roomBox_,    switchBox_,
+                                    slotBox_,       managerButton_, helpButton_, gameButton_,
+                                    languageButton_};
+  for (int i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+  // The window's own mouse events come only from its bare surface: a press on a control
+  // stays with that control, so it never starts a drag.
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    child->setAttribute(Qt::WA_NoMousePropagation);
+  }
+}
+
+void MainWindow::BuildTitleBand() {
+  helpButton_ = MakeGraphicalButton(QStringLiteral("Command3"), {352, 3, 33, 17}, {}, this);
   //: The caption of the small help button in the window's title band.
-  Command3->setText(QCoreApplication::translate("Form1", "help"));
-  Command3->setFont(labelFont);
-  Image4 = new ImageBox(QStringLiteral("Image4"), {392, 4, 11, 11}, false, this);
-  Image4->SetPicture(QImage(artwork::kMinimizeGlyph));
-  Image5 = new ImageBox(QStringLiteral("Image5"), {408, 4, 11, 11}, false, this);
-  Image5->SetPicture(QImage(artwork::kCloseGlyph));
-  Command4 = MakeGraphicalButton(QStringLiteral("Command4"), {363, 27, 57, 17},
-                                 artwork::kBrowseFace, this);
+  helpButton_->setText(QCoreApplication::translate("MainWindow", "help"));
+  helpButton_->setFont(LabelFont());
+  connect(helpButton_, &QPushButton::clicked, this, &MainWindow::OpenHelp);
+  minimiseImage_ = new ImageBox(QStringLiteral("Image4"), {392, 4, 11, 11}, false, this);
+  minimiseImage_->SetPicture(QImage(artwork::kMinimizeGlyph));
+  minimiseImage_->setAccessibleName(QCoreApplication::translate("MainWindow", "Minimize"));
+  connect(minimiseImage_, &ImageBox::clicked, this, &MainWindow::Minimise);
+  closeImage_ = new ImageBox(QStringLiteral("Image5"), {408, 4, 11, 11}, false, this);
+  closeImage_->SetPicture(QImage(artwork::kCloseGlyph));
+  closeImage_->setAccessibleName(QCoreApplication::translate("MainWindow", "Close"));
+  connect(closeImage_, &ImageBox::clicked, this, &MainWindow::Quit);
+  browseButton_ = MakeGraphicalButton(QStringLiteral("Command4"), {363, 27, 57, 17},
+                                      artwork::kBrowseFace, this);
+  // The picture buttons have no caption of their own to read out.
+  browseButton_->setAccessibleName(
+      QCoreApplication::translate("MainWindow", "Choose the poster's bitmap"));
+  connect(browseButton_, &QPushButton::clicked, this, &MainWindow::Browse);
   // Beside Browse, as small as help: which copy of the game, and the language.
-  Command5 = MakeGraphicalButton(QStringLiteral("Command5"), {268, 27, 51, 17}, {}, this);
+  gameButton_ = MakeGraphicalButton(QStringLiteral("Command5"), {268, 27, 51, 17}, {}, this);
   //: The caption of the small button under the title band's switch that asks which copy of
   //: the game the posters are for (room for about 8 narrow letters).
-  Command5->setText(QCoreApplication::translate("Form1", "game"));
-  Command5->setFont(labelFont);
-  Command5->setToolTip(
-      QCoreApplication::translate("Form1", "Which copy of the game the posters are for"));
+  gameButton_->setText(QCoreApplication::translate("MainWindow", "game"));
+  gameButton_->setFont(LabelFont());
+  gameButton_->setToolTip(
+      QCoreApplication::translate("MainWindow", "Which copy of the game the posters are for"));
   // Only where there is a choice to make.
-  Command5->setVisible(context_.games && context_.games->size() > 1 && context_.gameQuestion);
-  Command6 = MakeGraphicalButton(QStringLiteral("Command6"), {325, 27, 33, 17}, {}, this);
+  gameButton_->setVisible(context_.games && context_.games->size() > 1 && context_.gameQuestion);
+  connect(gameButton_, &QPushButton::clicked, this, &MainWindow::ChooseGame);
+  languageButton_ = MakeGraphicalButton(QStringLiteral("Command6"), {325, 27, 33, 17}, {}, this);
   // The spoken language's code, which reads the same in every language ("DE", "PT").
-  Command6->setText((context_.language.isEmpty() ? language::kEnglish : context_.language)
-                        .section('_', 0, 0)
-                        .toUpper());
-  Command6->setFont(labelFont);
+  languageButton_->setText((context_.language.isEmpty() ? language::kEnglish : context_.language)
+                               .section('_', 0, 0)
+                               .toUpper());
+  languageButton_->setFont(LabelFont());
   //: The tooltip of the title band's language button, and the name a screen reader says.
-  const QString languageTip = QCoreApplication::translate("Form1", "Language");
-  Command6->setToolTip(languageTip);
-  Command6->setAccessibleName(languageTip);
+  const QString languageTip = QCoreApplication::translate("MainWindow", "Language");
+  languageButton_->setToolTip(languageTip);
+  languageButton_->setAccessibleName(languageTip);
+  connect(languageButton_, &QPushButton::clicked, this, &MainWindow::OpenLanguageMenu);
+  BuildLanguageMenu();
+}
+
+void MainWindow::BuildLanguageMenu() {
   languageMenu_ = new QMenu(this);
   languageMenu_->setObjectName(QStringLiteral("LanguageMenu"));
   auto* languages = new QActionGroup(languageMenu_);
@@ -190,7 +228,7 @@ void Form1::BuildLayout() {
     connect(action, &QAction::triggered, this, [this, code] { ChooseLanguage(code); });
   };
   //: The first item of the window's language menu: no language of its own, the system's.
-  addLanguage(QCoreApplication::translate("Form1", "System language"), {});
+  addLanguage(QCoreApplication::translate("MainWindow", "System language"), {});
   languageMenu_->addSeparator();
   for (const QString& code : context_.languages) addLanguage(NativeLanguageName(code), code);
   // Ticks the language the next start speaks.
@@ -200,125 +238,113 @@ void Form1::BuildLayout() {
       if (action->isCheckable()) action->setChecked(action->data().toString() == stored);
     }
   });
-
-  MakeLabel(QStringLiteral("Label3"), QCoreApplication::translate("Form1", "Poster Name"),
-            {16, 208, 129, 17}, labelFont, Qt::black, this);
-  // The boxes start empty: a hint in the player's language is no name to write into the game.
-  Text1 = MakeTextBox(QStringLiteral("Text1"), {16, 224, 137, 19}, {}, 50, this);
-  Text1->setPlaceholderText(QCoreApplication::translate("Form1", "Poster Name"));
-  MakeLabel(QStringLiteral("Label4"), QCoreApplication::translate("Form1", "Author Name"),
-            {16, 248, 129, 17}, labelFont, Qt::black, this);
-  Text2 = MakeTextBox(QStringLiteral("Text2"), {16, 264, 137, 19}, {}, 16, this);
-  Text2->setPlaceholderText(QCoreApplication::translate("Form1", "Author Name"));
-  MakeLabel(QStringLiteral("Label7"), QCoreApplication::translate("Form1", "Price"),
-            {16, 288, 73, 17}, labelFont, QColor(), this);
-  Text3 = MakeTextBox(QStringLiteral("Text3"), {56, 288, 73, 19}, QStringLiteral("1000"), 5, this);
-  //: The poster's fun rating in the game, 1 to 10.
-  MakeLabel(QStringLiteral("Label8"), QCoreApplication::translate("Form1", "Rating Fun"),
-            {16, 312, 129, 17}, labelFont, Qt::black, this);
-  //: The poster's room (decoration) rating in the game, 1 to 10.
-  MakeLabel(QStringLiteral("Label9"), QCoreApplication::translate("Form1", "Rating Room"),
-            {88, 312, 73, 17}, labelFont, Qt::black, this);
-  Combo1 = MakeComboBox(QStringLiteral("Combo1"), {16, 328, 57, 21}, true, this);
-  Combo2 = MakeComboBox(QStringLiteral("Combo2"), {88, 328, 57, 21}, false, this);
-  //: "Slot": one of the ten poster slots (01 to 10); a poster imported into a slot replaces the
-  //: one there.
-  MakeLabel(QStringLiteral("Label2"), QCoreApplication::translate("Form1", "Select Slot"),
-            {32, 379, 65, 17}, LayoutFont(kTahoma, kLayoutPoints, true), Qt::white, this);
-  Combo3 = MakeComboBox(QStringLiteral("Combo3"), {96, 376, 41, 21}, true, this);
-  ShowSlotContentsInList(Combo3, [this] { return Text4->text(); });
-  Command2 = MakeGraphicalButton(QStringLiteral("Command2"), {24, 400, 121, 41},
-                                 artwork::kImportFace, this);
-  Command1 = MakeGraphicalButton(QStringLiteral("Command1"), {16, 450, 137, 25},
-                                 artwork::kManagerFace, this);
-  Image6 = new ImageBox(QStringLiteral("Image6"), {0, kWindowHeight - kBannerHeight, 428, 59}, true,
-                        this);
-  Image6->SetPicture(QImage(artwork::kBanner));
-  Image6->setCursor(Qt::PointingHandCursor);
-  // The preview hangs over the banner's right-hand part: the poster matters more there.
-  Image1 = new ImageBox(QStringLiteral("Image1"), kPreview, true, this);
-
-  // Beyond the right edge: unseen, but the switch keeps its place in the tab order.
-  Check1 = new SwitchBox(QStringLiteral("Check1"), this);
-  Check1->setObjectName(QStringLiteral("Check1"));
-  Check1->setGeometry(432, 8, 12, 13);
-  Check1->setCheckState(Qt::Checked);
-  Check1->setToolTip(SwitchTip());
-  //: The switch that makes the game load the posters or not.
-  QLabel* label1 =
-      MakeLabel(QStringLiteral("Label1"), QCoreApplication::translate("Form1", "Posters Enabled"),
-                {448, 8, 121, 17}, labelFont, Qt::white, this);
-  label1->setToolTip(SwitchTip());
-  // The same switch where players see it, in the header band: a click on it is a click on
-  // Check1, which stays beyond the edge for the keyboard.
-  auto* image7 =
-      new CheckBoxFace(QStringLiteral("Image7"), {232, 6, 112, 18}, Check1, artwork::kSwitchOff,
-                       artwork::kSwitchOn, artwork::kSwitchGrayed, this);
-  image7->setToolTip(SwitchTip());
-  image7->setAccessibleName(QCoreApplication::translate("Form1", "Posters Enabled"));
-  Text4 =
-      MakeTextBox(QStringLiteral("Text4"), {432, 32, 97, 25}, QStringLiteral("Text4"), 32767, this);
-  Text4->setVisible(false);
-  Text4->setFocusPolicy(Qt::NoFocus);
-
-  // The picture buttons have no caption of their own to read out.
-  Command4->setAccessibleName(QCoreApplication::translate("Form1", "Choose the poster's bitmap"));
-  Command2->setAccessibleName(QCoreApplication::translate("Form1", "Import the poster"));
-  Command1->setAccessibleName(QCoreApplication::translate("Form1", "Poster manager"));
-  Image4->setAccessibleName(QCoreApplication::translate("Form1", "Minimize"));
-  Image5->setAccessibleName(QCoreApplication::translate("Form1", "Close"));
-  Image6->setAccessibleName(QCoreApplication::translate("Form1", "Web site"));
-  Image1->setAccessibleName(QCoreApplication::translate("Form1", "Poster preview"));
-
-  const QList<QWidget*> tabOrder = {Command2, Command4, Text1,   Text2,  Text3,
-                                    Combo1,   Combo2,   Check1,  Combo3, Command1,
-                                    Command3, Command5, Command6};
-  for (int i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-  // The window's own mouse events come only from its bare surface: a press on a control
-  // stays with that control, so it never starts a drag.
-  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    child->setAttribute(Qt::WA_NoMousePropagation);
-  }
-
-  connect(Image4, &ImageBox::clicked, this, &Form1::Image4_Click);
-  connect(Image5, &ImageBox::clicked, this, &Form1::Image5_Click);
-  connect(Image6, &ImageBox::clicked, this, &Form1::Image6_Click);
-  connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-  connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-  connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-  connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
-  connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
-  connect(Check1, &QCheckBox::stateChanged, this, &Form1::Check1_Click);
 }
 
-void Form1::Form_Load() {
+void MainWindow::BuildPosterFields() {
+  const QFont labelFont = LabelFont();
+  MakeLabel(QStringLiteral("Label3"), QCoreApplication::translate("MainWindow", "Poster Name"),
+            {16, 208, 129, 17}, labelFont, Qt::black, this);
+  // The boxes start empty: a hint in the player's language is no name to write into the game.
+  nameBox_ = MakeTextBox(QStringLiteral("Text1"), {16, 224, 137, 19}, {}, 50, this);
+  nameBox_->setPlaceholderText(QCoreApplication::translate("MainWindow", "Poster Name"));
+  MakeLabel(QStringLiteral("Label4"), QCoreApplication::translate("MainWindow", "Author Name"),
+            {16, 248, 129, 17}, labelFont, Qt::black, this);
+  authorBox_ = MakeTextBox(QStringLiteral("Text2"), {16, 264, 137, 19}, {}, 16, this);
+  authorBox_->setPlaceholderText(QCoreApplication::translate("MainWindow", "Author Name"));
+  MakeLabel(QStringLiteral("Label7"), QCoreApplication::translate("MainWindow", "Price"),
+            {16, 288, 73, 17}, labelFont, QColor(), this);
+  priceBox_ =
+      MakeTextBox(QStringLiteral("Text3"), {56, 288, 73, 19}, QStringLiteral("1000"), 5, this);
+  //: The poster's fun rating in the game, 1 to 10.
+  MakeLabel(QStringLiteral("Label8"), QCoreApplication::translate("MainWindow", "Rating Fun"),
+            {16, 312, 129, 17}, labelFont, Qt::black, this);
+  //: The poster's room (decoration) rating in the game, 1 to 10.
+  MakeLabel(QStringLiteral("Label9"), QCoreApplication::translate("MainWindow", "Rating Room"),
+            {88, 312, 73, 17}, labelFont, Qt::black, this);
+  funBox_ = MakeComboBox(QStringLiteral("Combo1"), {16, 328, 57, 21}, true, this);
+  roomBox_ = MakeComboBox(QStringLiteral("Combo2"), {88, 328, 57, 21}, false, this);
+  //: "Slot": one of the ten poster slots (01 to 10); a poster imported into a slot replaces the
+  //: one there.
+  MakeLabel(QStringLiteral("Label2"), QCoreApplication::translate("MainWindow", "Select Slot"),
+            {32, 379, 65, 17}, LayoutFont(kTahoma, kLayoutPoints, true), Qt::white, this);
+  slotBox_ = MakeComboBox(QStringLiteral("Combo3"), {96, 376, 41, 21}, true, this);
+  ShowSlotContentsInList(slotBox_, [this] { return downloadFolder_; });
+}
+
+void MainWindow::BuildActionButtons() {
+  importButton_ = MakeGraphicalButton(QStringLiteral("Command2"), {24, 400, 121, 41},
+                                      artwork::kImportFace, this);
+  importButton_->setAccessibleName(QCoreApplication::translate("MainWindow", "Import the poster"));
+  connect(importButton_, &QPushButton::clicked, this, &MainWindow::ImportPoster);
+  managerButton_ = MakeGraphicalButton(QStringLiteral("Command1"), {16, 450, 137, 25},
+                                       artwork::kManagerFace, this);
+  managerButton_->setAccessibleName(QCoreApplication::translate("MainWindow", "Poster manager"));
+  connect(managerButton_, &QPushButton::clicked, this, &MainWindow::OpenManager);
+}
+
+void MainWindow::BuildPreview() {
+  banner_ = new ImageBox(QStringLiteral("Image6"), {0, kWindowHeight - kBannerHeight, 428, 59},
+                         true, this);
+  banner_->SetPicture(QImage(artwork::kBanner));
+  banner_->setCursor(Qt::PointingHandCursor);
+  banner_->setAccessibleName(QCoreApplication::translate("MainWindow", "Web site"));
+  connect(banner_, &ImageBox::clicked, this, &MainWindow::OpenWebSite);
+  // The preview hangs over the banner's right-hand part: the poster matters more there.
+  preview_ = new ImageBox(QStringLiteral("Image1"), kPreview, true, this);
+  preview_->setAccessibleName(QCoreApplication::translate("MainWindow", "Poster preview"));
+}
+
+void MainWindow::BuildSwitch() {
+  // Beyond the right edge: unseen, but the switch keeps its place in the tab order.
+  switchBox_ = new SwitchBox(QStringLiteral("Check1"), this);
+  switchBox_->setObjectName(QStringLiteral("Check1"));
+  switchBox_->setGeometry(432, 8, 12, 13);
+  switchBox_->setCheckState(Qt::Checked);
+  switchBox_->setToolTip(SwitchTip());
+  //: The switch that makes the game load the posters or not.
+  QLabel* switchLabel = MakeLabel(QStringLiteral("Label1"),
+                                  QCoreApplication::translate("MainWindow", "Posters Enabled"),
+                                  {448, 8, 121, 17}, LabelFont(), Qt::white, this);
+  switchLabel->setToolTip(SwitchTip());
+  // The same switch where players see it, in the header band: a click on it is a click on
+  // the box, which stays beyond the edge for the keyboard.
+  auto* switchFace =
+      new CheckBoxFace(QStringLiteral("Image7"), {232, 6, 112, 18}, switchBox_, artwork::kSwitchOff,
+                       artwork::kSwitchOn, artwork::kSwitchGrayed, this);
+  switchFace->setToolTip(SwitchTip());
+  switchFace->setAccessibleName(QCoreApplication::translate("MainWindow", "Posters Enabled"));
+  // After the face's own connection, so the face is repainted with the new state before the
+  // switch asks or tells anything; after the layout's checked state, so building switches
+  // nothing.
+  connect(switchBox_, &QCheckBox::stateChanged, this, &MainWindow::ApplySwitch);
+}
+
+void MainWindow::ApplyStartUp() {
   // Before start-up, which makes the Downloads folder of the game in use.
   if (context_.games && context_.gameQuestion) {
     OfferGameChoice(*context_.games, *context_.gameQuestion, *context_.settings,
                     *context_.prompter);
   }
   const StartUpResult state = velvane::StartUp({WorkFolder(), *context_.settings, *context_.game});
-  SourceBitmapPath = state.sourceBitmapPath;
+  chosenPicture_ = state.sourceBitmapPath;
   if (!state.previewPath.isEmpty()) {
     if (const Result<QByteArray> shown = platform::ReadWholeFile(state.previewPath)) {
       ShowPicture(*shown);
     }
   }
-  Combo1->addItems(state.funItems);
-  Combo2->addItems(state.roomItems);
-  Combo3->addItems(state.slotItems);
-  Combo1->setCurrentIndex(0);
-  Combo2->setCurrentIndex(0);
-  Combo3->setCurrentIndex(0);
+  funBox_->addItems(state.funItems);
+  roomBox_->addItems(state.roomItems);
+  slotBox_->addItems(state.slotItems);
+  funBox_->setCurrentIndex(0);
+  roomBox_->setCurrentIndex(0);
+  slotBox_->setCurrentIndex(0);
   ApplyFolderState(state);
 }
 
-void Form1::ApplyFolderState(const StartUpResult& state) {
-  Text4->setText(state.downloadFolder);
+void MainWindow::ApplyFolderState(const StartUpResult& state) {
+  downloadFolder_ = state.downloadFolder;
   // Start-up has run the switch pass for this state already.
-  SetCheck1Quietly(CheckStateFromValue(state.checkState));
+  SetSwitchQuietly(CheckStateFromValue(state.checkState));
   if (state.switchResult) ShowSwitchFailures(state.switchResult->failures);
   expectedDownloadFolder_ = state.expectedDownloadFolder;
   if (context_.games) {
@@ -342,50 +368,50 @@ void Form1::ApplyFolderState(const StartUpResult& state) {
   }
   // Asked once the window is on the screen, so the question has the window behind it.
   if (state.downloadFolderMissing && context_.downloadQuestion) {
-    QTimer::singleShot(0, this, &Form1::AskForDownloadFolder);
+    QTimer::singleShot(0, this, &MainWindow::AskForDownloadFolder);
   }
 }
 
-QString Form1::WorkFolder() const {
+QString MainWindow::WorkFolder() const {
   return context_.workFolder.isEmpty() ? context_.appFolder : context_.workFolder;
 }
 
-void Form1::AskForDownloadFolder() {
+void MainWindow::AskForDownloadFolder() {
   const Result<QString> offer = OfferDownloadFolderChoice(
       expectedDownloadFolder_, *context_.downloadQuestion, *context_.settings, *context_.prompter);
   if (!offer) {
     context_.prompter->Inform(offer.error(), Prompter::Icon::Stop);
   } else if (!offer->isEmpty()) {
-    Text4->setText(*offer);
+    downloadFolder_ = *offer;
   }
 }
 
-void Form1::paintEvent(QPaintEvent* event) {
+void MainWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   QPainter painter(this);
   painter.drawPixmap(0, 0, background_);
   // The background picture ends above the banner: its last row carries the left panel and its
   // edge on down.
-  const int gap = Image6->y() - background_.height();
+  const int gap = banner_->y() - background_.height();
   if (gap > 0 && !background_.isNull()) {
     painter.drawPixmap(QRect(0, background_.height(), background_.width(), gap), background_,
                        QRect(0, background_.height() - 1, background_.width(), 1));
   }
 }
 
-void Form1::mousePressEvent(QMouseEvent* event) {
+void MainWindow::mousePressEvent(QMouseEvent* event) {
   dragOffset_ = event->globalPosition().toPoint() - pos();
   moveAsked_ = false;
   moveHandedOver_ = false;
   event->accept();
 }
 
-void Form1::mouseMoveEvent(QMouseEvent* event) {
-  Form_MouseMove(event->buttons(), event->globalPosition().toPoint());
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+  MoveWindow(event->buttons(), event->globalPosition().toPoint());
   event->accept();
 }
 
-void Form1::Form_MouseMove(Qt::MouseButtons buttons, const QPoint& globalPosition) {
+void MainWindow::MoveWindow(Qt::MouseButtons buttons, const QPoint& globalPosition) {
   if (buttons != Qt::LeftButton) return;
   if (!moveAsked_) {
     moveAsked_ = true;
@@ -395,23 +421,23 @@ void Form1::Form_MouseMove(Qt::MouseButtons buttons, const QPoint& globalPositio
   if (!moveHandedOver_) move(globalPosition - dragOffset_);
 }
 
-bool Form1::StartSystemMove() {
+bool MainWindow::StartSystemMove() {
   QWindow* window = windowHandle();
   return window && window->startSystemMove();
 }
 
-void Form1::Image4_Click() { showMinimized(); }
+void MainWindow::Minimise() { showMinimized(); }
 
-void Form1::Image5_Click() {
+void MainWindow::Quit() {
   // Ends at once: no question, nothing saved (every setting was saved when it changed).
   hide();
   QCoreApplication::exit(0);
 }
 
-void Form1::Image6_Click() {
+void MainWindow::OpenWebSite() {
   // Without a web site of its own, the banner leads to the help page that comes with the tool.
   if (context_.webSite.isEmpty()) {
-    Command3_Click();
+    OpenHelp();
     return;
   }
   if (!OpenWebPage(*context_.shell, context_.webSite)) {
@@ -420,21 +446,21 @@ void Form1::Image6_Click() {
   }
 }
 
-void Form1::Command3_Click() {
+void MainWindow::OpenHelp() {
   const QString page = HelpPagePath(context_.appFolder, context_.language);
   if (!OpenDocument(*context_.shell, page)) {
     context_.prompter->Inform(shelltext::HelpNotOpened(page), Prompter::Icon::Stop);
   }
 }
 
-void Form1::Command4_Click() { TakePicture(context_.fileDialog->ShowOpen(this, PictureFilter())); }
+void MainWindow::Browse() { TakePicture(context_.fileDialog->ShowOpen(this, PictureFilter())); }
 
-void Form1::Command5_Click() {
+void MainWindow::ChooseGame() {
   if (!context_.games || !context_.gameQuestion) return;
   if (import_.isBusy()) {
     // The import writes into the folder of the game it started with.
     context_.prompter->Inform(
-        QCoreApplication::translate("Form1",
+        QCoreApplication::translate("MainWindow",
                                     "An import is under way. Choose the game when it has "
                                     "finished."),
         Prompter::Icon::None);
@@ -448,11 +474,11 @@ void Form1::Command5_Click() {
   ApplyFolderState(velvane::StartUp({WorkFolder(), *context_.settings, *context_.game}));
 }
 
-void Form1::Command6_Click() {
-  languageMenu_->popup(Command6->mapToGlobal(QPoint(0, Command6->height())));
+void MainWindow::OpenLanguageMenu() {
+  languageMenu_->popup(languageButton_->mapToGlobal(QPoint(0, languageButton_->height())));
 }
 
-void Form1::ChooseLanguage(const QString& language) {
+void MainWindow::ChooseLanguage(const QString& language) {
   if (const Result<void> saved = SaveLanguageSetting(*context_.settings, language); !saved) {
     context_.prompter->Inform(saved.error(), Prompter::Icon::Stop);
     return;
@@ -463,7 +489,7 @@ void Form1::ChooseLanguage(const QString& language) {
                             Prompter::Icon::None);
 }
 
-void Form1::OpenPicture(const QString& path) {
+void MainWindow::OpenPicture(const QString& path) {
   // Forward, even from behind the manager or from the task bar: the picture is for this window.
   if (isMinimized()) {
     showNormal();
@@ -475,7 +501,7 @@ void Form1::OpenPicture(const QString& path) {
   TakePictureWhenFree(path);
 }
 
-void Form1::TakePictureWhenFree(const QString& path) {
+void MainWindow::TakePictureWhenFree(const QString& path) {
   if (takingPicture_) {
     waitingPicture_ = path;
     return;
@@ -489,19 +515,19 @@ void Form1::TakePictureWhenFree(const QString& path) {
   TakePicture(path);
 }
 
-void Form1::TakePicture(const QString& chosen) {
+void MainWindow::TakePicture(const QString& chosen) {
   if (chosen.isEmpty() || takingPicture_) return;
   if (import_.isBusy()) {
     // The import converts the picture it started with; a new one would not be the poster.
     context_.prompter->Inform(
-        QCoreApplication::translate("Form1",
+        QCoreApplication::translate("MainWindow",
                                     "An import is under way. Choose the next picture when it "
                                     "has finished."),
         Prompter::Icon::None);
     return;
   }
   takingPicture_ = true;
-  Command4->setEnabled(false);
+  browseButton_->setEnabled(false);
   setCursor(Qt::BusyCursor);
   // The picture is decoded once for its size check, the fit's previews and the fitting, and
   // off the window's thread: a camera's photo takes the better part of a second, and the
@@ -523,10 +549,10 @@ void Form1::TakePicture(const QString& chosen) {
   QByteArray taken;
   const BitmapOutcome outcome = AcceptBitmap(
       chosen, WorkFolder(), [&measured](const QString&) { return measured; }, fit,
-      *context_.settings, *context_.prompter, SourceBitmapPath, &taken);
+      *context_.settings, *context_.prompter, chosenPicture_, &taken);
   // The preview shows exactly the pixels that are imported.
   if (outcome == BitmapOutcome::Accepted || outcome == BitmapOutcome::Fitted) ShowPicture(taken);
-  Command4->setEnabled(true);
+  browseButton_->setEnabled(true);
   takingPicture_ = false;
   if (!waitingPicture_.isEmpty()) {
     QTimer::singleShot(0, this,
@@ -534,11 +560,11 @@ void Form1::TakePicture(const QString& chosen) {
   }
 }
 
-void Form1::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (!DroppedPicture(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
-void Form1::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
   const QString dropped = DroppedPicture(event->mimeData());
   if (dropped.isEmpty()) return;
   event->acceptProposedAction();
@@ -546,51 +572,51 @@ void Form1::dropEvent(QDropEvent* event) {
   QTimer::singleShot(0, this, [this, dropped] { TakePicture(dropped); });
 }
 
-void Form1::Command2_Click() {
+void MainWindow::ImportPoster() {
   if (import_.isBusy()) return;
-  if (context_.downloadQuestion && !QFileInfo(Text4->text()).isDir()) AskForDownloadFolder();
+  if (context_.downloadQuestion && !QFileInfo(downloadFolder_).isDir()) AskForDownloadFolder();
   // The converter runs while the window keeps answering; one import at a time.
-  const bool hadFocus = focusWidget() == Command2;
-  Command2->setEnabled(false);
+  const bool hadFocus = focusWidget() == importButton_;
+  importButton_->setEnabled(false);
   // Disabling the button moved the focus on (to Browse); it comes back when the import ends,
   // unless the player has put it elsewhere meanwhile.
   QPointer<QWidget> movedTo = focusWidget();
   setCursor(Qt::BusyCursor);
 
   PosterValues values;
-  values.name = Text1->text();
-  values.author = Text2->text();
-  values.price = Text3->text();
-  values.funRating = Combo1->currentText();
-  values.roomRating = Combo2->currentText();
-  values.slot = Combo3->currentText();
+  values.name = nameBox_->text();
+  values.author = authorBox_->text();
+  values.price = priceBox_->text();
+  values.funRating = funBox_->currentText();
+  values.roomRating = roomBox_->currentText();
+  values.slot = slotBox_->currentText();
   // Paths are measured as the game names them: under Wine, by the prefix's drive.
-  const QString gameFolder = context_.game ? context_.game->GamePath(Text4->text()) : QString();
+  const QString gameFolder = context_.game ? context_.game->GamePath(downloadFolder_) : QString();
   const ImportResult result =
-      import_.Import({context_.appFolder, Text4->text(), WorkFolder(), gameFolder}, values,
-                     {SourceBitmapPath, picture_});
-  if (!result.fittedSourcePath.isEmpty()) RememberSourceBitmap(result.fittedSourcePath);
+      import_.Import({context_.appFolder, downloadFolder_, WorkFolder(), gameFolder}, values,
+                     {chosenPicture_, picture_});
+  if (!result.fittedSourcePath.isEmpty()) RememberChosenPicture(result.fittedSourcePath);
   // The manager may have been opened while the converter ran.
   if (manager_) manager_->Refresh();
 
   unsetCursor();
-  Command2->setEnabled(true);
+  importButton_->setEnabled(true);
   // The window's own focus widget, not the application's: a message box may still hold
   // that, and the window takes its focus widget back when it is active again.
   if (result.outcome == ImportOutcome::CatalogueDeclined) {
     // Back to the box the catalogue would show otherwise, to change it.
-    QLineEdit* box = CatalogueTitle(values.name) != values.name ? Text1 : Text2;
+    QLineEdit* box = CatalogueTitle(values.name) != values.name ? nameBox_ : authorBox_;
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
   } else if (hadFocus && (focusWidget() == movedTo || !focusWidget())) {
-    Command2->setFocus(Qt::OtherFocusReason);
+    importButton_->setFocus(Qt::OtherFocusReason);
   }
 }
 
-void Form1::Command1_Click() {
+void MainWindow::OpenManager() {
   if (!manager_) {
-    manager_ = new Form2(*context_.prompter, [this] { return Text4->text(); });
-    connect(manager_, &Form2::unloaded, this, [this] {
+    manager_ = new PosterManagerWindow(*context_.prompter, [this] { return downloadFolder_; });
+    connect(manager_, &PosterManagerWindow::unloaded, this, [this] {
       show();
       activateWindow();
     });
@@ -598,45 +624,45 @@ void Form1::Command1_Click() {
   manager_->show();
   manager_->activateWindow();
   hide();
-  if (!QFileInfo(Text4->text()).isDir()) {
-    context_.prompter->Inform(managertext::NoDownloadFolder(Text4->text()), Prompter::Icon::None);
+  if (!QFileInfo(downloadFolder_).isDir()) {
+    context_.prompter->Inform(managertext::NoDownloadFolder(downloadFolder_), Prompter::Icon::None);
   }
 }
 
-void Form1::Check1_Click() {
+void MainWindow::ApplySwitch() {
   // Not while an import (here or in another program) writes into the posters folder: its
   // new poster would keep its name while the others change theirs.
-  const int state = ValueFromCheckState(Check1->checkState());
+  const int state = ValueFromCheckState(switchBox_->checkState());
   ImportLock lock;
-  if ((state == 0 || state == 1) && !Text4->text().isEmpty()) {
-    const QString posters = PostersFolder(Text4->text());
+  if ((state == 0 || state == 1) && !downloadFolder_.isEmpty()) {
+    const QString posters = PostersFolder(downloadFolder_);
     if (!lock.Take({posters}, ImportLock::Mode::RefuseIfBusyAnywhere, {}, posters) && lock.busy()) {
-      SetCheck1Quietly(state == 0 ? Qt::Checked : Qt::Unchecked);
+      SetSwitchQuietly(state == 0 ? Qt::Checked : Qt::Unchecked);
       context_.prompter->Inform(lock.error(), Prompter::Icon::Stop);
       return;
     }
   }
-  const SwitchResult result = SwitchPosters(state, Text4->text(), *context_.settings);
+  const SwitchResult result = SwitchPosters(state, downloadFolder_, *context_.settings);
   if (!result.mended.isEmpty()) context_.prompter->Inform(result.mended, Prompter::Icon::None);
   if (result.ran && !result.stored) {
     // The switch did not do what it says, so it goes back to the state that is stored and
     // that the next start applies; the player is told which posters kept their names.
-    SetCheck1Quietly(CheckStateFromValue(state == 0 ? 1 : 0));
+    SetSwitchQuietly(CheckStateFromValue(state == 0 ? 1 : 0));
   }
   ShowSwitchFailures(result.failures);
 }
 
-void Form1::SetCheck1Quietly(Qt::CheckState state) {
+void MainWindow::SetSwitchQuietly(Qt::CheckState state) {
   {
-    const QSignalBlocker blocker(Check1);
-    Check1->setCheckState(state);
+    const QSignalBlocker blocker(switchBox_);
+    switchBox_->setCheckState(state);
   }
-  // The face paints Check1's state, but a blocked box tells nobody it changed.
+  // The face paints the box's state, but a blocked box tells nobody it changed.
   if (auto* face = findChild<QWidget*>(QStringLiteral("Image7"))) face->update();
 }
 
-void Form1::RememberSourceBitmap(const QString& path) {
-  SourceBitmapPath = path;
+void MainWindow::RememberChosenPicture(const QString& path) {
+  chosenPicture_ = path;
   if (const Result<void> saved = context_.settings->SaveSetting(
           setting::kApplication, setting::kSection, setting::kSourceBitmapPath, path);
       !saved) {
@@ -644,13 +670,13 @@ void Form1::RememberSourceBitmap(const QString& path) {
   }
 }
 
-void Form1::ShowPicture(const QByteArray& bitmap) {
+void MainWindow::ShowPicture(const QByteArray& bitmap) {
   picture_ = bitmap;
   // Read as the converter reads it, so the preview shows the pixels that go into the poster.
-  Image1->SetPicture(picture::ReadPicture(bitmap).image);
+  preview_->SetPicture(picture::ReadPicture(bitmap).image);
 }
 
-void Form1::ShowSwitchFailures(const QStringList& failures) {
+void MainWindow::ShowSwitchFailures(const QStringList& failures) {
   if (failures.isEmpty()) return;
   context_.prompter->Inform(failures.join(QLatin1Char('\n')), Prompter::Icon::Stop);
 }

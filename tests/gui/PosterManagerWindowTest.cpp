@@ -14,10 +14,10 @@
 #include <thread>
 
 #include "GuiTestSupport.h"
-#include "app/Form1.h"
-#include "app/Form2.h"
+#include "app/MainWindow.h"
 #include "app/MessageBoxPrompter.h"
 #include "app/PosterCard.h"
+#include "app/PosterManagerWindow.h"
 #include "app/SaveFileDialog.h"
 #include "collection/ImportLock.h"
 #include "package/SharedCopy.h"
@@ -62,11 +62,11 @@ QByteArray FlatPoster(const Workbench& bench, quint16 rgb565, const QString& nam
   QByteArray texture = StandInTexture().left(128);
   for (int i = 0; i < 8192; ++i) texture += block;
   QByteArray bytes = ReadAll(bench.AppFile("templateposter.package"));
-  PosterValues values;
+  PatchValues values;
   values.name = name;
-  values.price = QStringLiteral("777");
-  values.funRating = QStringLiteral("6");
-  values.roomRating = QStringLiteral("2");
+  values.price = 777;
+  values.funRating = 6;
+  values.roomRating = 2;
   values.slot = QStringLiteral("03");
   PatchTemplate(bytes, texture, values);
   return bytes;
@@ -85,15 +85,15 @@ class ScriptedSaveDialog : public SaveFileDialog {
   QStringList offered, filters;
 };
 
-Form2* OpenManager(Form1& form1) {
-  form1.show();
-  QTest::mouseClick(Control(form1, "Command1"), Qt::LeftButton);
-  return form1.manager();
+PosterManagerWindow* OpenManager(MainWindow& mainWindow) {
+  mainWindow.show();
+  QTest::mouseClick(Control(mainWindow, "Command1"), Qt::LeftButton);
+  return mainWindow.manager();
 }
 
 }  // namespace
 
-class Form2Test : public QObject {
+class PosterManagerWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -116,9 +116,9 @@ class Form2Test : public QObject {
   void sharesThePosterOnTheCard();
 };
 
-void Form2Test::layout() {
+void PosterManagerWindowTest::layout() {
   Workbench bench;
-  Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  PosterManagerWindow form(bench.prompter, [&] { return bench.downloadFolder(); });
   QCOMPARE(form.windowTitle(), QString::fromUtf8("Poster Manager \u2013 Velvane Posters"));
   QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
   QCOMPARE(form.minimumSize(), QSize(335, 209));
@@ -148,28 +148,28 @@ void Form2Test::layout() {
   QCOMPARE(QApplication::focusWidget(), list);
 }
 
-void Form2Test::opensInPlaceOfTheMainWindow() {
+void PosterManagerWindowTest::opensInPlaceOfTheMainWindow() {
   Workbench bench;
-  Form1 form1(bench.Context());
-  QPointer<Form2> manager = OpenManager(form1);
+  MainWindow mainWindow(bench.Context());
+  QPointer<PosterManagerWindow> manager = OpenManager(mainWindow);
   QVERIFY(manager && manager->isVisible());
-  QVERIFY(!form1.isVisible());
+  QVERIFY(!mainWindow.isVisible());
 
   QTest::mouseClick(Control(*manager, "Image5"), Qt::LeftButton);
-  QVERIFY(form1.isVisible());
+  QVERIFY(mainWindow.isVisible());
   QTRY_VERIFY(manager.isNull());  // unloaded: the next opening loads it anew
 
   // The window manager's close brings the main window back as well.
-  manager = OpenManager(form1);
-  QVERIFY(!form1.isVisible());
+  manager = OpenManager(mainWindow);
+  QVERIFY(!mainWindow.isVisible());
   manager->close();
-  QVERIFY(form1.isVisible());
+  QVERIFY(mainWindow.isVisible());
   QTRY_VERIFY(manager.isNull());
 }
 
 // `meanwhile` is done to the folder while the manager is open: "+name" writes a file, "-name"
 // removes one (as posterctl or another copy of the tool would).
-void Form2Test::listsThePostersBySlot_data() {
+void PosterManagerWindowTest::listsThePostersBySlot_data() {
   QTest::addColumn<QStringList>("files");
   QTest::addColumn<QStringList>("meanwhile");
   QTest::addColumn<QStringList>("entries");  // in the order shown
@@ -208,7 +208,7 @@ void Form2Test::listsThePostersBySlot_data() {
       << QStringList() << QStringList{"+Sunset.slot03.package"} << QStringList{"Slot-03  Sunset"};
 }
 
-void Form2Test::listsThePostersBySlot() {
+void PosterManagerWindowTest::listsThePostersBySlot() {
   QFETCH(QStringList, files);
   QFETCH(QStringList, meanwhile);
   QFETCH(QStringList, entries);
@@ -216,7 +216,7 @@ void Form2Test::listsThePostersBySlot() {
   Workbench bench;
   QVERIFY(QDir().mkpath(bench.downloadFolder()));
   for (const QString& name : files) bench.WriteFile(bench.PosterFile(name), name.toUtf8());
-  Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  PosterManagerWindow form(bench.prompter, [&] { return bench.downloadFolder(); });
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   auto* list = Control<QListWidget>(form, "List1");
@@ -237,7 +237,7 @@ void Form2Test::listsThePostersBySlot() {
   QVERIFY(bench.prompter.asked.isEmpty());
 }
 
-void Form2Test::deleteFlow_data() {
+void PosterManagerWindowTest::deleteFlow_data() {
   QTest::addColumn<QString>("entry");
   QTest::addColumn<bool>("answer");
   QTest::addColumn<bool>("goneMeanwhile");  // removed outside the tool after the listing
@@ -268,7 +268,7 @@ void Form2Test::deleteFlow_data() {
       << "Off.slot04.package";
 }
 
-void Form2Test::deleteFlow() {
+void PosterManagerWindowTest::deleteFlow() {
   QFETCH(QString, entry);
   QFETCH(bool, answer);
   QFETCH(bool, goneMeanwhile);
@@ -280,7 +280,7 @@ void Form2Test::deleteFlow() {
   FillPostersFolder(bench);
   if (!extra.isEmpty()) bench.WriteFile(bench.PosterFile(extra), "x");
   const QStringList before = bench.PosterFiles();
-  Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  PosterManagerWindow form(bench.prompter, [&] { return bench.downloadFolder(); });
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   auto* list = Control<QListWidget>(form, "List1");
@@ -311,12 +311,12 @@ void Form2Test::deleteFlow() {
     QCOMPARE(bench.prompter.asked[1].icon, Prompter::Icon::None);
   }
   // The list after a delete is the list a new opening would show.
-  Form2 fresh(bench.prompter, [&] { return bench.downloadFolder(); });
+  PosterManagerWindow fresh(bench.prompter, [&] { return bench.downloadFolder(); });
   QCOMPARE(Entries(list), Entries(Control<QListWidget>(fresh, "List1")));
   QVERIFY(list->selectedItems().isEmpty());
 }
 
-void Form2Test::keys_data() {
+void PosterManagerWindowTest::keys_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<int>("row");  // current afterwards; starts at 1
   QTest::addColumn<bool>("asks");
@@ -331,7 +331,7 @@ void Form2Test::keys_data() {
   QTest::newRow("Enter asks") << int(Qt::Key_Enter) << 1 << true;
 }
 
-void Form2Test::keys() {
+void PosterManagerWindowTest::keys() {
   QFETCH(int, key);
   QFETCH(int, row);
   QFETCH(bool, asks);
@@ -339,7 +339,7 @@ void Form2Test::keys() {
   Workbench bench;
   FillPostersFolder(bench);
   const QStringList before = bench.PosterFiles();
-  Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  PosterManagerWindow form(bench.prompter, [&] { return bench.downloadFolder(); });
   form.show();
   QApplication::setActiveWindow(&form);
   QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -360,10 +360,10 @@ void Form2Test::keys() {
   QCOMPARE(bench.PosterFiles(), before);
 }
 
-void Form2Test::onlyALeftClickStartsTheDelete() {
+void PosterManagerWindowTest::onlyALeftClickStartsTheDelete() {
   Workbench bench;
   FillPostersFolder(bench);
-  Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  PosterManagerWindow form(bench.prompter, [&] { return bench.downloadFolder(); });
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   auto* list = Control<QListWidget>(form, "List1");
@@ -382,10 +382,10 @@ void Form2Test::onlyALeftClickStartsTheDelete() {
   QCOMPARE(bench.PosterFiles().size(), 5);  // answered No
 }
 
-void Form2Test::keysDuringTheQuestionStartNoSecondDelete() {
+void PosterManagerWindowTest::keysDuringTheQuestionStartNoSecondDelete() {
   Workbench bench;
   FillPostersFolder(bench);
-  Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  PosterManagerWindow form(bench.prompter, [&] { return bench.downloadFolder(); });
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   auto* list = Control<QListWidget>(form, "List1");
@@ -414,12 +414,12 @@ void Form2Test::keysDuringTheQuestionStartNoSecondDelete() {
 
 // Another program's import holds the posters folder: the delete waits its turn, and the
 // player is told so instead of "Poster Deleted".
-void Form2Test::noDeleteWhileAnImportIsUnderWay() {
+void PosterManagerWindowTest::noDeleteWhileAnImportIsUnderWay() {
   Workbench bench;
   FillPostersFolder(bench);
   QLockFile other(bench.PosterFile(ImportLock::kFileName));
   QVERIFY(other.tryLock(0));
-  Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  PosterManagerWindow form(bench.prompter, [&] { return bench.downloadFolder(); });
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   auto* list = Control<QListWidget>(form, "List1");
@@ -433,36 +433,36 @@ void Form2Test::noDeleteWhileAnImportIsUnderWay() {
   QVERIFY(QFile::exists(bench.PosterFile("Sunset.slot03.package")));
 }
 
-void Form2Test::openedDuringAnImportListsItsPoster() {
+void PosterManagerWindowTest::openedDuringAnImportListsItsPoster() {
   Workbench bench;
-  Form1 form1(bench.Context());
-  form1.show();
+  MainWindow mainWindow(bench.Context());
+  mainWindow.show();
   bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
-  QTest::mouseClick(Control(form1, "Command4"), Qt::LeftButton);
-  Control<QLineEdit>(form1, "Text1")->setText("Sunset");
+  QTest::mouseClick(Control(mainWindow, "Command4"), Qt::LeftButton);
+  Control<QLineEdit>(mainWindow, "Text1")->setText("Sunset");
   bench.HoldConverter(true);
   QStringList listedDuring;
-  QTimer::singleShot(50, &form1, [&] {
-    Form2* manager = OpenManager(form1);
+  QTimer::singleShot(50, &mainWindow, [&] {
+    PosterManagerWindow* manager = OpenManager(mainWindow);
     listedDuring = Entries(Control<QListWidget>(*manager, "List1"));
     bench.HoldConverter(false);
   });
-  QTest::mouseClick(Control(form1, "Command2"), Qt::LeftButton);
-  QVERIFY(form1.manager());
+  QTest::mouseClick(Control(mainWindow, "Command2"), Qt::LeftButton);
+  QVERIFY(mainWindow.manager());
   QCOMPARE(listedDuring, QStringList());
-  QCOMPARE(Entries(Control<QListWidget>(*form1.manager(), "List1")),
+  QCOMPARE(Entries(Control<QListWidget>(*mainWindow.manager(), "List1")),
            QStringList{"Slot-01  Sunset"});
-  form1.manager()->close();
+  mainWindow.manager()->close();
 }
 
-void Form2Test::showsThePictureOfThePosterUnderTheMouse() {
+void PosterManagerWindowTest::showsThePictureOfThePosterUnderTheMouse() {
   Workbench bench;
   bench.WriteFile(bench.PosterFile("Dune.slot03.package"), FlatPoster(bench, 0xF800, "Dune"));
   QByteArray torn = FlatPoster(bench, 0x001F, "Torn");
   torn.truncate(100000);
   bench.WriteFile(bench.PosterFile("Torn.slot05.package"), torn);
-  Form1 form1(bench.Context());
-  Form2* form = OpenManager(form1);
+  MainWindow mainWindow(bench.Context());
+  PosterManagerWindow* form = OpenManager(mainWindow);
   auto* list = Control<QListWidget>(*form, "List1");
   auto* card = Control<PosterCard>(*form, "PosterCard");
   const QRect before = list->geometry();
@@ -505,11 +505,11 @@ void Form2Test::showsThePictureOfThePosterUnderTheMouse() {
 // Another import puts a new poster in the slot of the entry the player is on: the entry and
 // its card follow to the poster now in the slot, also when it is written anew under the same
 // name (as the import writes: a new file renamed over the old one).
-void Form2Test::showsThePosterNowInTheSlot() {
+void PosterManagerWindowTest::showsThePosterNowInTheSlot() {
   Workbench bench;
   bench.WriteFile(bench.PosterFile("Dune.slot03.package"), FlatPoster(bench, 0xF800, "Dune"));
   bench.WriteFile(bench.PosterFile("Moon.slot10.package"), FlatPoster(bench, 0x07E0, "Moon"));
-  Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  PosterManagerWindow form(bench.prompter, [&] { return bench.downloadFolder(); });
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   auto* list = Control<QListWidget>(form, "List1");
@@ -536,7 +536,7 @@ void Form2Test::showsThePosterNowInTheSlot() {
 
 // A large or slow package is read on a thread of its own: the window goes on meanwhile, and
 // when the mouse has moved on before a read ends, only the latest entry's poster is shown.
-void Form2Test::readsThePosterOffTheWindowsThread() {
+void PosterManagerWindowTest::readsThePosterOffTheWindowsThread() {
   QSemaphore release;
   QMutex mutex;
   QStringList readOnWindowThread, read;
@@ -592,12 +592,12 @@ void Form2Test::readsThePosterOffTheWindowsThread() {
 
 // The player moves through the list with the keyboard, presses Delete and then Enter at the
 // question, as at any other dialog: the real message box must not delete.
-void Form2Test::arrowKeysThenDeleteAndEnterDeletesNothing() {
+void PosterManagerWindowTest::arrowKeysThenDeleteAndEnterDeletesNothing() {
   Workbench bench;
   FillPostersFolder(bench);
   const QStringList before = bench.PosterFiles();
   MessageBoxPrompter messageBoxes;
-  Form2 form(messageBoxes, [&] { return bench.downloadFolder(); });
+  PosterManagerWindow form(messageBoxes, [&] { return bench.downloadFolder(); });
   form.show();
   QApplication::setActiveWindow(&form);
   QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -627,15 +627,15 @@ void Form2Test::arrowKeysThenDeleteAndEnterDeletesNothing() {
            "Are you sure you want to delete this poster?\n" + list->currentItem()->text());
 }
 
-QTEST_MAIN(Form2Test)
+QTEST_MAIN(PosterManagerWindowTest)
 // Share writes a copy of the current entry's poster where the player chooses, with an
 // identity of its own; with no file chosen, or a package that is no poster, nothing is.
-void Form2Test::sharesThePosterOnTheCard() {
+void PosterManagerWindowTest::sharesThePosterOnTheCard() {
   Workbench bench;
   const QByteArray poster = FlatPoster(bench, 0xF800, QStringLiteral("Sunset"));
   bench.WriteFile(bench.PosterFile("Sunset.slot03.package"), poster);
   bench.WriteFile(bench.PosterFile("Moon.slot10.package"), "not a package");
-  Form2 form(bench.prompter, [&] { return bench.downloadFolder(); });
+  PosterManagerWindow form(bench.prompter, [&] { return bench.downloadFolder(); });
   ScriptedSaveDialog dialog;
   form.SetSaveDialog(&dialog);
   form.show();
@@ -673,4 +673,4 @@ void Form2Test::sharesThePosterOnTheCard() {
   QVERIFY(!QFile::exists(dialog.answer));
 }
 
-#include "Form2Test.moc"
+#include "PosterManagerWindowTest.moc"

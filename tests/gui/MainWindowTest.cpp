@@ -16,9 +16,9 @@
 #include "GuiTestSupport.h"
 #include "app/Controls.h"
 #include "app/FitDialog.h"
-#include "app/Form1.h"
-#include "app/Form2.h"
+#include "app/MainWindow.h"
 #include "app/MessageBoxPrompter.h"
+#include "app/PosterManagerWindow.h"
 #include "app/SlotBoxList.h"
 #include "collection/PosterFileNames.h"
 #include "games/ChosenDownloadFolder.h"
@@ -47,9 +47,9 @@ QSize PictureOf(QWidget* widget) {
 }
 
 // The window that counts the moves it hands to the window manager.
-class DragProbe : public Form1 {
+class DragProbe : public MainWindow {
  public:
-  using Form1::Form1;
+  using MainWindow::MainWindow;
   bool windowManagerTakesMoves = true;
   int moves = 0;
 
@@ -82,7 +82,7 @@ void Show(QWidget& window) {
 
 }  // namespace
 
-class Form1Test : public QObject {
+class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -131,7 +131,7 @@ class Form1Test : public QObject {
   void messageBoxes();
 };
 
-void Form1Test::layout_data() {
+void MainWindowTest::layout_data() {
   QTest::addColumn<QRect>("geometry");
   QTest::addColumn<QString>("family");  // empty: the platform's default font
   QTest::addColumn<bool>("bold");
@@ -172,10 +172,9 @@ void Form1Test::layout_data() {
   row("Image6", {0, 503, 428, 59}, {}, false, none, {}, 0, {426, 57});
   row("Check1", {432, 8, 12, 13}, {}, false, none, "Check1", 0, {});
   row("Label1", {448, 8, 121, 17}, arial, true, white, "Posters Enabled", 0, {});
-  row("Text4", {432, 32, 97, 25}, {}, false, none, {}, 0, {});
 }
 
-void Form1Test::layout() {
+void MainWindowTest::layout() {
   QFETCH(QRect, geometry);
   QFETCH(QString, family);
   QFETCH(bool, bold);
@@ -185,7 +184,7 @@ void Form1Test::layout() {
   QFETCH(QSize, picture);
 
   Workbench bench;
-  Form1 form(bench.Context());
+  MainWindow form(bench.Context());
   QWidget* control = Control(form, QString::fromLatin1(QTest::currentDataTag()));
 
   QCOMPARE(control->geometry(), geometry);
@@ -203,10 +202,10 @@ void Form1Test::layout() {
   if (qobject_cast<QLabel*>(control)) QVERIFY(!control->autoFillBackground());
 }
 
-void Form1Test::windowChrome() {
+void MainWindowTest::windowChrome() {
   Workbench bench;
-  Form1 form(bench.Context());
-  QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+  MainWindow form(bench.Context());
+  QCOMPARE(form.objectName(), QStringLiteral("MainWindow"));
   QCOMPARE(form.windowTitle(), QStringLiteral("Velvane Posters"));
   QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
   QCOMPARE(form.minimumSize(), QSize(426, 562));
@@ -234,15 +233,14 @@ void Form1Test::windowChrome() {
 
   Show(form);
   QCOMPARE(QApplication::focusWidget(), Control(form, "Command2"));
-  QVERIFY(!Control(form, "Text4")->isVisible());
 
   QTest::mouseClick(Control(form, "Image4"), Qt::LeftButton);
   QTRY_VERIFY(form.isMinimized());
 }
 
-void Form1Test::tabOrderReachesTheUnseenSwitch() {
+void MainWindowTest::tabOrderReachesTheUnseenSwitch() {
   Workbench bench;
-  Form1 form(bench.Context());
+  MainWindow form(bench.Context());
   Show(form);
 
   // The game button is not there with one game.
@@ -271,7 +269,7 @@ void Form1Test::tabOrderReachesTheUnseenSwitch() {
 
 // The price box keeps what the player typed, at most five characters: a price the package
 // cannot hold is refused at the import with a message, not rewritten behind the player.
-void Form1Test::priceLimit_data() {
+void MainWindowTest::priceLimit_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<bool>("typed");
   QTest::addColumn<QString>("expected");
@@ -281,12 +279,12 @@ void Form1Test::priceLimit_data() {
   QTest::newRow("sixth character refused") << "123456" << true << "12345";
 }
 
-void Form1Test::priceLimit() {
+void MainWindowTest::priceLimit() {
   QFETCH(QString, text);
   QFETCH(bool, typed);
   QFETCH(QString, expected);
   Workbench bench;
-  Form1 form(bench.Context());
+  MainWindow form(bench.Context());
   auto* price = Control<QLineEdit>(form, "Text3");
   if (typed) {
     price->clear();
@@ -299,9 +297,9 @@ void Form1Test::priceLimit() {
 
 // Typed as the player types them: "1" in the slot box is slot 01 and "1" in the fun box is
 // the rating 1, not the list's "10" completed behind the cursor.
-void Form1Test::typedSlotAndRatingAreNotCompleted() {
+void MainWindowTest::typedSlotAndRatingAreNotCompleted() {
   Workbench bench;
-  Form1 form(bench.Context());
+  MainWindow form(bench.Context());
   Show(form);
   bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
   QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
@@ -322,7 +320,7 @@ void Form1Test::typedSlotAndRatingAreNotCompleted() {
   QCOMPARE(int(ReadAll(bench.PosterFile("Sunset.slot01.package")).at(1803)), 1);
 }
 
-void Form1Test::priceAndFunRatingAreCheckedAtImport_data() {
+void MainWindowTest::priceAndFunRatingAreCheckedAtImport_data() {
   QTest::addColumn<QString>("price");
   QTest::addColumn<QString>("fun");
   QTest::addColumn<QString>("refusal");  // empty: imported
@@ -346,14 +344,14 @@ void Form1Test::priceAndFunRatingAreCheckedAtImport_data() {
                                                        << "";
 }
 
-void Form1Test::priceAndFunRatingAreCheckedAtImport() {
+void MainWindowTest::priceAndFunRatingAreCheckedAtImport() {
   QFETCH(QString, price);
   QFETCH(QString, fun);
   QFETCH(QString, refusal);
   const QLocale before;
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   Workbench bench;
-  Form1 form(bench.Context());
+  MainWindow form(bench.Context());
   Show(form);
   bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
   QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
@@ -380,7 +378,7 @@ void Form1Test::priceAndFunRatingAreCheckedAtImport() {
   QVERIFY(!QFile::exists(bench.AppFile("wfx1.dds")));
 }
 
-void Form1Test::drag_data() {
+void MainWindowTest::drag_data() {
   QTest::addColumn<QString>("pressedOn");  // empty: the bare surface
   QTest::addColumn<QList<Qt::MouseButton>>("buttons");
   QTest::addColumn<bool>("windowManagerTakesMoves");
@@ -397,7 +395,7 @@ void Form1Test::drag_data() {
   QTest::newRow("left on a text box") << "Text1" << Buttons{Qt::LeftButton} << false << 0 << false;
 }
 
-void Form1Test::drag() {
+void MainWindowTest::drag() {
   QFETCH(QString, pressedOn);
   QFETCH(QList<Qt::MouseButton>, buttons);
   QFETCH(bool, windowManagerTakesMoves);
@@ -422,7 +420,7 @@ void Form1Test::drag() {
   for (Qt::MouseButton button : buttons) QTest::mouseRelease(target, button, {}, start);
 }
 
-void Form1Test::helpPageAndWebLink_data() {
+void MainWindowTest::helpPageAndWebLink_data() {
   QTest::addColumn<QString>("webSite");
   QTest::addColumn<QString>("opened");
   QTest::newRow("http address as it is") << "http://velvane.example/"
@@ -436,13 +434,13 @@ void Form1Test::helpPageAndWebLink_data() {
                                              << "help page";
 }
 
-void Form1Test::helpPageAndWebLink() {
+void MainWindowTest::helpPageAndWebLink() {
   QFETCH(QString, webSite);
   QFETCH(QString, opened);
   Workbench bench;
-  Form1Context context = bench.Context();
+  MainWindowContext context = bench.Context();
   context.webSite = webSite;
-  Form1 form(context);
+  MainWindow form(context);
   Show(form);
 
   QTest::mouseClick(Control(form, "Command3"), Qt::LeftButton);
@@ -456,13 +454,13 @@ void Form1Test::helpPageAndWebLink() {
 
 // The help page of the language spoken, when the application folder carries it; the English
 // page for a language without one.
-void Form1Test::helpPageInThePlayersLanguage() {
+void MainWindowTest::helpPageInThePlayersLanguage() {
   Workbench bench;
   bench.WriteFile(bench.AppFile("tutorial/de/index.htm"), "<html lang=\"de\"></html>");
   for (const QString& language : {QStringLiteral("de"), QStringLiteral("fr")}) {
-    Form1Context context = bench.Context();
+    MainWindowContext context = bench.Context();
     context.language = language;
-    Form1 form(context);
+    MainWindow form(context);
     Show(form);
     QTest::mouseClick(Control(form, "Command3"), Qt::LeftButton);
   }
@@ -471,12 +469,12 @@ void Form1Test::helpPageInThePlayersLanguage() {
   QCOMPARE(bench.shell.opened[1], QUrl::fromLocalFile(bench.AppFile("tutorial/index.htm")));
 }
 
-void Form1Test::noBrowserIsSaidWithTheAddress() {
+void MainWindowTest::noBrowserIsSaidWithTheAddress() {
   Workbench bench;
   bench.shell.starts = false;
-  Form1Context context = bench.Context();
+  MainWindowContext context = bench.Context();
   context.webSite = QStringLiteral("velvane.example");
-  Form1 form(context);
+  MainWindow form(context);
   Show(form);
   QTest::mouseClick(Control(form, "Command3"), Qt::LeftButton);
   QTest::mouseClick(Control(form, "Image6"), Qt::LeftButton, {}, QPoint(40, 20));
@@ -487,7 +485,7 @@ void Form1Test::noBrowserIsSaidWithTheAddress() {
   QVERIFY2(told[1].contains("http://velvane.example"), qPrintable(told[1]));
 }
 
-void Form1Test::startUpStateIsApplied() {
+void MainWindowTest::startUpStateIsApplied() {
   Workbench bench;
   bench.WritePicture("app/wfx1.bmp", 256, 512, Qt::red);
   bench.Store("WFXMP1PATH", "/pictures/sunset.bmp");
@@ -497,10 +495,10 @@ void Form1Test::startUpStateIsApplied() {
   for (const char* name : {"A.slot01.package", "B.slot02.package", "B.slot02.disabled"}) {
     bench.WriteFile(bench.PosterFile(name), name);
   }
-  Form1 form(bench.Context());
+  MainWindow form(bench.Context());
 
-  QCOMPARE(form.SourceBitmapPath, QStringLiteral("/pictures/sunset.bmp"));
-  const QString shown = QFileInfo(Control<QLineEdit>(form, "Text4")->text()).canonicalFilePath();
+  QCOMPARE(form.chosenPicture(), QStringLiteral("/pictures/sunset.bmp"));
+  const QString shown = QFileInfo(form.downloadFolder()).canonicalFilePath();
   const QString expected = QFileInfo(bench.downloadFolder()).canonicalFilePath();
 #ifdef _WIN32
   // Windows gives a path back as it was spelled ("EA GAMES"); its names ignore letter case.
@@ -526,9 +524,9 @@ void Form1Test::startUpStateIsApplied() {
   QCOMPARE(Control<QComboBox>(form, "Combo3")->currentText(), QStringLiteral("01"));
 }
 
-void Form1Test::switchPassesAndTheirFailures() {
+void MainWindowTest::switchPassesAndTheirFailures() {
   Workbench bench;
-  Form1 form(bench.Context());
+  MainWindow form(bench.Context());
   Show(form);
   for (const char* name : {"A.slot01.package", "B.slot02.package", "B.slot02.disabled"}) {
     bench.WriteFile(bench.PosterFile(name), name);
@@ -557,9 +555,9 @@ void Form1Test::switchPassesAndTheirFailures() {
   QVERIFY(bench.prompter.asked.isEmpty());
 }
 
-void Form1Test::slotListSaysWhatIsInEachSlot() {
+void MainWindowTest::slotListSaysWhatIsInEachSlot() {
   Workbench bench;
-  Form1 form(bench.Context());
+  MainWindow form(bench.Context());
   Show(form);
   for (const char* name :
        {"Dune.slot03.package", "Moon.slot05.disabled", "A.slot07.package", "B.slot07.disabled"}) {
@@ -596,7 +594,7 @@ void Form1Test::slotListSaysWhatIsInEachSlot() {
 
 // Clicked off and on, the switch in the header band renames the same files, stores the same
 // state and says the same as Check1 clicked the same way, and shows the state it leaves.
-void Form1Test::visibleSwitchDoesWhatCheck1Does() {
+void MainWindowTest::visibleSwitchDoesWhatCheck1Does() {
   struct Run {
     QList<QStringList> files;
     QStringList stored;
@@ -608,7 +606,7 @@ void Form1Test::visibleSwitchDoesWhatCheck1Does() {
   };
   auto clickTwice = [](const char* control, QList<QImage>* faces) {
     Workbench bench;
-    Form1 form(bench.Context());
+    MainWindow form(bench.Context());
     Show(form);
     for (const char* name : {"A.slot01.package", "B.slot02.package"}) {
       bench.WriteFile(bench.PosterFile(name), name);
@@ -638,7 +636,7 @@ void Form1Test::visibleSwitchDoesWhatCheck1Does() {
   QCOMPARE(faces[1], QImage(":/art/switch-on.png"));
 }
 
-void Form1Test::bitmapChoice_data() {
+void MainWindowTest::bitmapChoice_data() {
   QTest::addColumn<QSize>("size");       // the chosen picture; invalid: a file that is no picture
   QTest::addColumn<bool>("cancelled");   // the dialog gives no file name
   QTest::addColumn<bool>("copyFails");   // the working bitmap cannot be replaced
@@ -655,13 +653,13 @@ void Form1Test::bitmapChoice_data() {
   QTest::newRow("copy fails") << QSize(256, 512) << false << true << "";
 }
 
-void Form1Test::bitmapChoice() {
+void MainWindowTest::bitmapChoice() {
   QFETCH(QSize, size);
   QFETCH(bool, cancelled);
   QFETCH(bool, copyFails);
   QFETCH(QString, message);
   Workbench bench;
-  Form1 form(bench.Context());
+  MainWindow form(bench.Context());
   Show(form);
   auto* preview = Control<QLabel>(form, "Image1");
   const QString working = bench.AppFile("wfx1.bmp");
@@ -677,7 +675,7 @@ void Form1Test::bitmapChoice() {
            QStringList{"Pictures (BMP, PNG, JPEG, GIF)|*.bmp;*.png;*.jpg;*.jpeg;*.gif|"
                        "bmp files (.bmp)|*.bmp"});
   // Remembered in the system's own form, as the open dialog of Windows reports it.
-  QCOMPARE(form.SourceBitmapPath, QDir::toNativeSeparators(earlier));
+  QCOMPARE(form.chosenPicture(), QDir::toNativeSeparators(earlier));
   QVERIFY(bench.prompter.asked.isEmpty());
 
   QString chosen = size.isValid()
@@ -706,13 +704,13 @@ void Form1Test::bitmapChoice() {
   QCOMPARE(bench.prompter.fitQuestions.size(), otherSize ? 1 : 0);
   const bool accepted = !cancelled && message.isNull();
   const QString expected = QDir::toNativeSeparators(accepted ? chosen : earlier);
-  QCOMPARE(form.SourceBitmapPath, expected);
+  QCOMPARE(form.chosenPicture(), expected);
   QCOMPARE(storedPath(), expected);
   if (!copyFails) QCOMPARE(ReadAll(working), ReadAll(expected));
   QCOMPARE(preview->pixmap().toImage().pixelColor(10, 10), QColor(accepted ? Qt::green : Qt::blue));
 }
 
-void Form1Test::fitToPoster_data() {
+void MainWindowTest::fitToPoster_data() {
   QTest::addColumn<QSize>("size");
   QTest::addColumn<int>("fit");
   QTest::addColumn<bool>("smaller");
@@ -729,13 +727,13 @@ void Form1Test::fitToPoster_data() {
 
 // A picture of another size, fitted as the player chose, becomes the working bitmap, which
 // the preview shows pixel for pixel and the import converts as it is.
-void Form1Test::fitToPoster() {
+void MainWindowTest::fitToPoster() {
   QFETCH(QSize, size);
   QFETCH(int, fit);
   QFETCH(bool, smaller);
   QFETCH(QPoint, bar);
   Workbench bench;
-  Form1 form(bench.Context());
+  MainWindow form(bench.Context());
   Show(form);
   const QString chosen = bench.WritePicture("photo.bmp", size.width(), size.height(), Qt::green);
   bench.fileDialog.nextFileName = chosen;
@@ -757,9 +755,9 @@ void Form1Test::fitToPoster() {
   const QImage shown = Control<QLabel>(form, "Image1")->pixmap().toImage();
   QCOMPARE(shown.convertToFormat(QImage::Format_RGBA8888), written);
   // The working bitmap stands as the source: the import must not put the photo back.
-  QCOMPARE(QFileInfo(form.SourceBitmapPath), QFileInfo(working));
+  QCOMPARE(QFileInfo(form.chosenPicture()), QFileInfo(working));
   QCOMPARE(bench.settings.GetSetting("KELDORWICK", "OPTION", "WFXMP1PATH", ""),
-           form.SourceBitmapPath);
+           form.chosenPicture());
   Control<QLineEdit>(form, "Text1")->setText("Sunset");
   QTest::mouseClick(Control(form, "Command2"), Qt::LeftButton);
   QCOMPARE(bench.prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
@@ -768,7 +766,7 @@ void Form1Test::fitToPoster() {
 
 // The window's fit question: both choices previewed, the bars in the colour picked, and
 // Cancel is no answer.
-void Form1Test::fitDialogShowsTheBarsAndAnswers() {
+void MainWindowTest::fitDialogShowsTheBarsAndAnswers() {
   Workbench bench;
   const QString photo = bench.WritePicture("photo.bmp", 1024, 768, Qt::green);
   const FitQuestion question{photo, {1024, 768}, false, fittext::Question({1024, 768})};
@@ -801,7 +799,7 @@ void Form1Test::fitDialogShowsTheBarsAndAnswers() {
 // The game draws a poster opaque: a transparent picture of the poster's size is asked about
 // only for the colour under it (white unless the player picks another), and the preview shows
 // it laid on that colour, exactly as the working bitmap holds it.
-void Form1Test::transparentPictureIsShownOnItsColour() {
+void MainWindowTest::transparentPictureIsShownOnItsColour() {
   Workbench bench;
   QImage clear(256, 512, QImage::Format_ARGB32);
   clear.fill(Qt::transparent);
@@ -829,7 +827,7 @@ void Form1Test::transparentPictureIsShownOnItsColour() {
     QCOMPARE(dialog.answer().barColour, 0xFF00FFu);
   }
 
-  Form1 form(bench.Context());
+  MainWindow form(bench.Context());
   Show(form);
   bench.fileDialog.nextFileName = path;
   bench.prompter.fitAnswers = {FitAnswer{PictureFit::Fill, 0x0000FF}};
@@ -847,7 +845,7 @@ void Form1Test::transparentPictureIsShownOnItsColour() {
 
 // Filling keeps the part the player frames: the frame moves with the arrow keys and the
 // mouse, and the preview is exactly the working bitmap the fitting writes.
-void Form1Test::fitDialogFramesThePartKept() {
+void MainWindowTest::fitDialogFramesThePartKept() {
   Workbench bench;
   // Eight upright bands, 256 wide: the poster's frame is one band wide.
   QImage bands(2048, 512, QImage::Format_RGB32);
@@ -892,9 +890,9 @@ void Form1Test::fitDialogFramesThePartKept() {
 
 // A picture file dropped on the window is taken as Browse takes it, fit question and all;
 // what is not one picture file is not taken.
-void Form1Test::droppedPictureIsTaken() {
+void MainWindowTest::droppedPictureIsTaken() {
   Workbench bench;
-  Form1 form(bench.Context());
+  MainWindow form(bench.Context());
   Show(form);
   auto drop = [&](const QList<QUrl>& urls) {
     QMimeData data;
@@ -918,13 +916,13 @@ void Form1Test::droppedPictureIsTaken() {
   QTRY_COMPARE(bench.prompter.fitQuestions.size(), 1);
   QCOMPARE(bench.prompter.fitQuestions[0].pictureSize, QSize(1024, 768));
   const QString working = bench.AppFile("wfx1.bmp");
-  QTRY_COMPARE(QFileInfo(form.SourceBitmapPath), QFileInfo(working));
+  QTRY_COMPARE(QFileInfo(form.chosenPicture()), QFileInfo(working));
   QCOMPARE(picture::LoadPicture(working).image.pixelColor(128, 256), QColor(Qt::green));
 }
 
-void Form1Test::importEndToEnd() {
+void MainWindowTest::importEndToEnd() {
   Workbench bench;
-  Form1 form(bench.Context());
+  MainWindow form(bench.Context());
   Show(form);
 
   // No picture chosen yet: only the warning.
@@ -968,9 +966,9 @@ void Form1Test::importEndToEnd() {
 
 // The name and author boxes start empty with hints; a name the catalogue shows otherwise is
 // asked about before anything is written, and No goes back to the name box.
-void Form1Test::catalogueTextsAreAskedAboutAndHintsAreNoContent() {
+void MainWindowTest::catalogueTextsAreAskedAboutAndHintsAreNoContent() {
   Workbench bench;
-  Form1 form(bench.Context());
+  MainWindow form(bench.Context());
   Show(form);
   auto* name = Control<QLineEdit>(form, "Text1");
   auto* author = Control<QLineEdit>(form, "Text2");
@@ -997,7 +995,7 @@ void Form1Test::catalogueTextsAreAskedAboutAndHintsAreNoContent() {
   QCOMPARE(ReadAll(bench.PosterFile("Sunset.slot01.package")).mid(992, 16), QByteArray(16, ' '));
 }
 
-void Form1Test::missingDownloadFolderIsAskedFor() {
+void MainWindowTest::missingDownloadFolderIsAskedFor() {
   Workbench bench;
   QDir root(bench.AppFile(".."));
   // No game: a documents folder without "EA GAMES", so there is no Downloads folder to make.
@@ -1014,16 +1012,16 @@ void Form1Test::missingDownloadFolderIsAskedFor() {
   for (const char* name : {"texture.fixture", "stand-in.txt"}) {
     QFile::copy(bench.AppFile(name), work + '/' + name);
   }
-  Form1Context context = bench.Context();
+  MainWindowContext context = bench.Context();
   context.downloadQuestion = &question;
   context.workFolder = work;
 
-  Form1 form(context);
+  MainWindow form(context);
   Show(form);
   QTRY_COMPARE(question.asked.size(), 1);
   // No copy of the game: no folder of the game's is named.
   QCOMPARE(question.asked[0], QString());
-  QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), chosen);
+  QCOMPARE(form.downloadFolder(), chosen);
   QCOMPARE(ChosenDownloadFolder(bench.settings), chosen);
   QCOMPARE(bench.prompter.Texts().size(), 1);
   QVERIFY(bench.prompter.Texts()[0].contains(QDir::toNativeSeparators(chosen)));
@@ -1042,12 +1040,14 @@ void Form1Test::missingDownloadFolderIsAskedFor() {
   QCOMPARE(question.asked.size(), 1);
 }
 
-void Form1Test::chosenFolderThatIsGoneIsSaidOnce() {
+void MainWindowTest::chosenFolderThatIsGoneIsSaidOnce() {
   Workbench bench;
   const QString gone = QDir::cleanPath(bench.AppFile("../Gone/Downloads"));
-  static_cast<void>(bench.settings.SaveSetting(setting::kApplication, setting::kOwnSection,
-                                               setting::kChosenDownloadFolder, gone));
-  Form1 form(bench.Context());
+  QVERIFY(bench.settings
+              .SaveSetting(setting::kApplication, setting::kOwnSection,
+                           setting::kChosenDownloadFolder, gone)
+              .ok());
+  MainWindow form(bench.Context());
   Show(form);
   QTRY_COMPARE(bench.prompter.Texts().size(), 1);
   QVERIFY(bench.prompter.Texts()[0].contains(QDir::toNativeSeparators(gone) + ", is not there"));
@@ -1063,12 +1063,12 @@ void Form1Test::chosenFolderThatIsGoneIsSaidOnce() {
   QVERIFY(QFile::exists(bench.PosterFile("Sunset.slot01.package")));
 }
 
-void Form1Test::managerWithoutDownloadsFolderSaysWhy() {
+void MainWindowTest::managerWithoutDownloadsFolderSaysWhy() {
   Workbench bench;
   QDir root(bench.AppFile(".."));
   root.mkpath("Documents-without-game");
   bench.game = DocumentsOnlyGameSystem(root.filePath("Documents-without-game"), {});
-  Form1 form(bench.Context());
+  MainWindow form(bench.Context());
   Show(form);
   QTest::mouseClick(Control(form, "Command1"), Qt::LeftButton);
   QVERIFY(form.manager());
@@ -1077,12 +1077,12 @@ void Form1Test::managerWithoutDownloadsFolderSaysWhy() {
   form.manager()->close();
 }
 
-void Form1Test::foundDownloadFolderAsksNothing() {
+void MainWindowTest::foundDownloadFolderAsksNothing() {
   Workbench bench;
   ScriptedFolderQuestion question("/never");
-  Form1Context context = bench.Context();
+  MainWindowContext context = bench.Context();
   context.downloadQuestion = &question;
-  Form1 form(context);
+  MainWindow form(context);
   Show(form);
   QTest::qWait(50);
   QVERIFY(question.asked.isEmpty());
@@ -1103,7 +1103,7 @@ class ScriptedGameQuestion : public GameQuestion {
   int answer_;
 };
 
-void Form1Test::severalGamesAreAskedAboutOnce() {
+void MainWindowTest::severalGamesAreAskedAboutOnce() {
   Workbench bench;
   QDir root(bench.AppFile(".."));
   // Both games have run (their folders are there); the second has no Downloads folder yet.
@@ -1119,11 +1119,11 @@ void Form1Test::severalGamesAreAskedAboutOnce() {
 
   // Put off: nothing remembered, the first game's folder in use, asked again next time.
   ScriptedGameQuestion later(-1);
-  Form1Context context = bench.Context();
+  MainWindowContext context = bench.Context();
   context.games = &games;
   context.gameQuestion = &later;
   {
-    Form1 form(context);
+    MainWindow form(context);
     QCOMPARE(later.asked, std::vector<size_t>{2});
     QCOMPARE(ChosenDownloadFolder(bench.settings), QString());
   }
@@ -1131,26 +1131,26 @@ void Form1Test::severalGamesAreAskedAboutOnce() {
   ScriptedGameQuestion second(1);
   context.gameQuestion = &second;
   {
-    Form1 form(context);
+    MainWindow form(context);
     QCOMPARE(second.asked.size(), size_t(1));
     // Made because the player picked it: the list said so.
     QVERIFY(QFileInfo(games[1].folder.downloadFolder).isDir());
-    QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), games[1].folder.downloadFolder);
+    QCOMPARE(form.downloadFolder(), games[1].folder.downloadFolder);
     QVERIFY(QFileInfo(games[1].folder.downloadFolder + "/Velvane Posters").isDir());
     // The Legacy Collection's custom content switch is told once, when it is first in use.
     QTRY_COMPARE(bench.prompter.Texts(), QStringList{CustomContentNote()});
   }
   // Remembered: not asked again, nor told again.
-  Form1 form(context);
+  MainWindow form(context);
   QCOMPARE(second.asked.size(), size_t(1));
-  QCOMPARE(Control<QLineEdit>(form, "Text4")->text(), games[1].folder.downloadFolder);
+  QCOMPARE(form.downloadFolder(), games[1].folder.downloadFolder);
   QTest::qWait(50);
   QCOMPARE(bench.prompter.Texts(), QStringList{CustomContentNote()});
 }
 
 // The game button asks the same question whenever the player wants, and the window goes on
 // with the game picked at once: its folder made ready, and told about, as a start would.
-void Form1Test::gameCanBeChosenAgainInTheWindow() {
+void MainWindowTest::gameCanBeChosenAgainInTheWindow() {
   Workbench bench;
   QDir root(bench.AppFile(".."));
   root.mkpath("Documents/EA Games/The Sims 2");
@@ -1163,29 +1163,29 @@ void Form1Test::gameCanBeChosenAgainInTheWindow() {
   games[1].folder.downloadFolder =
       QDir::cleanPath(root.filePath("Legacy/Los Sims 2 Legado/Downloads"));
   ScriptedGameQuestion first(0);
-  Form1Context context = bench.Context();
+  MainWindowContext context = bench.Context();
   context.games = &games;
   context.gameQuestion = &first;
-  Form1 form(context);
+  MainWindow form(context);
   Show(form);
   QCOMPARE(first.asked.size(), size_t(1));
-  const QString firstFolder = Control<QLineEdit>(form, "Text4")->text();
+  const QString firstFolder = form.downloadFolder();
   QVERIFY(Control(form, "Command5")->isVisible());
 
   ScriptedGameQuestion putOff(-1);
   context.gameQuestion = &putOff;
-  Form1 again(context);  // remembered: asks nothing at start
+  MainWindow again(context);  // remembered: asks nothing at start
   QCOMPARE(putOff.asked.size(), size_t(0));
   QTest::mouseClick(Control(again, "Command5"), Qt::LeftButton);
   QCOMPARE(putOff.asked.size(), size_t(1));
-  QCOMPARE(Control<QLineEdit>(again, "Text4")->text(), firstFolder);
+  QCOMPARE(again.downloadFolder(), firstFolder);
   QCOMPARE(ChosenDownloadFolder(bench.settings), firstFolder);
 
   ScriptedGameQuestion legacy(1);
   context.gameQuestion = &legacy;
-  Form1 third(context);
+  MainWindow third(context);
   QTest::mouseClick(Control(third, "Command5"), Qt::LeftButton);
-  QCOMPARE(Control<QLineEdit>(third, "Text4")->text(), games[1].folder.downloadFolder);
+  QCOMPARE(third.downloadFolder(), games[1].folder.downloadFolder);
   QCOMPARE(ChosenDownloadFolder(bench.settings), games[1].folder.downloadFolder);
   // Its Downloads folder made when picked, as the list says, and its posters folder in it.
   QVERIFY(QFileInfo(games[1].folder.downloadFolder + "/Velvane Posters").isDir());
@@ -1193,18 +1193,18 @@ void Form1Test::gameCanBeChosenAgainInTheWindow() {
 
   // With one game there is nothing to choose.
   games.pop_back();
-  Form1 single(context);
+  MainWindow single(context);
   QVERIFY(Control(single, "Command5")->isHidden());
 }
 
 // The language is picked from a menu that names each language in itself, stored for the next
 // start (the window's texts are made once), and "System language" forgets it.
-void Form1Test::languageMenuStoresTheNextStartsLanguage() {
+void MainWindowTest::languageMenuStoresTheNextStartsLanguage() {
   Workbench bench;
-  Form1Context context = bench.Context();
+  MainWindowContext context = bench.Context();
   context.language = "pt_BR";
   context.languages = {"en", "de", "pt_BR"};
-  Form1 form(context);
+  MainWindow form(context);
   Show(form);
   QCOMPARE(Control<QPushButton>(form, "Command6")->text(), QStringLiteral("PT"));
   QTest::mouseClick(Control(form, "Command6"), Qt::LeftButton);
@@ -1236,9 +1236,9 @@ void Form1Test::languageMenuStoresTheNextStartsLanguage() {
 // A picture opened from outside takes Browse's road: the fit question, the same messages. It
 // brings the window forward from behind the manager, and one opened while another is being
 // asked about is taken after it.
-void Form1Test::openedPictureIsTakenAsBrowseTakesIt() {
+void MainWindowTest::openedPictureIsTakenAsBrowseTakesIt() {
   Workbench bench;
-  Form1 form(bench.Context());
+  MainWindow form(bench.Context());
   Show(form);
   QTest::mouseClick(Control(form, "Command1"), Qt::LeftButton);
   QVERIFY(form.isHidden());
@@ -1248,7 +1248,7 @@ void Form1Test::openedPictureIsTakenAsBrowseTakesIt() {
   QCOMPARE(bench.prompter.asked.size(), 1);
   QVERIFY2(bench.prompter.asked[0].text.contains("does not exist"),
            qPrintable(bench.prompter.asked[0].text));
-  QCOMPARE(form.SourceBitmapPath, QString());
+  QCOMPARE(form.chosenPicture(), QString());
 
   const QString photo = bench.WritePicture("photo.bmp", 1024, 768, Qt::green);
   const QString poster = bench.WritePicture("poster.bmp", 256, 512, Qt::blue);
@@ -1256,17 +1256,17 @@ void Form1Test::openedPictureIsTakenAsBrowseTakesIt() {
   // The second picture arrives while the player is asked how to fit the first.
   bench.prompter.whileAsking = [&] { form.OpenPicture(poster); };
   form.OpenPicture(photo);
-  QCOMPARE(form.SourceBitmapPath, QString());
-  QTRY_COMPARE(QFileInfo(form.SourceBitmapPath), QFileInfo(poster));
+  QCOMPARE(form.chosenPicture(), QString());
+  QTRY_COMPARE(QFileInfo(form.chosenPicture()), QFileInfo(poster));
   QCOMPARE(bench.prompter.fitQuestions.size(), 1);
   QCOMPARE(bench.prompter.fitQuestions[0].pictureSize, QSize(1024, 768));
   QCOMPARE(QFileInfo(bench.settings.GetSetting("KELDORWICK", "OPTION", "WFXMP1PATH", "")),
            QFileInfo(poster));
 }
 
-void Form1Test::importButtonDisabledDuringConversion() {
+void MainWindowTest::importButtonDisabledDuringConversion() {
   Workbench bench;
-  Form1 form(bench.Context());
+  MainWindow form(bench.Context());
   Show(form);
   bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
   QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
@@ -1298,9 +1298,9 @@ void Form1Test::importButtonDisabledDuringConversion() {
 
 // The poster is made of the picture the window shows: not of a working bitmap that another
 // program (posterctl) wrote since, nor of a picture chosen while the import converts.
-void Form1Test::importConvertsThePictureOnTheWall() {
+void MainWindowTest::importConvertsThePictureOnTheWall() {
   Workbench bench;
-  Form1 form(bench.Context());
+  MainWindow form(bench.Context());
   Show(form);
   bench.fileDialog.nextFileName = bench.WritePicture("photo.bmp", 300, 600, Qt::green);
   bench.prompter.fitAnswers = {FitAnswer{PictureFit::Fill, 0}};
@@ -1334,20 +1334,20 @@ void Form1Test::importConvertsThePictureOnTheWall() {
   QCOMPARE(Control<QLabel>(form, "Image1")->pixmap().toImage(), wall);
 }
 
-void Form1Test::focusReturnsToImportAfterTheImport_data() {
+void MainWindowTest::focusReturnsToImportAfterTheImport_data() {
   QTest::addColumn<bool>("byKeyboard");
   QTest::newRow("mouse") << false;
   QTest::newRow("space bar") << true;
 }
 
-void Form1Test::focusReturnsToImportAfterTheImport() {
+void MainWindowTest::focusReturnsToImportAfterTheImport() {
   QFETCH(bool, byKeyboard);
   Workbench bench;
   // Real message boxes: closing one gives the focus back to where the window last had it.
   MessageBoxPrompter boxes;
-  Form1Context context = bench.Context();
+  MainWindowContext context = bench.Context();
   context.prompter = &boxes;
-  Form1 form(context);
+  MainWindow form(context);
   Show(form);
   bench.fileDialog.nextFileName = bench.WritePicture("sunset.bmp", 256, 512, Qt::red);
   QTest::mouseClick(Control(form, "Command4"), Qt::LeftButton);
@@ -1375,7 +1375,7 @@ void Form1Test::focusReturnsToImportAfterTheImport() {
   QTRY_COMPARE(QApplication::focusWidget(), import);
 }
 
-void Form1Test::messageBoxes_data() {
+void MainWindowTest::messageBoxes_data() {
   QTest::addColumn<bool>("question");
   QTest::addColumn<int>("icon");  // Prompter::Icon or the default answer of a question
   QTest::addColumn<int>("expectedIcon");
@@ -1390,7 +1390,7 @@ void Form1Test::messageBoxes_data() {
                                         << int(QMessageBox::NoIcon) << int(QMessageBox::No);
 }
 
-void Form1Test::messageBoxes() {
+void MainWindowTest::messageBoxes() {
   QFETCH(bool, question);
   QFETCH(int, icon);
   QFETCH(int, expectedIcon);
@@ -1425,5 +1425,5 @@ void Form1Test::messageBoxes() {
   }
 }
 
-QTEST_MAIN(Form1Test)
-#include "Form1Test.moc"
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

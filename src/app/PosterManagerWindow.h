@@ -27,12 +27,13 @@ class SaveFileDialog;
 // built from the folder when the window loads, after every delete, and whenever the folder
 // changes while it is open (posterctl, another copy of the tool or the game's own tools may
 // import or delete meanwhile).
-class Form2 : public QWidget {
+class PosterManagerWindow : public QWidget {
   Q_OBJECT
  public:
   // `downloadFolder` gives the main window's download folder at each use.
-  Form2(Prompter& prompter, std::function<QString()> downloadFolder, QWidget* parent = nullptr);
-  ~Form2() override;
+  PosterManagerWindow(Prompter& prompter, std::function<QString()> downloadFolder,
+                      QWidget* parent = nullptr);
+  ~PosterManagerWindow() override;
 
   // Builds the list again from the folder (an import that was under way when the window
   // opened has ended).
@@ -60,10 +61,9 @@ class Form2 : public QWidget {
   // Asks about the entry once the list's own handling of the click or key has ended.
   void RequestDelete(const QListWidgetItem* item);
   void AskToDelete(const PosterEntry& entry);
-  void Image5_Click();
   // Writes a shared copy of the poster the card shows (the current entry), where the player
   // chooses.
-  void Share_Click();
+  void Share();
   // The card shows the entry under the mouse, else the current entry.
   void ShowPosterOf(const QListWidgetItem* item);
   QListWidgetItem* ItemUnderMouse() const;
@@ -71,10 +71,10 @@ class Form2 : public QWidget {
   Prompter& prompter_;
   std::function<QString()> downloadFolder_;
   QPixmap background_;
-  QListWidget* List1 = nullptr;
-  ImageBox* Image5 = nullptr;
+  QListWidget* posterList_ = nullptr;  // object name List1
+  ImageBox* closeImage_ = nullptr;     // Image5
   PosterCard* card_ = nullptr;
-  QPushButton* CommandShare = nullptr;
+  QPushButton* shareButton_ = nullptr;  // CommandShare
   std::unique_ptr<SaveFileDialog> desktopSaveDialog_;
   SaveFileDialog* saveDialog_ = nullptr;
   QFileSystemWatcher* watcher_ = nullptr;
