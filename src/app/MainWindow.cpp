@@ -636,9 +636,11 @@ void MainWindow::ApplySwitch() {
   ImportLock lock;
   if ((state == 0 || state == 1) && !downloadFolder_.isEmpty()) {
     const QString posters = PostersFolder(downloadFolder_);
-    if (!lock.Take({posters}, ImportLock::Mode::RefuseIfBusyAnywhere, {}, posters) && lock.busy()) {
+    const Result<void> taken =
+        lock.Take({posters}, ImportLock::Mode::RefuseIfBusyAnywhere, {}, posters);
+    if (!taken && lock.busy()) {
       SetSwitchQuietly(state == 0 ? Qt::Checked : Qt::Unchecked);
-      context_.prompter->Inform(lock.error(), Prompter::Icon::Stop);
+      context_.prompter->Inform(taken.error(), Prompter::Icon::Stop);
       return;
     }
   }

@@ -245,8 +245,10 @@ void PosterManagerWindow::AskToDelete(const PosterEntry& entry) {
   // Not while an import (here or in another program) is about to replace posters.
   const QString posters = PostersFolder(downloadFolder_());
   ImportLock lock;
-  if (!lock.Take({posters}, ImportLock::Mode::RefuseIfBusyAnywhere, {}, posters) && lock.busy()) {
-    prompter_.Inform(lock.error(), Prompter::Icon::Stop);
+  const Result<void> taken =
+      lock.Take({posters}, ImportLock::Mode::RefuseIfBusyAnywhere, {}, posters);
+  if (!taken && lock.busy()) {
+    prompter_.Inform(taken.error(), Prompter::Icon::Stop);
     return;
   }
 

@@ -28,11 +28,11 @@ int RunSwitch(const Context& context, int checkState, const char* command) {
   // As an import does, waits for an import under way to finish first.
   const QString posters = PostersFolder(downloadFolder);
   ImportLock lock;
-  if (!lock.Take(
-          {posters}, ImportLock::Mode::WaitIfBusy,
-          [&](const QString& message) { context.err << message << Qt::endl; }, posters) &&
-      lock.busy()) {
-    context.err << "posterctl " << command << ": " << lock.error() << '\n';
+  const Result<void> taken = lock.Take(
+      {posters}, ImportLock::Mode::WaitIfBusy,
+      [&](const QString& message) { context.err << message << Qt::endl; }, posters);
+  if (!taken && lock.busy()) {
+    context.err << "posterctl " << command << ": " << taken.error() << '\n';
     return kFailed;
   }
   context.MendCutShortWork(downloadFolder);

@@ -44,18 +44,18 @@ ImportLock::~ImportLock() {
   }
 }
 
-bool ImportLock::Take(const QStringList& folders, Mode mode,
-                      const std::function<void(const QString&)>& onWait,
-                      const QString& destination) {
+Result<void> ImportLock::Take(const QStringList& folders, Mode mode,
+                              const std::function<void(const QString&)>& onWait,
+                              const QString& destination) {
   auto& held = HeldLocks();
   for (const QString& folder : folders) {
     const QString path = QDir(folder).absoluteFilePath(kFileName);
     if (const auto found = held.find(path); found != held.end()) {
       if (mode == Mode::RefuseIfBusyAnywhere) {
         busy_ = true;
-        error_ = Busy(destination) + QLatin1Char(' ') +
-                 QCoreApplication::translate("ImportLock", "Try again when it has finished.");
-        return false;
+        return Failure{
+            Busy(destination) + QLatin1Char(' ') +
+            QCoreApplication::translate("ImportLock", "Try again when it has finished.")};
       }
       ++found->second.count;
       taken_.push_back(path);
@@ -67,31 +67,29 @@ bool ImportLock::Take(const QStringList& folders, Mode mode,
     file->setStaleLockTime(0);
     if (!file->tryLock(0)) {
       if (file->error() != QLockFile::LockFailedError) {
-        error_ =
+        return Failure{
             QCoreApplication::translate(
                 "ImportLock", "Cannot lock %1 for the import: the folder cannot be written to.")
-                .arg(QDir::toNativeSeparators(folder));
-        return false;
+                .arg(QDir::toNativeSeparators(folder))};
       }
       if (mode != Mode::WaitIfBusy) {
         busy_ = true;
-        error_ = Busy(destination) + QLatin1Char(' ') +
-                 QCoreApplication::translate("ImportLock", "Try again when it has finished.");
-        return false;
+        return Failure{
+            Busy(destination) + QLatin1Char(' ') +
+            QCoreApplication::translate("ImportLock", "Try again when it has finished.")};
       }
       if (onWait)
         onWait(Busy(destination) + QLatin1Char(' ') +
                QCoreApplication::translate("ImportLock", "Waiting for it to finish..."));
       if (!file->lock()) {
-        error_ = QCoreApplication::translate("ImportLock", "Cannot lock %1 for the import.")
-                     .arg(QDir::toNativeSeparators(folder));
-        return false;
+        return Failure{QCoreApplication::translate("ImportLock", "Cannot lock %1 for the import.")
+                           .arg(QDir::toNativeSeparators(folder))};
       }
     }
     held.emplace(path, Held{std::move(file), 1});
     taken_.push_back(path);
   }
-  return true;
+  return {};
 }
 
 }  // namespace velvane

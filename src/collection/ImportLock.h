@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "base/Result.h"
+
 class QLockFile;
 
 namespace velvane {
@@ -27,23 +29,21 @@ class ImportLock {
   ImportLock& operator=(const ImportLock&) = delete;
 
   // Takes the lock of each folder, in the order given. When another program holds one:
-  // RefuseIfBusy gives false at once; WaitIfBusy tells `onWait` once and waits. The message
-  // names `destination`, the folder this program is about to change (the posters folder an
-  // import writes into), when there is one: the folder locked may be only the working folder,
-  // which tells the player nothing.
-  bool Take(const QStringList& folders, Mode mode,
-            const std::function<void(const QString& message)>& onWait,
-            const QString& destination = QString());
-  QString error() const { return error_; }
-  // The lock was refused because another import holds it (not because the folder cannot
-  // hold a lock file: a read-only folder, in which nothing can change anyway).
+  // RefuseIfBusy fails at once; WaitIfBusy tells `onWait` once and waits. The message names
+  // `destination`, the folder this program is about to change (the posters folder an import
+  // writes into), when there is one: the folder locked may be only the working folder, which
+  // tells the player nothing.
+  Result<void> Take(const QStringList& folders, Mode mode,
+                    const std::function<void(const QString& message)>& onWait,
+                    const QString& destination = QString());
+  // Take failed because another import holds the lock (not because the folder cannot hold a
+  // lock file: a read-only folder, in which nothing can change anyway).
   bool busy() const { return busy_; }
 
   static inline const QString kFileName = QStringLiteral("velvane-import.lock");
 
  private:
   std::vector<QString> taken_;
-  QString error_;
   bool busy_ = false;
 };
 

@@ -464,7 +464,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   // From here on the slot is this import's alone. A change that a killed program left half
   // done is mended first, so the slot is seen as it stands.
   ImportLock lock;
-  if (!lock.Take(
+  if (const Result<void> taken = lock.Take(
           {postersFolder}, lockMode,
           [this](const QString& message) {
             if (onWait) {
@@ -473,8 +473,9 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
               prompter_.Inform(message, Prompter::Icon::None);
             }
           },
-          postersFolder)) {
-    return Fail(lock.error());
+          postersFolder);
+      !taken) {
+    return Fail(taken.error());
   }
   if (settings) {
     if (const QString mended = FinishCutShortWork(downloadFolder, *settings); !mended.isEmpty()) {

@@ -77,7 +77,7 @@ StartUpResult StartUp(const StartUpEnvironment& env) {
                               : QDir::cleanPath(PostersFolder(result.downloadFolder));
   ImportLock lock;
   const bool locked = !posters.isEmpty() && QFileInfo(posters).isDir() &&
-                      lock.Take({posters}, ImportLock::Mode::RefuseIfBusy, {});
+                      lock.Take({posters}, ImportLock::Mode::RefuseIfBusy, {}).ok();
   if (locked) result.mended = FinishCutShortWork(result.downloadFolder, env.settings);
 
   // The stored state is applied only to the folder it was made for: a switch-off made with

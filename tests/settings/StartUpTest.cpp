@@ -191,7 +191,7 @@ TEST_P(KilledChangeTest, ImportIsFinishedOrUndoneAtTheNextStart) {
   }
   KilledAt(c.step, c.count, [&](const StepHook& hook) {
     ImportLock lock;
-    lock.Take({posters_}, ImportLock::Mode::RefuseIfBusy, {});
+    static_cast<void>(lock.Take({posters_}, ImportLock::Mode::RefuseIfBusy, {}));
     static_cast<void>(PlacePoster(posters_, "03", "Sunset.slot03.package", "new poster",
                                   {"Old.slot03.package", "Off.slot03.disabled"}, hook));
   });
