@@ -19,9 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(!edit || edit->bytes.isEmpty());
     return 0;
   }
-  const PackageIndex before = ReadPackageIndex(bytes);
-  const PackageIndex after = ReadPackageIndex(edit->bytes);
-  fuzz::Require(after.readable && after.problems.isEmpty());
+  // The edit read the file, so its index reads.
+  const PackageIndex before = ReadPackageIndex(bytes).value();
+  const Result<PackageIndex> afterRead = ReadPackageIndex(edit->bytes);
+  fuzz::Require(afterRead && afterRead->problems.isEmpty());
+  const PackageIndex& after = *afterRead;
   int k = 0;
   for (const PackageEntry& e : before.entries) {
     if (e.type == thumbnails::kTypeBuyThumbnail && asked.contains(e.instance)) continue;

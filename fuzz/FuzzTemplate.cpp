@@ -13,9 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckTemplate(bytes);
   DescribeTemplate(bytes);
   CheckTexture(bytes);
-  const PackageIndex index = ReadPackageIndex(bytes);
-  for (int entry = 0; entry < index.entries.size() && entry < 64; ++entry) {
-    ResourceLabel(index, entry);
+  const Result<PackageIndex> index = ReadPackageIndex(bytes);
+  for (int entry = 0; index && entry < index->entries.size() && entry < 64; ++entry) {
+    ResourceLabel(*index, entry);
   }
   const PosterFacts facts = ReadPosterPackage(bytes);
   if (!facts.picture.isNull()) {

@@ -24,13 +24,13 @@ QString Hex8(quint32 value) {
 }
 
 void PrintReport(QTextStream& out, const QString& path, qint64 size, const TemplateReport& report) {
-  const PackageIndex& index = report.index;
   //: %1 is the template package's file, %2 its size in bytes.
   out << QCoreApplication::translate("posterctl", "Template: %1 (%2 bytes)")
              .arg(QDir::toNativeSeparators(path))
              .arg(size)
       << '\n';
-  if (!index.readable) return;
+  if (!report.index) return;
+  const PackageIndex& index = *report.index;
   //: The package's header: %1 and %2 its format's version, %3 and %4 its index's version, %5
   //: the size of an index entry in bytes, %6 where the index starts, %7 how many resources the
   //: package holds. "DBPF" is the name of the format.

@@ -77,8 +77,9 @@ void CheckOtherPackages(const QString& downloadFolder, const QVector<Poster>& po
       continue;
     }
     const QByteArray& bytes = *read;
-    const PackageIndex index = ReadPackageIndex(bytes);
-    if (!index.readable) continue;  // not a package the game reads either
+    const Result<PackageIndex> indexRead = ReadPackageIndex(bytes);
+    if (!indexRead) continue;  // not a package the game reads either
+    const PackageIndex& index = *indexRead;
     QVector<quint32> guids;
     QVector<PackageEntry> keys;
     for (const PackageEntry& e : index.entries) {
@@ -188,13 +189,15 @@ std::optional<Poster> ReadPoster(const QFileInfo& info, int slot, QStringList& l
     lines
         << QCoreApplication::translate("PostersCheck", "%1 fails the check: %2").arg(name, problem);
   }
-  if (report.index.readable && !ReadScenegraph(bytes, report.index).hasModel) {
+  // A package whose index does not read has said so above, and has no GUID or keys to give.
+  if (!report.index) return poster;
+  if (!ReadScenegraph(bytes, *report.index).hasModel) {
     lines << QCoreApplication::translate(
                  "PostersCheck",
                  "%1 has no model (no STR# 0x85): the game has nothing to draw for it.")
                  .arg(name);
   }
-  for (const PackageEntry& e : report.index.entries) {
+  for (const PackageEntry& e : report.index->entries) {
     if (e.type == dbpf::kTypeObjd && e.group == dbpf::kGroupLocal && !poster.hasGuid &&
         e.insideFile && !e.compressed && e.size >= objd::kGuid + 4) {
       poster.guid = qFromLittleEndian<quint32>(bytes.constData() + e.offset + objd::kGuid);

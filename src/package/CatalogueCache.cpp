@@ -34,9 +34,17 @@ void AppendU32(QByteArray& bytes, quint32 value) {
   bytes.append(raw, 4);
 }
 
-QString Unsound(const PackageIndex& index) {
+QString Unsound(const QStringList& problems) {
   return QCoreApplication::translate("CatalogueCache", "it is not a sound package: %1")
-      .arg(index.problems.join(QLatin1Char(' ')));
+      .arg(problems.join(QLatin1Char(' ')));
+}
+
+// The index of a package that reads and has no problem, or why it is not sound.
+Result<PackageIndex> SoundIndex(const QByteArray& bytes) {
+  Result<PackageIndex> index = ReadPackageIndex(bytes);
+  if (!index) return Failure{Unsound({index.error()})};
+  if (!index->problems.isEmpty()) return Failure{Unsound(index->problems)};
+  return index;
 }
 
 bool IsThumbnailOf(const PackageEntry& e, const QSet<quint32>& instances) {
@@ -94,9 +102,9 @@ quint32 CatalogueThumbnailInstance(quint32 group, const QByteArray& modelName) {
 
 Result<QSet<quint32>> CatalogueThumbnailKeys(const QByteArray& packageBytes,
                                              const QStringList& fileNames) {
-  const PackageIndex index = ReadPackageIndex(packageBytes);
-  if (!index.readable) return Failure{Unsound(index)};
-  const ScenegraphReport report = ReadScenegraph(packageBytes, index);
+  const Result<PackageIndex> index = ReadPackageIndex(packageBytes);
+  if (!index) return Failure{Unsound({index.error()})};
+  const ScenegraphReport report = ReadScenegraph(packageBytes, *index);
   if (!report.hasModel || report.modelName.trimmed().isEmpty()) {
     return Failure{QCoreApplication::translate(
         "CatalogueCache", "the poster names no model, which the key is made of")};
@@ -121,10 +129,10 @@ Result<QSet<quint32>> CatalogueThumbnailKeys(const QByteArray& packageBytes,
 }
 
 Result<QVector<quint32>> ReadCatalogueCache(const QByteArray& cacheBytes) {
-  const PackageIndex index = ReadPackageIndex(cacheBytes);
-  if (!index.readable || !index.problems.isEmpty()) return Failure{Unsound(index)};
+  const Result<PackageIndex> index = SoundIndex(cacheBytes);
+  if (!index) return Failure{index.error()};
   QVector<quint32> instances;
-  for (const PackageEntry& e : index.entries) {
+  for (const PackageEntry& e : index->entries) {
     if (e.type == thumbnails::kTypeBuyThumbnail) instances << e.instance;
   }
   return instances;
@@ -132,8 +140,9 @@ Result<QVector<quint32>> ReadCatalogueCache(const QByteArray& cacheBytes) {
 
 Result<CacheEdit> RemoveCatalogueThumbnails(const QByteArray& cacheBytes,
                                             const QSet<quint32>& instances) {
-  const PackageIndex index = ReadPackageIndex(cacheBytes);
-  if (!index.readable || !index.problems.isEmpty()) return Failure{Unsound(index)};
+  const Result<PackageIndex> sound = SoundIndex(cacheBytes);
+  if (!sound) return Failure{sound.error()};
+  const PackageIndex& index = *sound;
   CacheEdit edit;
   QVector<int> kept;
   for (int i = 0; i < index.entries.size(); ++i) {

@@ -118,32 +118,29 @@ QString ByteRange(qint64 offset, qint64 end) {
 
 namespace {
 
-// Reads the header into `index`: versions, entry size, where the index lies. False, with
-// the problem said, when the index cannot be read; a size that disagrees with the entries
-// is said but read all the same.
-bool ReadHeader(const QByteArray& bytes, PackageIndex& index, qint64& count) {
+// Reads the header into `index`: versions, entry size, where the index lies. Fails when the
+// index cannot be read; a size that disagrees with the entries is said among the index's
+// problems but read all the same.
+Result<void> ReadHeader(const QByteArray& bytes, PackageIndex& index, qint64& count) {
   if (bytes.size() < dbpf::kHeaderSize || !bytes.startsWith(dbpf::kMagic)) {
-    index.problems << QCoreApplication::translate(
-        "PackageIndex", "The file is not a game package: it does not begin with a DBPF header.");
-    return false;
+    return Failure{QCoreApplication::translate(
+        "PackageIndex", "The file is not a game package: it does not begin with a DBPF header.")};
   }
   index.majorVersion = U32At(bytes, dbpf::kMajorVersionAt);
   index.minorVersion = U32At(bytes, dbpf::kMinorVersionAt);
   index.indexMajorVersion = U32At(bytes, dbpf::kIndexMajorVersionAt);
   if (index.majorVersion != dbpf::kMajorVersion) {
-    index.problems << QCoreApplication::translate(
-                          "PackageIndex",
-                          "The package is of version %1.%2; the game reads version 1 packages.")
-                          .arg(index.majorVersion)
-                          .arg(index.minorVersion);
-    return false;
+    return Failure{
+        QCoreApplication::translate(
+            "PackageIndex", "The package is of version %1.%2; the game reads version 1 packages.")
+            .arg(index.majorVersion)
+            .arg(index.minorVersion)};
   }
   if (index.indexMajorVersion != dbpf::kIndexMajorVersion) {
-    index.problems << QCoreApplication::translate(
-                          "PackageIndex",
-                          "The package's index is of version %1; the game reads version 7.")
-                          .arg(index.indexMajorVersion);
-    return false;
+    return Failure{
+        QCoreApplication::translate(
+            "PackageIndex", "The package's index is of version %1; the game reads version 7.")
+            .arg(index.indexMajorVersion)};
   }
   // Packages of version 1.0 have no index minor version and always the 20-byte entries.
   if (index.minorVersion >= 1) index.indexMinorVersion = U32At(bytes, dbpf::kIndexMinorVersionAt);
@@ -155,22 +152,20 @@ bool ReadHeader(const QByteArray& bytes, PackageIndex& index, qint64& count) {
   index.indexSize = U32At(bytes, dbpf::kIndexSizeAt);
   const qint64 listed = count * index.entrySize;
   if (index.indexOffset < dbpf::kHeaderSize && listed > 0) {
-    index.problems << QCoreApplication::translate(
-                          "PackageIndex",
-                          "The package's index of %1 entries (%2) overlaps the package header.")
-                          .arg(count)
-                          .arg(ByteRange(index.indexOffset, index.indexOffset + listed));
-    return false;
+    return Failure{
+        QCoreApplication::translate(
+            "PackageIndex", "The package's index of %1 entries (%2) overlaps the package header.")
+            .arg(count)
+            .arg(ByteRange(index.indexOffset, index.indexOffset + listed))};
   }
   if (index.indexOffset + listed > bytes.size()) {
-    index.problems << QCoreApplication::translate(
-                          "PackageIndex",
-                          "The package's index of %1 entries (%2) lies outside the file, which "
-                          "has %3 bytes.")
-                          .arg(count)
-                          .arg(ByteRange(index.indexOffset, index.indexOffset + listed))
-                          .arg(bytes.size());
-    return false;
+    return Failure{QCoreApplication::translate(
+                       "PackageIndex",
+                       "The package's index of %1 entries (%2) lies outside the file, which "
+                       "has %3 bytes.")
+                       .arg(count)
+                       .arg(ByteRange(index.indexOffset, index.indexOffset + listed))
+                       .arg(bytes.size())};
   }
   if (index.indexSize != listed) {
     index.problems << QCoreApplication::translate(
@@ -182,7 +177,7 @@ bool ReadHeader(const QByteArray& bytes, PackageIndex& index, qint64& count) {
                           .arg(index.entrySize)
                           .arg(listed);
   }
-  return true;
+  return {};
 }
 
 void ReadEntries(const QByteArray& bytes, qint64 count, PackageIndex& index) {
@@ -271,11 +266,12 @@ void MarkCompressed(const QByteArray& bytes, PackageIndex& index) {
 
 }  // namespace
 
-PackageIndex ReadPackageIndex(const QByteArray& bytes) {
+Result<PackageIndex> ReadPackageIndex(const QByteArray& bytes) {
   PackageIndex index;
   qint64 count = 0;
-  if (!ReadHeader(bytes, index, count)) return index;
-  index.readable = true;
+  if (const Result<void> header = ReadHeader(bytes, index, count); !header) {
+    return Failure{header.error()};
+  }
   ReadEntries(bytes, count, index);
   CheckPlaces(bytes, index.indexOffset + count * index.entrySize, index);
   CheckOverlaps(index);

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "base/Result.h"
+
 namespace velvane {
 
 // One resource as the package's index lists it.
@@ -24,9 +26,8 @@ struct PackageEntry {
   bool Contains(qint64 position) const { return position >= offset && position < end(); }
 };
 
-// The header and index of a package, and what keeps them from being used.
+// The header and index of a package, and what keeps its resources from being used.
 struct PackageIndex {
-  bool readable = false;  // the header is a package header and the index lies in the file
   quint32 majorVersion = 0;
   quint32 minorVersion = 0;
   quint32 indexMajorVersion = 0;
@@ -35,14 +36,16 @@ struct PackageIndex {
   qint64 indexOffset = 0;
   qint64 indexSize = 0;
   QVector<PackageEntry> entries;
-  // One sentence each: not a package, index outside the file, a resource outside the file
-  // or over the header or index, two resources sharing bytes.
+  // One sentence each: an index size that disagrees with its entries, a resource outside the
+  // file or over the header or index, two resources sharing bytes.
   QStringList problems;
 };
 
 // Reads the header and index of a package held whole in `bytes`. Reads both 24-byte and
-// 20-byte index entries, as the header says.
-PackageIndex ReadPackageIndex(const QByteArray& bytes);
+// 20-byte index entries, as the header says. Fails, in one sentence, when the bytes are not
+// a package the game reads: no package header, a version it does not read, or an index
+// over the header or outside the file.
+Result<PackageIndex> ReadPackageIndex(const QByteArray& bytes);
 
 // The four-letter name of a resource type ("OBJD"), or its number in hexadecimal.
 QString ResourceTypeName(quint32 type);

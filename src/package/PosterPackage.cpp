@@ -106,12 +106,13 @@ QString DecodeTexture(const QByteArray& bytes, const PackageEntry& e, PosterPict
 PosterFacts ReadPosterPackage(const QByteArray& bytes) {
   PosterFacts facts;
   QStringList problems;
-  const PackageIndex index = ReadPackageIndex(bytes);
-  if (!index.readable) {
+  const Result<PackageIndex> read = ReadPackageIndex(bytes);
+  if (!read) {
     facts.problem =
         QCoreApplication::translate("PosterPackage", "It is not a package the game can read.");
     return facts;
   }
+  const PackageIndex& index = *read;
 
   const int objdAt = LocalEntry(index, dbpf::kTypeObjd, std::nullopt);
   if (objdAt < 0 || !Readable(index.entries[objdAt]) ||

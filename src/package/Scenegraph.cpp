@@ -1081,7 +1081,6 @@ class ChainReader {
 
 ScenegraphReport ReadScenegraph(const QByteArray& bytes, const PackageIndex& index) {
   ScenegraphReport report;
-  if (!index.readable) return report;
   ChainReader(bytes, index, report).Read();
   return report;
 }
@@ -1102,7 +1101,9 @@ void RehashKeys(QByteArray& packageBytes, const QVector<KeySpot>& keys) {
 }  // namespace
 
 bool WriteModelStem(QByteArray& packageBytes, const QByteArray& stem) {
-  const ScenegraphReport report = ReadScenegraph(packageBytes, ReadPackageIndex(packageBytes));
+  const Result<PackageIndex> index = ReadPackageIndex(packageBytes);
+  if (!index) return false;
+  const ScenegraphReport report = ReadScenegraph(packageBytes, *index);
   if (report.modelStemSize < 2 || stem.size() != report.modelStemSize) return false;
   for (const qint64 digits : report.slotDigitsAt) {
     packageBytes.replace(digits - (report.modelStemSize - 2), stem.size(), stem);
@@ -1116,7 +1117,9 @@ void WriteSlotNames(QByteArray& packageBytes, const QString& slot) {
       slot[1].unicode() > 0x7F) {
     return;
   }
-  const ScenegraphReport report = ReadScenegraph(packageBytes, ReadPackageIndex(packageBytes));
+  const Result<PackageIndex> index = ReadPackageIndex(packageBytes);
+  if (!index) return;
+  const ScenegraphReport report = ReadScenegraph(packageBytes, *index);
   for (const qint64 at : report.slotDigitsAt) {
     packageBytes[at] = char(slot[0].unicode());
     packageBytes[at + 1] = char(slot[1].unicode());

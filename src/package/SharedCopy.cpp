@@ -39,15 +39,17 @@ Result<SharedCopy> MakeSharedCopy(const QByteArray& posterBytes, quint64 random)
     return Failure{QCoreApplication::translate("SharedCopy", "The poster fails the check: %1")
                        .arg(report.problems.join(QLatin1Char(' ')))};
   }
-  const ScenegraphReport scenegraph = ReadScenegraph(posterBytes, report.index);
+  // A poster that passes the check has an index that reads.
+  const PackageIndex& index = *report.index;
+  const ScenegraphReport scenegraph = ReadScenegraph(posterBytes, index);
   const QString noSlotNames = QCoreApplication::translate(
       "SharedCopy",
       "The poster's model names carry no slot digits, so they cannot be given names of their "
       "own.");
   if (scenegraph.modelStemSize < kMinStemSize) return Failure{noSlotNames};
   int objd = -1;
-  for (int i = 0; i < report.index.entries.size(); ++i) {
-    const PackageEntry& e = report.index.entries[i];
+  for (int i = 0; i < index.entries.size(); ++i) {
+    const PackageEntry& e = index.entries[i];
     if (e.type == dbpf::kTypeObjd && e.group == dbpf::kGroupLocal) {
       objd = i;
       break;
@@ -73,7 +75,7 @@ Result<SharedCopy> MakeSharedCopy(const QByteArray& posterBytes, quint64 random)
 
   QByteArray bytes = posterBytes;
   if (!WriteModelStem(bytes, copy.stem)) return Failure{noSlotNames};
-  qToLittleEndian(copy.guid, bytes.data() + report.index.entries[objd].offset + objd::kGuid);
+  qToLittleEndian(copy.guid, bytes.data() + index.entries[objd].offset + objd::kGuid);
   if (const QStringList problems = CheckTemplate(bytes); !problems.isEmpty()) {
     return Failure{QCoreApplication::translate("SharedCopy", "The shared copy fails the check: %1")
                        .arg(problems.join(QLatin1Char(' ')))};

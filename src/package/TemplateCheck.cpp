@@ -96,15 +96,15 @@ class Checker {
     const int holder = Holder(rule, placement);
     if (holder >= 0) {
       placement.entry = holder;
-      const PackageEntry& entry = report_.index.entries[holder];
+      const PackageEntry& entry = index().entries[holder];
       if (entry.compressed) {
         placement.landsIn = QCoreApplication::translate("TemplateCheck", "compressed data of %1")
-                                .arg(ResourceLabel(report_.index, holder));
+                                .arg(ResourceLabel(index(), holder));
         Problem(QCoreApplication::translate(
                     "TemplateCheck",
                     "%1 lies in %2, which is stored compressed: its bytes there are not the "
                     "resource's fields.")
-                    .arg(Words(rule), ResourceLabel(report_.index, holder)));
+                    .arg(Words(rule), ResourceLabel(index(), holder)));
       } else {
         switch (rule.target) {
           case Target::Texture:
@@ -126,7 +126,8 @@ class Checker {
  private:
   void Problem(const QString& message) { report_.problems << message; }
 
-  const PackageIndex& index() const { return report_.index; }
+  // Only made once the index has been read.
+  const PackageIndex& index() const { return *report_.index; }
 
   QString At(int holder, qint64 position) const {
     return QStringLiteral("%1 + %2").arg(ResourceTypeName(index().entries[holder].type),
@@ -336,9 +337,9 @@ TemplateReport DescribeTemplate(const QByteArray& templateBytes) {
                            .arg(templateBytes.size())
                            .arg(layout::kMinTemplateSize);
   }
-  report.index = ReadPackageIndex(templateBytes);
-  report.problems += report.index.problems;
-  if (!report.index.readable) {
+  Result<PackageIndex> index = ReadPackageIndex(templateBytes);
+  report.problems += index ? index->problems : QStringList{index.error()};
+  if (!index) {
     for (const FieldRule& rule : kRules) {
       report.fields << FieldPlacement{
           QString::fromLatin1(rule.name), rule.field, -1,
@@ -346,9 +347,10 @@ TemplateReport DescribeTemplate(const QByteArray& templateBytes) {
     }
     return report;
   }
+  report.index = std::move(index).value();
   Checker checker(templateBytes, report);
   for (const FieldRule& rule : kRules) checker.Place(rule);
-  const ScenegraphReport scenegraph = ReadScenegraph(templateBytes, report.index);
+  const ScenegraphReport scenegraph = ReadScenegraph(templateBytes, *report.index);
   report.problems += scenegraph.problems;
   report.warnings += scenegraph.warnings;
   report.chain = scenegraph.chain;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 #include "package/PackageIndex.h"
 #include "package/TemplateLayout.h"
@@ -21,7 +22,7 @@ struct FieldPlacement {
 // What the checker found in a template: its resources, the place of every field of the
 // layout, and the problems (empty when every field lands in the field it is meant to change).
 struct TemplateReport {
-  PackageIndex index;
+  std::optional<PackageIndex> index;  // nothing when the header and index do not read
   QVector<FieldPlacement> fields;
   QStringList problems;
   // What takes the patch but will not work as a player expects: a template without a

@@ -640,7 +640,7 @@ TEST_F(PosterctlTest, AReplaceTakesTheOldPictureOutOfTheGamesCatalogue) {
       << replaced.out.toStdString();
   EXPECT_EQ(Read(cache + ".bak"), CatalogueCache());
   const QByteArray after = Read(cache);
-  const velvane::PackageIndex index = velvane::ReadPackageIndex(after);
+  const velvane::PackageIndex index = velvane::ReadPackageIndex(after).value();
   ASSERT_EQ(index.entries.size(), 1);
   EXPECT_EQ(after.mid(index.entries[0].offset, index.entries[0].size), "game object");
 

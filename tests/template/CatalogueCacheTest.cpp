@@ -127,8 +127,10 @@ TEST_F(GameFolders, AReplaceTakesOutExactlyThePostersPictures) {
   EXPECT_EQ(Read(otherCache()), FixtureCache());
 
   const QByteArray after = Read(cache());
-  const PackageIndex index = ReadPackageIndex(after);
-  ASSERT_TRUE(index.readable && index.problems.isEmpty()) << index.problems.join(' ').toStdString();
+  const Result<PackageIndex> read = ReadPackageIndex(after);
+  ASSERT_TRUE(read && read->problems.isEmpty())
+      << (read ? read->problems.join(' ') : read.error()).toStdString();
+  const PackageIndex& index = *read;
   ASSERT_EQ(index.entries.size(), 2);
   EXPECT_EQ(index.entries[0].instance, kTrashcan);
   EXPECT_EQ(index.entries[0].resourceId, 0x7F8905AAu);

@@ -59,7 +59,7 @@ TEST(ScenegraphChain, TheNotesSlot01ObjectResolvesAndReadsToTheLastByte) {
   EXPECT_TRUE(report.problems.isEmpty()) << Joined(report.problems);
   EXPECT_TRUE(report.warnings.isEmpty()) << Joined(report.warnings);
 
-  const ScenegraphReport scene = ReadScenegraph(bytes, report.index);
+  const ScenegraphReport scene = ReadScenegraph(bytes, *report.index);
   EXPECT_EQ(scene.modelName, QByteArray("##0x1c050000!velvaneposter01"));
   // STR# 1, CRES 2 (name, tag), SHPE 3, GMND 2, GMDC 1, TXMT 4, TXTR 2 (name twice).
   EXPECT_EQ(scene.slotDigitsAt.size(), 15);
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 // reads or writes outside the package.
 TEST(ScenegraphChain, SurvivesEveryByteOfTheModelOverwritten) {
   const QByteArray bytes = PackageOf(NoteSlot01Resources());
-  const PackageIndex index = ReadPackageIndex(bytes);
+  const PackageIndex index = ReadPackageIndex(bytes).value();
   int refused = 0;
   for (const PackageEntry& e : index.entries) {
     if (e.type != dbpf::kTypeStr && e.type != dbpf::kTypeCres && e.type != dbpf::kTypeShpe &&
@@ -219,9 +219,9 @@ void ExpectTenPostersApart(const QByteArray& templateBytes) {
     EXPECT_TRUE(report.warnings.isEmpty()) << Joined(report.warnings);
 
     const QByteArray digits = QByteArray::number(slot).rightJustified(2, '0');
-    EXPECT_EQ(ReadScenegraph(poster, report.index).modelName,
+    EXPECT_EQ(ReadScenegraph(poster, *report.index).modelName,
               "##0x1c050000!velvaneposter" + digits);
-    for (const PackageEntry& e : report.index.entries) {
+    for (const PackageEntry& e : report.index->entries) {
       if (e.group == dbpf::kGroupLocal) continue;
       const QString key =
           QStringLiteral("%1/%2/%3/%4").arg(e.type).arg(e.group).arg(e.instance).arg(e.resourceId);
@@ -268,7 +268,7 @@ TEST(TenSlots, TheImportsSlotNamesEqualTheGeneratorsTemplateForThatSlot) {
 TEST(TenSlots, TheImportChangesOnlyTheSlotDigitsAndTheKeysBesideTheLayout) {
   const QByteArray templateBytes = PackageOf(NoteSlot01Resources());
   const TemplateReport report = DescribeTemplate(templateBytes);
-  const ScenegraphReport scene = ReadScenegraph(templateBytes, report.index);
+  const ScenegraphReport scene = ReadScenegraph(templateBytes, *report.index);
   QSet<qint64> allowed;
   for (const qint64 at : scene.slotDigitsAt) allowed << at << at + 1;
   for (const KeySpot& key : scene.keys) {

@@ -38,7 +38,7 @@ quint32 Guid(const QByteArray& bytes) {
 // resource outside the package's own group.
 QSet<Key> SharedKeys(const QByteArray& bytes) {
   QSet<Key> keys;
-  for (const PackageEntry& e : ReadPackageIndex(bytes).entries) {
+  for (const PackageEntry& e : ReadPackageIndex(bytes).value().entries) {
     if (e.group != dbpf::kGroupLocal) {
       keys << QStringLiteral("%1/%2/%3/%4")
                   .arg(e.type)

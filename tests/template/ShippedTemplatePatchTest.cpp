@@ -63,7 +63,8 @@ TEST_P(ShippedTemplatePatch, ChangesExactlyTheBytesOfTheLayout) {
   const TemplateReport report = DescribeTemplate(patched);
   EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join('\n').toStdString();
   EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join('\n').toStdString();
-  for (const PackageEntry& e : report.index.entries) {
+  ASSERT_TRUE(report.index);
+  for (const PackageEntry& e : report.index->entries) {
     if (e.type != dbpf::kTypeObjd) continue;
     EXPECT_EQ(qFromLittleEndian<quint32>(patched.constData() + e.offset + objd::kGuid),
               0xEC15B600u + slot);

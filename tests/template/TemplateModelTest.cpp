@@ -67,7 +67,7 @@ TEST_P(SlotTemplate, CarriesItsSlotsGuidKeysAndLinks) {
   EXPECT_TRUE(CheckTemplate(bytes).isEmpty()) << CheckTemplate(bytes).join('\n').toStdString();
   EXPECT_EQ(U32(bytes, layout::kSlotIdentity.offset), c.guid);
 
-  const PackageIndex index = ReadPackageIndex(bytes);
+  const PackageIndex index = ReadPackageIndex(bytes).value();
   for (size_t i = 0; i < kScenegraphTypes.size(); ++i) {
     const PackageEntry* e = Find(index, kScenegraphTypes[i]);
     ASSERT_NE(e, nullptr) << ResourceTypeName(kScenegraphTypes[i]).toStdString();
@@ -108,7 +108,7 @@ TEST_P(SlotTemplate, DiffersFromTheShippedSlotOnlyInDigitsGuidAndKeys) {
   EXPECT_EQ(names, 1 + 2 + 3 + 2 + 1 + 4 + 2);  // STR#, CRES, SHPE, GMND, GMDC, TXMT, TXTR
   EXPECT_EQ(other.count("velvaneposter" + QByteArray(GetParam().slot)), names);
 
-  const PackageIndex index = ReadPackageIndex(shipped);
+  const PackageIndex index = ReadPackageIndex(shipped).value();
   for (int i = 0; i < index.entries.size(); ++i) {
     const PackageEntry& e = index.entries[i];
     if (e.group != dbpf::kGroupCustomScenegraph) continue;
@@ -232,7 +232,7 @@ TEST(ShippedTemplate, ModelResourcesEqualIndependentlyWrittenBytes) {
       {"BHAV", "fce07bdb6bc8f37b265b254167c77d451ac2783e1ff56933253afd81013f7d5e"},
   };
   const QByteArray bytes = BuildTemplatePackage().value();
-  const PackageIndex index = ReadPackageIndex(bytes);
+  const PackageIndex index = ReadPackageIndex(bytes).value();
   QStringList seen;
   for (const PackageEntry& e : index.entries) {
     const QString type = ResourceTypeName(e.type);
@@ -264,8 +264,8 @@ TEST(PictureQuad, TheOtherFrontTurnsThePictureHalfATurnWithoutMirroringIt) {
   turned.frontIsPlusY = false;
   const QByteArray a = BuildTemplatePackage().value();
   const QByteArray b = Build(turned);
-  const qint64 meshA = Find(ReadPackageIndex(a), dbpf::kTypeGmdc)->offset;
-  const qint64 meshB = Find(ReadPackageIndex(b), dbpf::kTypeGmdc)->offset;
+  const qint64 meshA = Find(ReadPackageIndex(a).value(), dbpf::kTypeGmdc)->offset;
+  const qint64 meshB = Find(ReadPackageIndex(b).value(), dbpf::kTypeGmdc)->offset;
   // The mesh's name is 30 bytes in every slot: positions, normals and texture coordinates of
   // the 4 vertices follow the element headers at these places.
   const qint64 positionsAt = 0x7E, normalsAt = 0xCA, uvsAt = 0x116;
@@ -305,8 +305,8 @@ TEST_P(DescriptionSetting, ChangesOnlyItsResources) {
   EXPECT_TRUE(CheckTemplate(changed).isEmpty()) << CheckTemplate(changed).join('\n').toStdString();
 
   const QByteArray shipped = BuildTemplatePackage().value();
-  const PackageIndex before = ReadPackageIndex(shipped);
-  const PackageIndex after = ReadPackageIndex(changed);
+  const PackageIndex before = ReadPackageIndex(shipped).value();
+  const PackageIndex after = ReadPackageIndex(changed).value();
   QMap<quint32, QByteArray> afterBodies;
   for (const PackageEntry& e : after.entries) afterBodies[e.type] = changed.mid(e.offset, e.size);
   QStringList differing;

@@ -51,15 +51,16 @@ TEST(TemplatePackage, EveryFieldLandsInTheResourceItChanges) {
   ASSERT_EQ(report.fields.size(), expected.size());
   for (const FieldPlacement& f : report.fields) {
     ASSERT_GE(f.entry, 0) << f.name.toStdString();
-    EXPECT_EQ(ResourceTypeName(report.index.entries[f.entry].type), expected.value(f.name))
+    EXPECT_EQ(ResourceTypeName(report.index->entries[f.entry].type), expected.value(f.name))
         << f.name.toStdString();
   }
 }
 
 TEST(TemplatePackage, NothingLooksCompressedAndTheObjectNamesItsCatalogueText) {
   const QByteArray bytes = Generated();
-  const PackageIndex index = ReadPackageIndex(bytes);
-  ASSERT_TRUE(index.readable);
+  const Result<PackageIndex> read = ReadPackageIndex(bytes);
+  ASSERT_TRUE(read) << read.error().toStdString();
+  const PackageIndex& index = *read;
   EXPECT_EQ(index.entrySize, 24);
   QStringList types;
   const PackageEntry* objd = nullptr;
@@ -102,7 +103,8 @@ TEST(TemplatePackage, HoldsSpacesInTheTextFieldsAndSlot01sValuesInTheObject) {
 TEST(TemplatePackage, ReadsTheSameWithTheOlderTwentyByteIndexEntries) {
   const Result<QByteArray> built = BuildTemplatePackage({/*longIndexEntries=*/false});
   const TemplateReport report = DescribeTemplate(built.value());
-  EXPECT_EQ(report.index.entrySize, 20);
+  ASSERT_TRUE(report.index);
+  EXPECT_EQ(report.index->entrySize, 20);
   EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join('\n').toStdString();
 }
 
