@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   picture::JpegIsComplete(bytes);
   picture::PngIsComplete(bytes);
   picture::GifIsComplete(bytes);
-  const picture::BmpLayout layout = picture::InspectBmp(bytes, picture::kMaxSide);
-  if (layout.problem.isEmpty()) {
-    fuzz::Require(layout.width > 0 && layout.height > 0);
+  const Result<picture::BmpLayout> layout = picture::InspectBmp(bytes, picture::kMaxSide);
+  if (layout) {
+    fuzz::Require(layout->width > 0 && layout->height > 0);
   }
   const picture::Picture read = picture::ReadPicture(bytes);
   if (read.ok()) {

@@ -540,10 +540,10 @@ void MainWindow::TakePicture(const QString& chosen) {
   if (context_.fit) {
     fit = [this](const QString& path, const FitAnswer& answer) {
       setCursor(Qt::BusyCursor);
-      FittedBitmap fitted;
+      std::optional<Result<QByteArray>> fitted;
       RunOffWindowThread([&] { fitted = context_.fit(path, answer); });
       unsetCursor();
-      return fitted;
+      return *fitted;
     };
   }
   QByteArray taken;

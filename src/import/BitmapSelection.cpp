@@ -79,13 +79,13 @@ BitmapChoice ChooseBitmap(const QString& chosenPath, const QString& workFolder,
     choice.outcome = BitmapOutcome::WrongSize;
     return choice;
   }
-  FittedBitmap fitted = fit(chosenPath, *answer);
-  if (!fitted.error.isEmpty()) {
-    prompter.Inform(fitted.error, Prompter::Icon::Stop);
+  Result<QByteArray> fitted = fit(chosenPath, *answer);
+  if (!fitted) {
+    prompter.Inform(fitted.error(), Prompter::Icon::Stop);
     return choice;
   }
   choice.outcome = BitmapOutcome::Fitted;
-  choice.workingBitmap = std::move(fitted.bytes);
+  choice.workingBitmap = std::move(fitted).value();
   choice.sourcePath = platform::NativePath(AppFilePath(workFolder, appfile::kWorkingBitmap));
   return choice;
 }

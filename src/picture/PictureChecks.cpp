@@ -176,14 +176,15 @@ QString CheckLength(const QByteArray& d, const InfoHeader& info, qint64 after, B
 
 }  // namespace
 
-BmpLayout InspectBmp(const QByteArray& d, int maxSide) {
+Result<BmpLayout> InspectBmp(const QByteArray& d, int maxSide) {
   BmpLayout layout;
   InfoHeader info;
-  layout.problem = FindInfoHeader(d, info);
-  if (layout.problem.isEmpty()) layout.problem = ReadForm(d, info, maxSide, layout);
+  QString problem = FindInfoHeader(d, info);
+  if (problem.isEmpty()) problem = ReadForm(d, info, maxSide, layout);
   qint64 after = info.at + info.bytes;
-  if (layout.problem.isEmpty()) layout.problem = ReadMasks(d, info, layout, after);
-  if (layout.problem.isEmpty()) layout.problem = CheckLength(d, info, after, layout);
+  if (problem.isEmpty()) problem = ReadMasks(d, info, layout, after);
+  if (problem.isEmpty()) problem = CheckLength(d, info, after, layout);
+  if (!problem.isEmpty()) return Failure{problem};
   return layout;
 }
 

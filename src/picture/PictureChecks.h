@@ -5,13 +5,14 @@
 #include <QString>
 #include <cstdint>
 
+#include "base/Result.h"
+
 // Where Qt's image readers fall short of giving every picture's right pixels, the
 // converter checks or decodes the file itself. Each function works on the whole file.
 namespace velvane::picture {
 
 // What a BMP file's headers say, once they have been checked against the file.
 struct BmpLayout {
-  QString problem;  // empty when the file holds everything its headers promise
   int width = 0;
   int height = 0;  // always positive; topDown says which way the rows run
   bool topDown = false;
@@ -31,8 +32,9 @@ constexpr int kOs2HeaderBytes = 12;  // BITMAPCOREHEADER: 16-bit sides, 3-byte p
 
 // Reads the headers and checks that the file is as long as they say: palette, pixel rows,
 // and for RLE the whole run-length stream up to its end. Sides above `maxSide` are refused
-// here, before anything is decoded.
-BmpLayout InspectBmp(const QByteArray& file, int maxSide);
+// here, before anything is decoded. Fails, saying why, when the file does not hold everything
+// its headers promise.
+Result<BmpLayout> InspectBmp(const QByteArray& file, int maxSide);
 
 // True for the forms whose channels Qt widens wrongly: 16-bit pixels and bit-field
 // masks of other than 8 bits (Qt gives 5-bit white as 248 and drops wider channels).

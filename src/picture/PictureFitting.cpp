@@ -178,24 +178,22 @@ QByteArray EncodeBmp(const QImage& image) {
 
 namespace velvane {
 
-FittedBitmap FitPictureFile(const QString& path, const FitAnswer& answer) {
+Result<QByteArray> FitPictureFile(const QString& path, const FitAnswer& answer) {
   // The picture as the size check read it: reduced where it could be, and kept while the
   // choice is made, so it is not decoded again here.
   const picture::Picture picture = picture::LoadChosenPicture(path);
   if (!picture.ok()) {
-    return {{},
-            QCoreApplication::translate("PictureFit", "The picture %1 cannot be read: %2")
-                .arg(QDir::toNativeSeparators(path), picture.error)};
+    return Failure{QCoreApplication::translate("PictureFit", "The picture %1 cannot be read: %2")
+                       .arg(QDir::toNativeSeparators(path), picture.error)};
   }
   const QImage fitted =
       picture::FitToPoster(picture.image, answer.fit, answer.barColour, answer.cropAt);
   if (fitted.isNull()) {
-    return {{},
-            QCoreApplication::translate("PictureFit",
-                                        "There is not enough memory to fit the picture %1.")
-                .arg(QDir::toNativeSeparators(path))};
+    return Failure{QCoreApplication::translate("PictureFit",
+                                               "There is not enough memory to fit the picture %1.")
+                       .arg(QDir::toNativeSeparators(path))};
   }
-  return {picture::EncodeBmp(fitted), {}};
+  return picture::EncodeBmp(fitted);
 }
 
 }  // namespace velvane

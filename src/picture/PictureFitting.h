@@ -41,6 +41,6 @@ namespace velvane {
 
 // The fitter the front ends hand to the bitmap choice: reads the picture as the converter
 // does, fits it and encodes it as the working bitmap.
-FittedBitmap FitPictureFile(const QString& path, const FitAnswer& answer);
+Result<QByteArray> FitPictureFile(const QString& path, const FitAnswer& answer);
 
 }  // namespace velvane

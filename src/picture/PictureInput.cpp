@@ -169,8 +169,9 @@ Picture WithinLimit(const QSize& size, bool choose, const QByteArray& kind) {
 // GIF that ends early. A refusal, or an ok() Picture.
 Picture CheckBeforeQt(const QByteArray& bytes, const QByteArray& kind, bool choose, QImage& image) {
   if (kind == "bmp") {
-    const BmpLayout layout = InspectBmp(bytes, choose ? kMaxChosenSide : kMaxSide);
-    if (!layout.problem.isEmpty()) return Refuse(layout.problem);
+    const Result<BmpLayout> inspected = InspectBmp(bytes, choose ? kMaxChosenSide : kMaxSide);
+    if (!inspected) return Refuse(inspected.error());
+    const BmpLayout& layout = *inspected;
     if (Picture refused = WithinLimit(QSize(layout.width, layout.height), choose, kind);
         !refused.ok()) {
       return refused;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "base/Result.h"
 #include "picture/PictureFit.h"
 
 namespace velvane {
@@ -25,11 +26,8 @@ struct PictureMeasure {
 };
 using PictureMeasurer = std::function<PictureMeasure(const QString& path)>;
 
-// A picture fitted to the poster, as the bytes of a 256 x 512 bitmap file; or why not.
-struct FittedBitmap {
-  QByteArray bytes;
-  QString error;
-};
-using PictureFitter = std::function<FittedBitmap(const QString& path, const FitAnswer& answer)>;
+// Fits a picture to the poster: the bytes of a 256 x 512 bitmap file, or why not.
+using PictureFitter =
+    std::function<Result<QByteArray>(const QString& path, const FitAnswer& answer)>;
 
 }  // namespace velvane

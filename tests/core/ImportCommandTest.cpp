@@ -412,7 +412,9 @@ TEST_F(ImportCommandTest, TheRememberedPictureIsLookedAtBeforeAnyQuestion) {
     return std::optional<QSize>(ReadFile(path) == "edited, 300 x 600" ? QSize(300, 600)
                                                                       : QSize(256, 512));
   };
-  own.fit = [](const QString&, const FitAnswer&) { return FittedBitmap{"fitted", {}}; };
+  own.fit = [](const QString&, const FitAnswer&) -> Result<QByteArray> {
+    return QByteArray("fitted");
+  };
   const QString source = box.appFolder() + "/../source.bmp";
   picture.sourcePath = source;
   PutPoster("Old.slot03.package");
@@ -486,9 +488,8 @@ TEST(BitmapChoiceTest, ATransparentPictureOfThePostersSizeIsLaidOnTheChosenColou
     };
     PictureFitter fit;
     if (c.withFitter) {
-      fit = [](const QString&, const FitAnswer& answer) {
-        return FittedBitmap{"on " + QByteArray::number(answer.barColour, 16).rightJustified(6, '0'),
-                            {}};
+      fit = [](const QString&, const FitAnswer& answer) -> Result<QByteArray> {
+        return "on " + QByteArray::number(answer.barColour, 16).rightJustified(6, '0');
       };
     }
     const BitmapChoice choice = ChooseBitmap(path, box.appFolder(), measure, fit, player);

@@ -864,8 +864,9 @@ void MainWindowTest::fitDialogFramesThePartKept() {
   QImage poster;  // the fitting's, for the answer as it stands
   auto previewMatchesTheFitting = [&] {
     QTRY_VERIFY(dialog.previewsShown());
-    const FittedBitmap fitted = FitPictureFile(photo, dialog.answer());
-    poster = QImage::fromData(fitted.bytes);
+    const Result<QByteArray> fitted = FitPictureFile(photo, dialog.answer());
+    QVERIFY2(fitted.ok(), qPrintable(fitted.error()));
+    poster = QImage::fromData(*fitted);
     QCOMPARE(poster.size(), QSize(256, 512));
     const QImage shown = Control<QLabel>(dialog, "FillPreview")->pixmap().toImage();
     QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),

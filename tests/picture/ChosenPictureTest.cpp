@@ -117,9 +117,9 @@ TEST_P(Orientations, MarkedCornerLandsWhereTheTagSays) {
   ASSERT_TRUE(converted.ok()) << converted.error.toStdString();
   EXPECT_EQ(converted.image.size(), c.upright);
 
-  const FittedBitmap fitted = FitPictureFile(path, {PictureFit::Whole, 0xFFFFFF});
-  ASSERT_TRUE(fitted.error.isEmpty()) << fitted.error.toStdString();
-  const QImage poster = QImage::fromData(fitted.bytes);
+  const Result<QByteArray> fitted = FitPictureFile(path, {PictureFit::Whole, 0xFFFFFF});
+  ASSERT_TRUE(fitted) << fitted.error().toStdString();
+  const QImage poster = QImage::fromData(*fitted);
   ASSERT_EQ(poster.size(), QSize(kPosterWidth, kPosterHeight));
   // Whole: the picture lies centred, as large as fits.
   const double scale = std::min(256.0 / c.upright.width(), 512.0 / c.upright.height());
@@ -163,9 +163,9 @@ TEST(ChosenPicture, HundredMegapixelJpegIsReadReduced) {
     ASSERT_TRUE(read.ok()) << read.error.toStdString();
     EXPECT_EQ(read.size, upright);
     EXPECT_EQ(read.image.size(), upright / 8);
-    const FittedBitmap fitted = FitPictureFile(path, {});
-    ASSERT_TRUE(fitted.error.isEmpty()) << fitted.error.toStdString();
-    EXPECT_TRUE(Near(QImage::fromData(fitted.bytes).pixel(128, 256), qRgb(128, 128, 128)));
+    const Result<QByteArray> fitted = FitPictureFile(path, {});
+    ASSERT_TRUE(fitted) << fitted.error().toStdString();
+    EXPECT_TRUE(Near(QImage::fromData(*fitted).pixel(128, 256), qRgb(128, 128, 128)));
   }
 }
 

@@ -142,9 +142,9 @@ TEST(PosterFit, WorkingBitmapReadsBackExactly) {
 
 TEST(PosterFit, FitPictureFileNamesAPictureItCannotRead) {
   QTemporaryDir dir;
-  const FittedBitmap fitted = FitPictureFile(dir.filePath("missing.png"), {});
-  EXPECT_TRUE(fitted.bytes.isEmpty());
-  EXPECT_TRUE(fitted.error.contains("missing.png")) << fitted.error.toStdString();
+  const Result<QByteArray> fitted = FitPictureFile(dir.filePath("missing.png"), {});
+  EXPECT_FALSE(fitted);
+  EXPECT_TRUE(fitted.error().contains("missing.png")) << fitted.error().toStdString();
 }
 
 }  // namespace
