@@ -592,10 +592,12 @@ void MainWindow::ImportPoster() {
   values.slot = slotBox_->currentText();
   // Paths are measured as the game names them: under Wine, by the prefix's drive.
   const QString gameFolder = context_.game ? context_.game->GamePath(downloadFolder_) : QString();
-  const ImportResult result =
+  const Result<ImportEnd> result =
       import_.Import({context_.appFolder, downloadFolder_, WorkFolder(), gameFolder}, values,
                      {chosenPicture_, picture_});
-  if (!result.fittedSourcePath.isEmpty()) RememberChosenPicture(result.fittedSourcePath);
+  if (result && !result->fittedSourcePath.isEmpty()) {
+    RememberChosenPicture(result->fittedSourcePath);
+  }
   // The manager may have been opened while the converter ran.
   if (manager_) manager_->Refresh();
 
@@ -603,7 +605,7 @@ void MainWindow::ImportPoster() {
   importButton_->setEnabled(true);
   // The window's own focus widget, not the application's: a message box may still hold
   // that, and the window takes its focus widget back when it is active again.
-  if (result.outcome == ImportOutcome::CatalogueDeclined) {
+  if (result && result->outcome == ImportOutcome::CatalogueDeclined) {
     // Back to the box the catalogue would show otherwise, to change it.
     QLineEdit* box = CatalogueTitle(values.name) != values.name ? nameBox_ : authorBox_;
     box->setFocus(Qt::OtherFocusReason);

@@ -309,11 +309,12 @@ int Import(const Context& context, const QCommandLineParser& parser) {
   command.onWait = [&](const QString& message) { context.err << message << Qt::endl; };
   ImportCommand::Places importPlaces = places;
   importPlaces.workFolder = workFolder;
-  const ImportResult result =
+  const Result<ImportEnd> result =
       ImportPicture(command, importPlaces, *values, chosen, settings, prompter);
-  switch (result.outcome) {
+  if (!result) return kFailed;  // told through the prompter
+  switch (result->outcome) {
     case ImportOutcome::Imported:
-      context.out << QDir::toNativeSeparators(result.posterPath) << '\n';
+      context.out << QDir::toNativeSeparators(result->posterPath) << '\n';
       return kDone;
     case ImportOutcome::Declined:
       return kDeclined;

@@ -244,23 +244,20 @@ void ImportCommand::TellAtTheEnd(const QString& message, Prompter::Icon icon) {
   toTell_.emplace_back(message, icon);
 }
 
-ImportResult ImportCommand::Fail(const QString& message) {
+Failure ImportCommand::Fail(const QString& message) {
   TellAtTheEnd(message, Prompter::Icon::Stop);
-  return {ImportOutcome::Failed, message, {}, {}};
+  return Failure{message};
 }
 
-ImportResult ImportCommand::Import(const Places& places, const PosterValues& values,
-                                   const ChosenBitmap& picture) {
+Result<ImportEnd> ImportCommand::Import(const Places& places, const PosterValues& values,
+                                        const ChosenBitmap& picture) {
   if (busy_) {
     // The converter of the first import is still running.
-    return {ImportOutcome::Busy,
-            QCoreApplication::translate("ImportCommand", "An import is already under way."),
-            {},
-            {}};
+    return Failure{QCoreApplication::translate("ImportCommand", "An import is already under way.")};
   }
   BusyGuard guard(busy_);
   toTell_.clear();
-  const ImportResult result = Run(places, values, picture);  // the lock is let go
+  Result<ImportEnd> result = Run(places, values, picture);  // the lock is let go
   for (const auto& [message, icon] : std::exchange(toTell_, {})) {
     prompter_.Inform(message, icon);
   }
@@ -398,13 +395,12 @@ QString ImportedMessage(bool switchedOff, const QString& catalogueNote) {
 
 }  // namespace
 
-ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedValues,
-                                const ChosenBitmap& picture) {
+Result<ImportEnd> ImportCommand::Run(const Places& places, const PosterValues& typedValues,
+                                     const ChosenBitmap& picture) {
   const QString workFolder = places.workFolder.isEmpty() ? places.appFolder : places.workFolder;
   const QString workingBitmap = AppFilePath(workFolder, appfile::kWorkingBitmap);
   if (picture.bitmap.isEmpty() && picture.sourcePath.isEmpty()) {
-    TellAtTheEnd(importtext::LoadPosterFirst(), Prompter::Icon::Stop);
-    return {ImportOutcome::NoWorkingBitmap, importtext::LoadPosterFirst(), {}, {}};
+    return Fail(importtext::LoadPosterFirst());
   }
 
   if (const QString reason = RefusedValuesReason(typedValues); !reason.isEmpty()) {
@@ -417,7 +413,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
   if (askAboutCatalogue) {
     if (const QString question = importtext::CatalogueQuestion(typedValues);
         !question.isEmpty() && !prompter_.Confirm(question, Prompter::DefaultAnswer::No)) {
-      return {ImportOutcome::CatalogueDeclined, {}, {}, {}};
+      return ImportEnd{ImportOutcome::CatalogueDeclined, {}, {}};
     }
   }
   const PatchValues values = CheckedValues(typedValues);
@@ -436,10 +432,12 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
     if (measure) {
       const BitmapChoice choice =
           ChooseBitmap(picture.sourcePath, workFolder, measure, fit, prompter_);
-      if (choice.outcome == BitmapOutcome::Declined) return {ImportOutcome::Declined, {}, {}, {}};
+      if (choice.outcome == BitmapOutcome::Declined) {
+        return ImportEnd{ImportOutcome::Declined, {}, {}};
+      }
       // ChooseBitmap has told the player why not.
       if (choice.outcome != BitmapOutcome::Accepted && choice.outcome != BitmapOutcome::Fitted) {
-        return {ImportOutcome::Failed, UnusablePicture(choice, picture.sourcePath), {}, {}};
+        return Failure{UnusablePicture(choice, picture.sourcePath)};
       }
       bitmap = choice.workingBitmap;
       if (choice.outcome == BitmapOutcome::Fitted) fittedSource = choice.sourcePath;
@@ -450,8 +448,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
     }
   }
   if (bitmap.isEmpty()) {
-    TellAtTheEnd(importtext::LoadPosterFirst(), Prompter::Icon::Stop);
-    return {ImportOutcome::NoWorkingBitmap, importtext::LoadPosterFirst(), {}, {}};
+    return Fail(importtext::LoadPosterFirst());
   }
 
   const QString downloadFolder = QDir::toNativeSeparators(places.downloadFolder);
@@ -486,7 +483,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
 
   const std::optional<QStringList> toReplace =
       PostersToReplace(downloadFolder, values.slot, prompter_);
-  if (!toReplace) return {ImportOutcome::Declined, {}, {}, {}};
+  if (!toReplace) return ImportEnd{ImportOutcome::Declined, {}, {}};
 
   Result<std::unique_ptr<WorkingRoom>> madeRoom = WorkingRoom::Make(workFolder);
   if (!madeRoom) return Fail(madeRoom.error());
@@ -540,7 +537,7 @@ ImportResult ImportCommand::Run(const Places& places, const PosterValues& typedV
         RemoveCataloguePictures(downloadFolder, {{*package, loadedAs}}, gameWatch));
   }
   TellAtTheEnd(ImportedMessage(switchedOff, catalogueNote), Prompter::Icon::None);
-  return {ImportOutcome::Imported, {}, postersFolder + posterFileName, fittedSource};
+  return ImportEnd{ImportOutcome::Imported, postersFolder + posterFileName, fittedSource};
 }
 
 }  // namespace velvane

@@ -17,20 +17,17 @@ namespace velvane {
 
 class SettingsStore;
 
+// How an import that did not fail ended.
 enum class ImportOutcome {
-  Imported,         // the poster file is in place
-  NoWorkingBitmap,  // "Load a Poster First"
-  Declined,         // the player answered No to a replace question
+  Imported,  // the poster file is in place
+  Declined,  // the player answered No to a replace question
   // The player goes back to change the name or the author, which the game's catalogue would
   // show otherwise than typed. Nothing was changed.
   CatalogueDeclined,
-  Failed,  // told the player why; nothing was written and nothing deleted
-  Busy,    // another import is waiting for the converter
 };
 
-struct ImportResult {
-  ImportOutcome outcome = ImportOutcome::Failed;
-  QString message;     // what went wrong, as the player was told
+struct ImportEnd {
+  ImportOutcome outcome = ImportOutcome::Imported;
   QString posterPath;  // the poster file written, when imported
   // The picture to remember from now on, when the remembered one had another size and was
   // fitted at this import (the working bitmap then stands as the source); empty otherwise.
@@ -69,9 +66,12 @@ class ImportCommand {
 
   explicit ImportCommand(Prompter& prompter);
 
-  // Runs one import with the values and the picture as they are when it starts.
-  ImportResult Import(const Places& places, const PosterValues& values,
-                      const ChosenBitmap& picture);
+  // Runs one import with the values and the picture as they are when it starts. Fails, with
+  // nothing written and nothing deleted, saying why as the player was told ("Load a Poster
+  // First" when there is no picture yet); and without telling anyone while another import of
+  // this object waits for the converter.
+  Result<ImportEnd> Import(const Places& places, const PosterValues& values,
+                           const ChosenBitmap& picture);
 
   // Why these values cannot make a poster file (an unsafe name, say), or an empty text.
   // The import checks this before anything changes; a front end may check it earlier.
@@ -116,8 +116,10 @@ class ImportCommand {
   GameWatch gameWatch = GameWatch::System();
 
  private:
-  ImportResult Run(const Places& places, const PosterValues& values, const ChosenBitmap& picture);
-  ImportResult Fail(const QString& message);
+  Result<ImportEnd> Run(const Places& places, const PosterValues& values,
+                        const ChosenBitmap& picture);
+  // Tells the player `message` at the end, and fails with it.
+  Failure Fail(const QString& message);
   // Kept until the import has let go of its lock: a message box waits for the player, and
   // another import must not wait with it.
   void TellAtTheEnd(const QString& message, Prompter::Icon icon);

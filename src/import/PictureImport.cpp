@@ -9,12 +9,12 @@
 
 namespace velvane {
 
-ImportResult ImportPicture(ImportCommand& command, const ImportCommand::Places& places,
-                           const PosterValues& values, const BitmapChoice& choice,
-                           SettingsStore& settings, Prompter& prompter) {
-  const ImportResult result =
+Result<ImportEnd> ImportPicture(ImportCommand& command, const ImportCommand::Places& places,
+                                const PosterValues& values, const BitmapChoice& choice,
+                                SettingsStore& settings, Prompter& prompter) {
+  const Result<ImportEnd> result =
       command.Import(places, values, {choice.sourcePath, choice.workingBitmap});
-  if (result.outcome != ImportOutcome::Imported) return result;
+  if (!result || result->outcome != ImportOutcome::Imported) return result;
   // The picture imported is the window's picture at its next start.
   const QString workFolder = places.workFolder.isEmpty() ? places.appFolder : places.workFolder;
   if (const Result<void> written =

@@ -10,8 +10,8 @@ class SettingsStore;
 // An import of a picture chosen for it alone, as posterctl makes one. The picture is
 // remembered as the window's picture (the working bitmap and the stored path) only when the
 // poster is written, for the window's next start: a window that is open keeps its own.
-ImportResult ImportPicture(ImportCommand& command, const ImportCommand::Places& places,
-                           const PosterValues& values, const BitmapChoice& choice,
-                           SettingsStore& settings, Prompter& prompter);
+Result<ImportEnd> ImportPicture(ImportCommand& command, const ImportCommand::Places& places,
+                                const PosterValues& values, const BitmapChoice& choice,
+                                SettingsStore& settings, Prompter& prompter);
 
 }  // namespace velvane

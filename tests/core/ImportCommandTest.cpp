@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QTimer>
+#include <optional>
 
 #include "NamingSchemeCases.h"
 #include "StandInConverter.h"
@@ -29,6 +30,12 @@ namespace {
 using test::ReadFile;
 using test::WriteFile;
 
+// How an import ended, or nothing when it failed.
+std::optional<ImportOutcome> Ended(const Result<ImportEnd>& result) {
+  if (!result) return std::nullopt;
+  return result->outcome;
+}
+
 class ImportCommandTest : public ::testing::Test {
  public:
   void SetUp() override {
@@ -40,7 +47,7 @@ class ImportCommandTest : public ::testing::Test {
     values.slot = QStringLiteral("03");
   }
 
-  ImportResult Import() {
+  Result<ImportEnd> Import() {
     return command.Import({box.appFolder(), box.downloadFolder(), {}}, values, picture);
   }
   void PutPoster(const QString& name, const QByteArray& bytes = "old poster") {
@@ -67,8 +74,8 @@ class ImportCommandTest : public ::testing::Test {
 };
 
 TEST_F(ImportCommandTest, FreeSlotWritesThePatchedTemplate) {
-  const ImportResult result = Import();
-  ASSERT_EQ(result.outcome, ImportOutcome::Imported) << result.message.toStdString();
+  const Result<ImportEnd> result = Import();
+  ASSERT_EQ(Ended(result), ImportOutcome::Imported) << result.error().toStdString();
   EXPECT_EQ(prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
   EXPECT_EQ(ReadFile(box.postersFolder() + "Sunset.slot03.package"), ExpectedPoster());
   // Converted in a folder of the import's own, which goes when the import ends.
@@ -90,7 +97,7 @@ TEST_F(ImportCommandTest, ConvertsItsOwnPictureNotTheSharedWorkingBitmap) {
   box.SetConverter({"copy $1 seen.bmp", "copy fixture.dds $3"});
   picture = {box.appFile("wfx1.bmp"), "the window's fitted picture"};
   WriteFile(box.appFile("wfx1.bmp"), "another program's picture");
-  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  ASSERT_EQ(Ended(Import()), ImportOutcome::Imported);
   EXPECT_EQ(ReadFile(box.appFile("seen.bmp")), "the window's fitted picture");
   EXPECT_EQ(ReadFile(box.appFile("wfx1.bmp")), "another program's picture");
 }
@@ -125,7 +132,7 @@ TEST_F(ImportCommandTest, SweepsOnlyTheRoomsOfKilledImports) {
   PutPoster("Sunset.slot03.package.backup");
   PutPoster("Sunset.slot03.package.AbC123");
 
-  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  ASSERT_EQ(Ended(Import()), ImportOutcome::Imported);
   QStringList rooms = QDir(app).entryList({"velvane-import-*"}, QDir::Dirs);
   rooms.sort();
   EXPECT_EQ(rooms, QStringList({"velvane-import-Live01", "velvane-import-NoLock",
@@ -142,11 +149,11 @@ TEST_F(ImportCommandTest, AnotherProgramsImportIsNotOverlapped) {
   QLockFile other(QDir(box.postersFolder()).filePath(ImportLock::kFileName));
   ASSERT_TRUE(other.tryLock(0));
   PutPoster("Old.slot03.package");
-  const ImportResult refused = Import();
-  EXPECT_EQ(refused.outcome, ImportOutcome::Failed);
-  EXPECT_TRUE(refused.message.contains(QDir::toNativeSeparators(box.postersFolder()) +
+  const Result<ImportEnd> refused = Import();
+  EXPECT_FALSE(refused);
+  EXPECT_TRUE(refused.error().contains(QDir::toNativeSeparators(box.postersFolder()) +
                                        " is changed only when it has finished"))
-      << refused.message.toStdString();
+      << refused.error().toStdString();
   EXPECT_TRUE(box.ConverterRuns().isEmpty());
   EXPECT_TRUE(prompter.Texts().size() == 1);  // no replace question was asked
   other.unlock();
@@ -156,7 +163,7 @@ TEST_F(ImportCommandTest, AnotherProgramsImportIsNotOverlapped) {
   ImportLock ours;
   ASSERT_TRUE(ours.Take({box.postersFolder()}, ImportLock::Mode::RefuseIfBusy, {}));
   prompter.answers = {true};
-  EXPECT_EQ(Import().outcome, ImportOutcome::Imported);
+  EXPECT_EQ(Ended(Import()), ImportOutcome::Imported);
   EXPECT_FALSE(QFile::exists(box.postersFolder() + "Old.slot03.package"));
   EXPECT_TRUE(QFile::exists(QDir(box.postersFolder()).filePath(ImportLock::kFileName)));
 }
@@ -179,12 +186,11 @@ TEST_F(ImportCommandTest, TheLockIsLetGoBeforeTheLastMessage) {
   ImportCommand own(watch);
   PutPoster("Old.slot03.package");
   watch.answers = {true};
-  ASSERT_EQ(own.Import({box.appFolder(), box.downloadFolder(), {}}, values, picture).outcome,
+  ASSERT_EQ(Ended(own.Import({box.appFolder(), box.downloadFolder(), {}}, values, picture)),
             ImportOutcome::Imported);
   box.SetConverter({"stderr bad input", "exit 3"});
   watch.answers = {true};
-  EXPECT_EQ(own.Import({box.appFolder(), box.downloadFolder(), {}}, values, picture).outcome,
-            ImportOutcome::Failed);
+  EXPECT_FALSE(own.Import({box.appFolder(), box.downloadFolder(), {}}, values, picture));
   EXPECT_EQ(watch.Texts().size(), 4);
   EXPECT_TRUE(watch.toldWhileLocked.isEmpty()) << watch.toldWhileLocked.join(" | ").toStdString();
 }
@@ -192,7 +198,7 @@ TEST_F(ImportCommandTest, TheLockIsLetGoBeforeTheLastMessage) {
 TEST_F(ImportCommandTest, NoWorkingBitmapOnlyWarns) {
   picture = {};
   PutPoster("Old.slot03.package");
-  EXPECT_EQ(Import().outcome, ImportOutcome::NoWorkingBitmap);
+  EXPECT_EQ(Import().error(), importtext::LoadPosterFirst());
   ASSERT_EQ(prompter.shown.size(), 1u);
   EXPECT_EQ(prompter.shown[0].text, "Load a Poster First");
   EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Stop);
@@ -208,7 +214,7 @@ TEST_F(ImportCommandTest, AsksAboutEachPosterInTheSlotAndReplacesOnYes) {
   // would give the slot two posters with one identity.
   PutPoster("Off.slot03.disabled");
   prompter.answers = {true, true};
-  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  ASSERT_EQ(Ended(Import()), ImportOutcome::Imported);
   QStringList texts = prompter.Texts();
   texts.sort();
   EXPECT_EQ(texts, QStringList({"Poster Imported! Enjoy",
@@ -223,11 +229,11 @@ TEST_F(ImportCommandTest, AsksAboutEachPosterInTheSlotAndReplacesOnYes) {
 TEST_F(ImportCommandTest, SwitchedOffPosterOfTheSameNameIsReplacedToo) {
   PutPoster("Sunset.slot03.disabled");
   prompter.answers = {false};
-  EXPECT_EQ(Import().outcome, ImportOutcome::Declined);
+  EXPECT_EQ(Ended(Import()), ImportOutcome::Declined);
   EXPECT_EQ(box.PosterFiles(), QStringList{"Sunset.slot03.disabled"});
 
   prompter.answers = {true};
-  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  ASSERT_EQ(Ended(Import()), ImportOutcome::Imported);
   EXPECT_EQ(box.PosterFiles(), QStringList{"Sunset.slot03.package"});
 }
 
@@ -245,7 +251,7 @@ TEST_F(ImportCommandTest, ReplacesOnlyTheSlotsPostersByTheScheme) {
     }
   }
   prompter.answers.assign(asked.size(), true);
-  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  ASSERT_EQ(Ended(Import()), ImportOutcome::Imported);
   QStringList questions = prompter.Texts();
   questions.removeAll(importtext::Imported());
   for (QStringList* list : {&questions, &asked}) list->sort();
@@ -259,7 +265,7 @@ TEST_F(ImportCommandTest, NoToAnyQuestionChangesNothing) {
   PutPoster("A.slot03.package");
   PutPoster("B.slot03.package");
   prompter.answers = {true, false};
-  EXPECT_EQ(Import().outcome, ImportOutcome::Declined);
+  EXPECT_EQ(Ended(Import()), ImportOutcome::Declined);
   EXPECT_EQ(box.PosterFiles(), QStringList({"A.slot03.package", "B.slot03.package"}));
   EXPECT_TRUE(box.ConverterRuns().isEmpty());
   ASSERT_EQ(prompter.shown.size(), 2u);
@@ -279,7 +285,7 @@ TEST_F(ImportCommandTest, WhilePostersAreOffTheNewOneIsOffToo) {
                                     {{setting::kSection, setting::kPostersEnabled, "0"},
                                      {setting::kOwnSection, "CHECKFOLDER", box.downloadFolder()}}));
   prompter.answers = {true};
-  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  ASSERT_EQ(Ended(Import()), ImportOutcome::Imported);
   EXPECT_EQ(box.PosterFiles(), QStringList({"Other.slot04.disabled", "Sunset.slot03.disabled"}));
   EXPECT_EQ(prompter.Texts().back(),
             importtext::Imported() + '\n' + importtext::ImportedSwitchedOff());
@@ -288,14 +294,14 @@ TEST_F(ImportCommandTest, WhilePostersAreOffTheNewOneIsOffToo) {
   ASSERT_TRUE(settings.SaveSetting(setting::kApplication, setting::kOwnSection, "CHECKFOLDER",
                                    box.downloadFolder() + "/elsewhere"));
   values.slot = "05";
-  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  ASSERT_EQ(Ended(Import()), ImportOutcome::Imported);
   EXPECT_TRUE(QFile::exists(box.postersFolder() + "Sunset.slot05.package"));
 }
 
 TEST_F(ImportCommandTest, SameNameAndSlotIsReplacedInPlace) {
   PutPoster("Sunset.slot03.package");
   prompter.answers = {true};
-  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  ASSERT_EQ(Ended(Import()), ImportOutcome::Imported);
   EXPECT_EQ(box.PosterFiles(), QStringList{"Sunset.slot03.package"});
   EXPECT_EQ(ReadFile(box.postersFolder() + "Sunset.slot03.package"), ExpectedPoster());
 }
@@ -340,7 +346,7 @@ TEST_F(ImportCommandTest, ANameShownOtherwiseIsAskedAboutFirst) {
   values.name = QString::fromUtf8("\u65E5\u672C\u306E\u590F");
   PutPoster("Old.slot03.package");
   prompter.answers = {false};
-  EXPECT_EQ(Import().outcome, ImportOutcome::CatalogueDeclined);
+  EXPECT_EQ(Ended(Import()), ImportOutcome::CatalogueDeclined);
   ASSERT_EQ(prompter.shown.size(), 1u);
   EXPECT_TRUE(prompter.shown[0].question);
   EXPECT_EQ(prompter.shown[0].defaultAnswer, Prompter::DefaultAnswer::No);
@@ -351,7 +357,7 @@ TEST_F(ImportCommandTest, ANameShownOtherwiseIsAskedAboutFirst) {
   // Yes: the replace question comes next, and the file keeps the whole name.
   prompter.shown.clear();
   prompter.answers = {true, true};
-  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  ASSERT_EQ(Ended(Import()), ImportOutcome::Imported);
   EXPECT_EQ(prompter.shown.size(), 3u);
   EXPECT_EQ(box.PosterFiles(), QStringList{values.name + ".slot03.package"});
 
@@ -359,7 +365,7 @@ TEST_F(ImportCommandTest, ANameShownOtherwiseIsAskedAboutFirst) {
   command.askAboutCatalogue = false;
   values.slot = "04";
   prompter.shown.clear();
-  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  ASSERT_EQ(Ended(Import()), ImportOutcome::Imported);
   EXPECT_EQ(prompter.Texts(), QStringList{"Poster Imported! Enjoy"});
 }
 
@@ -378,10 +384,10 @@ TEST_F(ImportCommandTest, ANameThatMakesThePathTooLongForTheGameIsRefused) {
   EXPECT_TRUE(PosterPathTooLongReason("C:\\" + QString(240, 'd'), "n").contains("too deep"));
 
   values.name = QString(longest + 1, 'n');
-  const ImportResult result =
+  const Result<ImportEnd> result =
       command.Import({box.appFolder(), box.downloadFolder(), {}, gameFolder}, values, picture);
-  EXPECT_EQ(result.outcome, ImportOutcome::Failed);
-  EXPECT_EQ(result.message, reason);
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.error(), reason);
   EXPECT_TRUE(box.PosterFiles().isEmpty());
   EXPECT_TRUE(box.ConverterRuns().isEmpty());
 }
@@ -392,7 +398,7 @@ TEST_F(ImportCommandTest, APictureTakenAsItIsIsReadAgainFromItsFile) {
   QByteArray refreshed;
   command.onPictureRefreshed = [&](const QByteArray& bitmap) { refreshed = bitmap; };
   box.SetConverter({"copy $1 seen.bmp", "copy fixture.dds $3"});
-  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  ASSERT_EQ(Ended(Import()), ImportOutcome::Imported);
   EXPECT_EQ(ReadFile(box.appFile("seen.bmp")), "edited since it was chosen");
   EXPECT_EQ(refreshed, "edited since it was chosen");
 }
@@ -423,14 +429,14 @@ TEST_F(ImportCommandTest, TheRememberedPictureIsLookedAtBeforeAnyQuestion) {
     return own.Import({box.appFolder(), box.downloadFolder(), {}}, values, picture);
   };
 
-  ImportResult result = import();  // the picture is gone
-  EXPECT_EQ(result.outcome, ImportOutcome::Failed);
+  Result<ImportEnd> result = import();  // the picture is gone
+  EXPECT_FALSE(result);
   EXPECT_EQ(player.Texts(), QStringList{importtext::PictureGone(source)});
   EXPECT_TRUE(player.Texts()[0].contains("Choose the picture again"));
 
   WriteFile(source, "edited, 300 x 600");  // another size, and the player does not fit it
   result = import();
-  EXPECT_EQ(result.outcome, ImportOutcome::Failed);
+  EXPECT_FALSE(result);
   ASSERT_EQ(player.Texts().size(), 2);
   EXPECT_TRUE(player.Texts()[0].startsWith("fit? "));
   EXPECT_EQ(player.Texts()[1], "Not a valid Poster size (256x512).");
@@ -442,12 +448,12 @@ TEST_F(ImportCommandTest, TheRememberedPictureIsLookedAtBeforeAnyQuestion) {
   player.answers = {true};
   box.SetConverter({"copy $1 seen.bmp", "copy fixture.dds $3"});
   result = import();
-  ASSERT_EQ(result.outcome, ImportOutcome::Imported) << result.message.toStdString();
+  ASSERT_EQ(Ended(result), ImportOutcome::Imported) << result.error().toStdString();
   ASSERT_EQ(player.Texts().size(), 3);
   EXPECT_TRUE(player.Texts()[0].startsWith("fit? "));
   EXPECT_TRUE(player.Texts()[1].startsWith("There is a poster already imported"));
   EXPECT_EQ(ReadFile(box.appFile("seen.bmp")), "fitted");
-  EXPECT_EQ(QDir::fromNativeSeparators(result.fittedSourcePath), box.appFile("wfx1.bmp"));
+  EXPECT_EQ(QDir::fromNativeSeparators(result->fittedSourcePath), box.appFile("wfx1.bmp"));
 }
 
 // The game draws a poster opaque: a transparent picture of the poster's size is asked about
@@ -521,10 +527,10 @@ TEST_P(ImportFailureTest, KeepsThePlayersPosters) {
   PutPoster("Old.slot03.package");
   prompter.answers = {true};
   c.arrange(*this);
-  const ImportResult result = Import();
-  EXPECT_EQ(result.outcome, ImportOutcome::Failed);
-  EXPECT_TRUE(result.message.contains(QString::fromUtf8(c.messageHas)))
-      << result.message.toStdString();
+  const Result<ImportEnd> result = Import();
+  EXPECT_FALSE(result);
+  EXPECT_TRUE(result.error().contains(QString::fromUtf8(c.messageHas)))
+      << result.error().toStdString();
   EXPECT_FALSE(prompter.Texts().contains("Poster Imported! Enjoy"));
   EXPECT_EQ(prompter.shown.back().icon, Prompter::Icon::Stop);
   EXPECT_EQ(ReadFile(box.postersFolder() + "Old.slot03.package"), "old poster");
@@ -609,7 +615,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ImportCommandTest, MissingTemplateIsNeverCreated) {
   QFile::remove(box.appFile("templateposter.package"));
-  EXPECT_EQ(Import().outcome, ImportOutcome::Failed);
+  EXPECT_FALSE(Import());
   EXPECT_FALSE(QFile::exists(box.appFile("templateposter.package")));
 }
 
@@ -620,13 +626,13 @@ TEST_F(ImportCommandTest, UnsafeNamesAreRefusedBeforeAnythingChanges) {
        {"../escape", "a\\b", "what?", "CON", "trailing.", "tab\there", "", "  "}) {
     values.name = QString::fromLatin1(name);
     prompter.shown.clear();
-    EXPECT_EQ(Import().outcome, ImportOutcome::Failed) << name;
+    EXPECT_FALSE(Import()) << name;
     ASSERT_EQ(prompter.shown.size(), 1u) << name;  // no replace question first
     EXPECT_FALSE(prompter.shown[0].question);
   }
   values.name = QStringLiteral("Sunset");
   values.slot = QStringLiteral("/x");
-  EXPECT_EQ(Import().outcome, ImportOutcome::Failed);
+  EXPECT_FALSE(Import());
   EXPECT_TRUE(box.ConverterRuns().isEmpty());
   EXPECT_EQ(box.PosterFiles(), QStringList{"Old.slot03.package"});
   EXPECT_TRUE(QDir(box.downloadFolder()).entryList(QDir::Files).isEmpty());
@@ -657,15 +663,15 @@ TEST_F(ImportCommandTest, TypedSlotIsReadAsTheSlotOrRefused) {
     values.slot = QString::fromLatin1(c.typed);
     prompter.shown.clear();
     prompter.answers = {true};
-    const ImportResult result = Import();
+    const Result<ImportEnd> result = Import();
     if (!c.written) {
-      EXPECT_EQ(result.outcome, ImportOutcome::Failed) << c.typed;
+      EXPECT_FALSE(result) << c.typed;
       ASSERT_EQ(prompter.shown.size(), 1u) << c.typed;
       EXPECT_TRUE(prompter.shown[0].text.contains("1 to 10")) << c.typed;
       EXPECT_EQ(box.PosterFiles(), QStringList{"Old.slot04.package"}) << c.typed;
       continue;
     }
-    ASSERT_EQ(result.outcome, ImportOutcome::Imported) << c.typed;
+    ASSERT_EQ(Ended(result), ImportOutcome::Imported) << c.typed;
     QStringList expected{QString::fromLatin1(c.written)};
     if (expected[0] != "Sunset.slot04.package") expected.prepend("Old.slot04.package");
     EXPECT_EQ(box.PosterFiles(), expected) << c.typed;
@@ -718,9 +724,9 @@ TEST_F(ImportCommandTest, PriceAndRatingsOutsideTheirRangesAreRefused) {
     values.funRating = QString::fromLatin1(c.fun);
     values.roomRating = QString::fromLatin1(c.room);
     prompter.shown.clear();
-    const ImportResult result = Import();
+    const Result<ImportEnd> result = Import();
     if (c.refusal) {
-      EXPECT_EQ(result.outcome, ImportOutcome::Failed) << label.toStdString();
+      EXPECT_FALSE(result) << label.toStdString();
       ASSERT_EQ(prompter.shown.size(), 1u) << label.toStdString();
       EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Stop);
       EXPECT_TRUE(prompter.shown[0].text.contains(QString::fromLatin1(c.refusal)))
@@ -731,7 +737,7 @@ TEST_F(ImportCommandTest, PriceAndRatingsOutsideTheirRangesAreRefused) {
       EXPECT_TRUE(box.PosterFiles().isEmpty()) << label.toStdString();
       continue;
     }
-    ASSERT_EQ(result.outcome, ImportOutcome::Imported) << label.toStdString();
+    ASSERT_EQ(Ended(result), ImportOutcome::Imported) << label.toStdString();
     const QByteArray poster = ReadFile(box.postersFolder() + "Sunset.slot03.package");
     const int offset = layout::kPriceField.offset;
     EXPECT_EQ(quint8(poster[offset]) | quint8(poster[offset + 1]) << 8, c.stored)
@@ -744,15 +750,15 @@ TEST_F(ImportCommandTest, PriceAndRatingsOutsideTheirRangesAreRefused) {
 TEST_F(ImportCommandTest, MissingFolders) {
   // A missing posters folder is made, one level, under an existing Downloads folder.
   QDir(box.postersFolder()).removeRecursively();
-  ASSERT_EQ(Import().outcome, ImportOutcome::Imported);
+  ASSERT_EQ(Ended(Import()), ImportOutcome::Imported);
   EXPECT_EQ(box.PosterFiles(), QStringList{"Sunset.slot03.package"});
 
   // A missing Downloads folder is named to the player and not made.
   const QString missing = box.downloadFolder() + "/nowhere";
   prompter.shown.clear();
-  const ImportResult result = command.Import({box.appFolder(), missing, {}}, values, picture);
-  EXPECT_EQ(result.outcome, ImportOutcome::Failed);
-  EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(missing)));
+  const Result<ImportEnd> result = command.Import({box.appFolder(), missing, {}}, values, picture);
+  EXPECT_FALSE(result);
+  EXPECT_TRUE(result.error().contains(QDir::toNativeSeparators(missing)));
   EXPECT_FALSE(QFile::exists(missing));
 }
 
@@ -760,21 +766,23 @@ TEST_F(ImportCommandTest, QuittingDuringTheConversionWritesNothing) {
   // The player closes the program while the converter runs: the wait ends early, and the
   // half-written texture must not become a poster.
   box.SetConverter({"sleep 2000", "copy fixture.dds $3"});
-  ImportResult result;
+  std::optional<Result<ImportEnd>> result;
   QTimer::singleShot(0, [&] { result = Import(); });
   QTimer::singleShot(300, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
-  EXPECT_EQ(result.outcome, ImportOutcome::Failed);
-  EXPECT_TRUE(result.message.contains("interrupted")) << result.message.toStdString();
+  ASSERT_TRUE(result.has_value());
+  EXPECT_FALSE(*result);
+  EXPECT_TRUE(result->error().contains("interrupted")) << result->error().toStdString();
   EXPECT_TRUE(box.PosterFiles().isEmpty());
 }
 
 TEST_F(ImportCommandTest, SecondImportWaitsItsTurn) {
   box.SetConverter({"sleep 1000", "copy fixture.dds $3"});
-  ImportResult second;
+  std::optional<Result<ImportEnd>> second;
   QTimer::singleShot(200, [&] { second = Import(); });
-  EXPECT_EQ(Import().outcome, ImportOutcome::Imported);
-  EXPECT_EQ(second.outcome, ImportOutcome::Busy);
+  EXPECT_EQ(Ended(Import()), ImportOutcome::Imported);
+  ASSERT_TRUE(second.has_value());
+  EXPECT_EQ(second->error(), "An import is already under way.");
   EXPECT_EQ(box.ConverterRuns().size(), 1);
   EXPECT_FALSE(command.isBusy());
 }
